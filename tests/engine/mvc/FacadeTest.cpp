@@ -174,7 +174,10 @@ TEST_F(FacadeTest, ProxiesAreStoredByName) {
     };
     auto p = std::make_shared<Counter>();
     EXPECT_TRUE(facade.RegisterProxy(p));
-    EXPECT_FALSE(facade.RegisterProxy(std::make_shared<Counter>()));
+    {
+        engine::log::Capture cap;
+        EXPECT_FALSE(facade.RegisterProxy(std::make_shared<Counter>()));
+    }
     EXPECT_EQ(facade.RetrieveProxyAs<Counter>("CounterProxy"), p);
     EXPECT_EQ(std::any_cast<int>(p->Data()), 7);
     EXPECT_EQ(p->GetFacade(), &facade);
