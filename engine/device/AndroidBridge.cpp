@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 
 namespace engine::device {
 
@@ -54,6 +55,8 @@ bool AndroidBridge::CallStatic(const std::string& className, const std::string& 
     log::info("device: the host asked to end the process");
     if (quit) {
         quit();
+    } else if (World* world = World::currentOrNull()) {
+        world->application().quit(0);  // the frame loop ends, quit hooks run, saves complete
     } else {
         std::exit(0);
     }

@@ -2,7 +2,8 @@
 // The stand-in for calls into the Android host: static methods of Java
 // classes called by class and method name. The desktop knows one call, the
 // host's "terminate the process" (class and method are settings), which ends
-// the game through the application's own quit road. Everything else is
+// the game through the application's own quit road (the frame loop stops,
+// quit hooks run). Everything else is
 // logged and answered false.
 
 #include <functional>
@@ -20,8 +21,9 @@ public:
     static void Configure(Settings settings);
     static Settings Current();
 
-    // What ends the game; the application installs its quit request here.
-    // Without one the process exits with status 0.
+    // Replaces what ends the game. Without a handler the current world's
+    // application is asked to quit (exit code 0); without a world the
+    // process exits with status 0.
     static void SetQuitHandler(std::function<void()> handler);
 
     // Calls a static method without arguments. True when the desktop knows it.

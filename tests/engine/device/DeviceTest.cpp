@@ -10,12 +10,14 @@
 #include "engine/device/AndroidBridge.h"
 #include "engine/device/Clock.h"
 #include "engine/device/CrashReporter.h"
+#include "engine/device/Device.h"
 #include "engine/device/Hardware.h"
 #include "engine/device/Network.h"
 #include "engine/device/Paths.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/device/Vibrator.h"
 #include "engine/io/Files.h"
+#include "engine/scene/World.h"
 
 using namespace engine::device;
 namespace io = engine::io;
@@ -188,4 +190,18 @@ TEST(CrashReporterDeathTest, UnhandledExceptionLeavesAReport) {
     const std::string text = *io::ReadAllText(files[0]);
     EXPECT_NE(text.find("name: Unhandled exception"), std::string::npos);
     EXPECT_NE(text.find("reason: boom"), std::string::npos);
+}
+
+TEST(Device, AttachFillsTheApplicationAndTerminateQuitsTheWorld) {
+    TempDir dir;
+    ASSERT_TRUE(Paths::Configure(dir / "data", dir / "content"));
+    engine::World world;
+    Device::Attach(world);
+    EXPECT_EQ(world.application().persistentDataPath(), (dir / "data").string());
+    EXPECT_EQ(world.application().streamingAssetsPath(), (dir / "content").string());
+    EXPECT_EQ(world.application().language(), SystemInfo::LanguageName(SystemInfo::Language()));
+    engine::log::Capture cap;
+    EXPECT_TRUE(AndroidBridge::CallStatic("org.cocos2dx.lib.Cocos2dxHelper", "terminateProcess"));
+    EXPECT_TRUE(world.application().quitRequested());
+    EXPECT_EQ(world.application().exitCode(), 0);
 }
