@@ -63,7 +63,8 @@ GameObject& World::create(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(std::move(name));
     obj->world_ = this;
     GameObject& ref = *obj;
-    if (parent && !parent->prototype_ && parent->world_ == this && !parent->destroying_) {
+    if (parent && parent->world_ == this && !parent->destroying_) {
+        obj->prototype_ = parent->prototype_;  // a child of a template node belongs to the template
         obj->parent_ = parent;
         parent->children_.push_back(std::move(obj));
     } else {
@@ -181,10 +182,11 @@ void World::destroyImmediate(Component* c) {
 }
 
 void World::collectTree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly) {
-    if (root.destroying_ && activeOnly) return;
-    if (activeOnly && !root.activeSelf_) return;
+    // With activeOnly, branches switched off below the root are skipped (the
+    // root itself is taken: it is the one being switched).
     out.push_back(&root);
-    for (auto& c : root.children_) collectTree(*c, out, activeOnly);
+    for (auto& c : root.children_)
+        if (!activeOnly || (c->activeSelf_ && !c->destroying_)) collectTree(*c, out, activeOnly);
 }
 
 void World::destroyNow(GameObject& obj) {
@@ -466,12 +468,11 @@ bool World::hasCall(const Component& c, std::string_view name) const {
 }
 
 void World::runDelayedCalls() {
-    const double now = time_.timeAsDouble();
     const std::int64_t frame = time_.frameCount();
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const DelayedCall& c = calls_[i];
-        if (!c.done && c.frame < frame && c.due <= now) due.push_back(i);
+        if (!c.done && c.frame < frame && time_.reached(c.due)) due.push_back(i);
     }
     std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
         return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].seq < calls_[b].seq;
@@ -530,11 +531,10 @@ void World::advanceRequests() {
 
 void World::endOfFrame() {
     HookScope scope(*this);
-    const double now = time_.timeAsDouble();
     for (auto& d : delayedDestroys_)
-        if (d.due <= now)
+        if (time_.reached(d.due))
             if (GameObject* o = d.target.get()) destroy(o, 0.0f);
-    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return d.due <= now || !d.target; });
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_.reached(d.due) || !d.target; });
     // Destroys asked for by destroyed hooks run in this same pass.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* o = destroyQueue_[i].get();
