@@ -1,0 +1,7 @@
+#include "engine/mvc/Proxy.h"
+
+namespace engine::mvc {
+
+Proxy::Proxy(std::string name, std::any data) : name_(std::move(name)), data_(std::move(data)) {}
+
+} // namespace engine::mvc
