@@ -21,15 +21,9 @@ const std::uint8_t* nonNull(const std::uint8_t* data) {
 
 ProtoReader::ProtoReader(std::span<const std::uint8_t> bytes)
     : in_(nonNull(bytes.data()), checkedSize(bytes.size())) {
-    // A limit on the whole input lets the end of the top-level message be
-    // told apart from a field header of 0.
+    // A limit on the whole input marks the end of the top-level message, so
+    // a field header of 0 is never taken for it.
     in_.PushLimit(static_cast<int>(bytes.size()));
-}
-
-std::uint32_t ProtoReader::endOrMalformed() {
-    if (in_.BytesUntilLimit() != 0) fail("invalid field header (field number 0 or bad varint)");
-    tag_ = 0;
-    return 0;
 }
 
 void ProtoReader::refuseHeader(std::uint32_t tag) {

@@ -26,8 +26,9 @@ public:
     // The next field header of the current message, or 0 at its end. A field
     // number of 0, a group or an unknown wire type is refused.
     std::uint32_t readFieldHeader() {
+        if (in_.BytesUntilLimit() == 0) return tag_ = 0;
         const std::uint32_t tag = in_.ReadTagNoLastTag();
-        if (tag == 0) return endOrMalformed();
+        if (tag == 0) fail("invalid field header (field number 0 or bad varint)");
         const std::uint32_t type = tag & 7;
         if ((tag >> 3) == 0 || type == 3 || type == 4 || type > 5) refuseHeader(tag);
         tag_ = tag;
@@ -65,7 +66,6 @@ private:
     void expect(WireType type) {
         if ((tag_ & 7) != static_cast<std::uint32_t>(type)) wrongWireType();
     }
-    std::uint32_t endOrMalformed();
     [[noreturn]] void refuseHeader(std::uint32_t tag);
     [[noreturn]] void wrongWireType();
     [[noreturn]] void fail(const std::string& what);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "src/data/proto/ProConfig.h"
+#include "src/data/proto/ProConfigFamilies.h"
 #include "src/data/proto/ProManifest.h"
 #include "src/data/proto/ProRecords.h"
 #include "src/data/proto/ProtoError.h"
