@@ -291,6 +291,23 @@ std::shared_ptr<ProRecord> readRecord(ProtoReader& r, std::shared_ptr<ProRecord>
 
 // ---- the recording ----
 
+std::size_t sizeHint(const ProMatch& v) {
+    constexpr std::size_t kVec2 = 12;  // header, length and two floats
+    auto points = [](const std::optional<std::vector<ProVec2>>& list) { return list ? list->size() : 0; };
+    std::size_t n = 64;
+    if (v.rec)
+        for (const auto& e : *v.rec) {
+            n += 48;
+            if (auto* t = dynamic_cast<const ProTouch*>(e.get()))
+                n += kVec2 * (points(t->move.v1) + points(t->move.v2));
+        }
+    if (v.trec)
+        for (const auto& e : *v.trec)
+            if (e) n += 16 + kVec2 * points(e->m);
+    if (v.brec) n += 12 * v.brec->size();
+    return n;
+}
+
 void write(ProtoWriter& w, const ProMatch& v) {
     requireExact<ProMatch>(v);
     putEnvelopes(w, 2, v.rec);

@@ -43,6 +43,10 @@ TARVO_PROTO_ROUTINES(ProManifestFamily)
 
 #undef TARVO_PROTO_ROUTINES
 
+// About the bytes a recording will take (a little more for typical values),
+// to make room for them up front.
+std::size_t sizeHint(const ProMatch& v);
+
 // The record envelope: the wire form of a ProRecord and of the four entry
 // classes carried by it.
 void writeRecord(ProtoWriter& w, const ProRecord& v);

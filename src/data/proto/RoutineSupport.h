@@ -69,7 +69,7 @@ inline E takeEnum(ProtoReader& r, std::int32_t lo, std::int32_t hi, const char* 
 // Writes `body` as the length-delimited field `field`.
 template <class Body>
 inline void putSub(ProtoWriter& w, std::uint32_t field, Body&& body) {
-    const std::size_t mark = w.beginSub(field);
+    const ProtoWriter::SubMark mark = w.beginSub(field);
     body();
     w.endSub(mark);
 }

@@ -13,9 +13,10 @@ std::int32_t TypeModel::rootKey(std::type_index type) const {
     return key;
 }
 
-std::vector<std::uint8_t> TypeModel::serializeRoot(std::type_index type, const std::any& value) const {
+std::vector<std::uint8_t> TypeModel::serializeRoot(std::type_index type, const std::any& value,
+                                                   std::size_t capacity) const {
     const std::int32_t key = rootKey(type);
-    ProtoWriter writer;
+    ProtoWriter writer(capacity);
     Serialize(key, value, writer);
     return writer.finish();
 }

@@ -11,6 +11,7 @@
 //    std::any is "none".
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <typeindex>
@@ -33,8 +34,10 @@ public:
     // instance) and gives it; an unknown key gives none.
     virtual std::any Deserialize(std::int32_t key, std::any existing, ProtoReader& reader) const = 0;
 
-    // Writes `value`, of class `type`, as the root message.
-    std::vector<std::uint8_t> serializeRoot(std::type_index type, const std::any& value) const;
+    // Writes `value`, of class `type`, as the root message; `capacity` is
+    // the room to make for its bytes up front.
+    std::vector<std::uint8_t> serializeRoot(std::type_index type, const std::any& value,
+                                            std::size_t capacity = 4096) const;
     // Reads the whole of `bytes` as one root message of class `type`.
     std::any deserializeRoot(std::type_index type, std::span<const std::uint8_t> bytes) const;
 

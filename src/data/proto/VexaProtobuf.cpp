@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "src/data/proto/RecordRoutines.h"
 
 namespace Tarvo::Protobuf {
 
@@ -13,7 +14,7 @@ const VexaSerialize& VexaProtobuf::mSerialize() {
 }
 
 std::vector<std::uint8_t> VexaProtobuf::serialize(const ProMatch& match) {
-    return serializeProtoObject(match);
+    return mSerialize().serializeRoot(typeid(match), boxForWrite(match), routines::sizeHint(match));
 }
 
 std::shared_ptr<ProMatch> VexaProtobuf::deserialize(const std::vector<std::uint8_t>* m) {
