@@ -32,7 +32,8 @@ tp::ProMatch buildMatch() {
     auto& trec = match.trec.emplace();
     auto& brec = match.brec.emplace();
     auto begin = std::make_shared<tp::ProMatchBegin>();
-    begin->aid = 1001, begin->bid = 2002, begin->cid = 3003, begin->arid = 4004, begin->fid = 12, begin->rwd = 2;
+    begin->aid = 1001, begin->bid = 2002, begin->cid = 3003, begin->arid = 4004, begin->fid = 12,
+    begin->rwd = 2;
     rec.push_back(begin);
     float time = 0.25f;
     for (int r = 0; r < kRounds; ++r) {
@@ -92,12 +93,15 @@ void toPb(const tp::ProRecord& e, pb::ProRecord* out) {
         o->mutable_end()->set_t(t->end.t);
         toPb(t->end.pos, o->mutable_end()->mutable_pos());
         o->mutable_move()->set_frameinv(t->move.frameInv);
-        for (const auto& v : *t->move.v1) toPb(v, o->mutable_move()->add_v1());
-        for (const auto& v : *t->move.v2) toPb(v, o->mutable_move()->add_v2());
+        for (const auto& v : *t->move.v1)
+            toPb(v, o->mutable_move()->add_v1());
+        for (const auto& v : *t->move.v2)
+            toPb(v, o->mutable_move()->add_v2());
     } else if (auto* tm = dynamic_cast<const tp::ProTMove*>(&e)) {
         auto* o = out->mutable_tmove();
         o->set_t(tm->t);
-        for (const auto& v : *tm->m) toPb(v, o->add_m());
+        for (const auto& v : *tm->m)
+            toPb(v, o->add_m());
     }
     if (e.Op != tp::Operator::OP_TOUCH)
         out->GetReflection()->MutableUnknownFields(out)->AddVarint(1, static_cast<std::uint64_t>(e.Op));
@@ -105,8 +109,10 @@ void toPb(const tp::ProRecord& e, pb::ProRecord* out) {
 
 pb::ProMatch toPb(const tp::ProMatch& match) {
     pb::ProMatch out;
-    for (const auto& e : *match.rec) toPb(*e, out.add_rec());
-    for (const auto& e : *match.trec) toPb(*e, out.add_trec());
+    for (const auto& e : *match.rec)
+        toPb(*e, out.add_rec());
+    for (const auto& e : *match.trec)
+        toPb(*e, out.add_trec());
     for (const auto& e : *match.brec) {
         auto* b = out.add_brec();
         b->set_t(e->t);
@@ -178,7 +184,8 @@ public:
         for (const Run& run : runs) {
             const std::string name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median") medians_[name] = run.GetAdjustedRealTime();
+                if (run.aggregate_name == "median")
+                    medians_[name] = run.GetAdjustedRealTime();
             } else {
                 times_[name] = run.GetAdjustedRealTime();
             }
@@ -193,7 +200,8 @@ public:
 
 private:
     double time(const std::string& name) const {
-        if (auto it = medians_.find(name); it != medians_.end()) return it->second;
+        if (auto it = medians_.find(name); it != medians_.end())
+            return it->second;
         auto it = times_.find(name);
         return it == times_.end() ? 0.0 : it->second;
     }
@@ -201,11 +209,12 @@ private:
     std::map<std::string, double> medians_;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
 
     const std::string generated = generatedMatch().SerializeAsString();
     if (std::string(recording().begin(), recording().end()) != generated) {
@@ -217,8 +226,10 @@ int main(int argc, char** argv) {
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("write ratio (VexaSerialize / generated): %.2f\n", reporter.ratio("BM_Write_Vexa", "BM_Write_Generated"));
-    std::printf("read ratio  (VexaSerialize / generated): %.2f\n", reporter.ratio("BM_Read_Vexa", "BM_Read_Generated"));
+    std::printf("write ratio (VexaSerialize / generated): %.2f\n",
+                reporter.ratio("BM_Write_Vexa", "BM_Write_Generated"));
+    std::printf("read ratio  (VexaSerialize / generated): %.2f\n",
+                reporter.ratio("BM_Read_Vexa", "BM_Read_Generated"));
     benchmark::Shutdown();
     return 0;
 }

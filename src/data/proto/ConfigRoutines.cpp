@@ -8,21 +8,20 @@ using namespace members;
 
 namespace {
 
-template <class C>
-std::shared_ptr<C> orNew(std::shared_ptr<C> v) {
+template <class C> std::shared_ptr<C> orNew(std::shared_ptr<C> v) {
     return v ? std::move(v) : std::make_shared<C>();
 }
 
-template <class Family>
-void writeFamily(ProtoWriter& w, const Family& v) {
+template <class Family> void writeFamily(ProtoWriter& w, const Family& v) {
     requireExact<Family>(v);
-    if (!v.F) return;
+    if (!v.F)
+        return;
     for (const auto& row : *v.F)
-        if (row) putSub(w, 1, [&] { write(w, *row); });
+        if (row)
+            putSub(w, 1, [&] { write(w, *row); });
 }
 
-template <class Family>
-std::shared_ptr<Family> readFamily(ProtoReader& r, std::shared_ptr<Family> v) {
+template <class Family> std::shared_ptr<Family> readFamily(ProtoReader& r, std::shared_ptr<Family> v) {
     using Row = typename Family::RowType;
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
@@ -34,7 +33,7 @@ std::shared_ptr<Family> readFamily(ProtoReader& r, std::shared_ptr<Family> v) {
     return v;
 }
 
-}  // namespace
+} // namespace
 
 void write(ProtoWriter& w, const ProConfig& v) {
     requireExact<ProConfig>(v);
@@ -70,17 +69,38 @@ std::shared_ptr<ProFieldDataCfg> read(ProtoReader& r, std::shared_ptr<ProFieldDa
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->RoundFactorGroupID = r.readInt32(); break;
-            case 3: v->FieldShapeID = r.readInt32(); break;
-            case 4: v->PosX = r.readFloat(); break;
-            case 5: v->PosY = r.readFloat(); break;
-            case 6: v->PosZ = r.readFloat(); break;
-            case 7: v->RX = r.readFloat(); break;
-            case 8: v->RY = r.readFloat(); break;
-            case 9: v->RZ = r.readFloat(); break;
-            case 10: v->Mark = r.readString(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->RoundFactorGroupID = r.readInt32();
+            break;
+        case 3:
+            v->FieldShapeID = r.readInt32();
+            break;
+        case 4:
+            v->PosX = r.readFloat();
+            break;
+        case 5:
+            v->PosY = r.readFloat();
+            break;
+        case 6:
+            v->PosZ = r.readFloat();
+            break;
+        case 7:
+            v->RX = r.readFloat();
+            break;
+        case 8:
+            v->RY = r.readFloat();
+            break;
+        case 9:
+            v->RZ = r.readFloat();
+            break;
+        case 10:
+            v->Mark = r.readString();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -101,14 +121,29 @@ std::shared_ptr<ProRoundFactorGCfg> read(ProtoReader& r, std::shared_ptr<ProRoun
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->GroupID = r.readInt32(); break;
-            case 3: v->Round = r.readInt32(); break;
-            case 4: v->WindRate = r.readInt32(); break;
-            case 5: v->MinWindPower = r.readInt32(); break;
-            case 6: v->MaxWindPower = r.readInt32(); break;
-            case 7: v->TargetGroupID = r.readString(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->GroupID = r.readInt32();
+            break;
+        case 3:
+            v->Round = r.readInt32();
+            break;
+        case 4:
+            v->WindRate = r.readInt32();
+            break;
+        case 5:
+            v->MinWindPower = r.readInt32();
+            break;
+        case 6:
+            v->MaxWindPower = r.readInt32();
+            break;
+        case 7:
+            v->TargetGroupID = r.readString();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -128,13 +163,26 @@ std::shared_ptr<ProFieldShapeDataCfg> read(ProtoReader& r, std::shared_ptr<ProFi
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->ResourceName = r.readString(); break;
-            case 3: v->EnvSoundName = r.readString(); break;
-            case 4: v->EnvParticleName = r.readString(); break;
-            case 5: v->AttendAnim = r.readString(); break;
-            case 6: v->LoadMethod = r.readInt32(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->ResourceName = r.readString();
+            break;
+        case 3:
+            v->EnvSoundName = r.readString();
+            break;
+        case 4:
+            v->EnvParticleName = r.readString();
+            break;
+        case 5:
+            v->AttendAnim = r.readString();
+            break;
+        case 6:
+            v->LoadMethod = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -169,28 +217,71 @@ std::shared_ptr<ProTargetDataCfg> read(ProtoReader& r, std::shared_ptr<ProTarget
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->ResourceName = r.readString(); break;
-            case 3: v->Life = r.readInt32(); break;
-            case 4: v->PosX = r.readFloat(); break;
-            case 5: v->PosY = r.readFloat(); break;
-            case 6: v->PosZ = r.readFloat(); break;
-            case 7: v->RX = r.readFloat(); break;
-            case 8: v->RY = r.readFloat(); break;
-            case 9: v->RZ = r.readFloat(); break;
-            case 10: v->CtrlAniFileName = r.readString(); break;
-            case 11: v->Attrib = r.readInt32(); break;
-            case 12: v->CtrlAniStartDelay = r.readFloat(); break;
-            case 13: v->Child = r.readString(); break;
-            case 14: v->cNode = r.readString(); break;
-            case 15: v->Material = r.readInt32(); break;
-            case 16: v->Hit = r.readString(); break;
-            case 17: v->Death = r.readString(); break;
-            case 18: v->CtrlAniSpeed = r.readFloat(); break;
-            case 19: v->Scale = r.readFloat(); break;
-            case 20: v->DieRule = r.readInt32(); break;
-            case 21: v->ReID = r.readInt32(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->ResourceName = r.readString();
+            break;
+        case 3:
+            v->Life = r.readInt32();
+            break;
+        case 4:
+            v->PosX = r.readFloat();
+            break;
+        case 5:
+            v->PosY = r.readFloat();
+            break;
+        case 6:
+            v->PosZ = r.readFloat();
+            break;
+        case 7:
+            v->RX = r.readFloat();
+            break;
+        case 8:
+            v->RY = r.readFloat();
+            break;
+        case 9:
+            v->RZ = r.readFloat();
+            break;
+        case 10:
+            v->CtrlAniFileName = r.readString();
+            break;
+        case 11:
+            v->Attrib = r.readInt32();
+            break;
+        case 12:
+            v->CtrlAniStartDelay = r.readFloat();
+            break;
+        case 13:
+            v->Child = r.readString();
+            break;
+        case 14:
+            v->cNode = r.readString();
+            break;
+        case 15:
+            v->Material = r.readInt32();
+            break;
+        case 16:
+            v->Hit = r.readString();
+            break;
+        case 17:
+            v->Death = r.readString();
+            break;
+        case 18:
+            v->CtrlAniSpeed = r.readFloat();
+            break;
+        case 19:
+            v->Scale = r.readFloat();
+            break;
+        case 20:
+            v->DieRule = r.readInt32();
+            break;
+        case 21:
+            v->ReID = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -214,17 +305,38 @@ std::shared_ptr<ProTargetShapeCfg> read(ProtoReader& r, std::shared_ptr<ProTarge
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->ResourceName = r.readString(); break;
-            case 3: v->ScoreCenterNodeName = r.readString(); break;
-            case 4: v->EventNodeName = r.readString(); break;
-            case 5: v->ArrowRootNodeName = r.readString(); break;
-            case 6: v->Width = r.readFloat(); break;
-            case 7: v->Height = r.readFloat(); break;
-            case 8: v->AssetName = r.readString(); break;
-            case 9: v->HitDeathNode = r.readString(); break;
-            case 10: v->LoadMethod = r.readInt32(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->ResourceName = r.readString();
+            break;
+        case 3:
+            v->ScoreCenterNodeName = r.readString();
+            break;
+        case 4:
+            v->EventNodeName = r.readString();
+            break;
+        case 5:
+            v->ArrowRootNodeName = r.readString();
+            break;
+        case 6:
+            v->Width = r.readFloat();
+            break;
+        case 7:
+            v->Height = r.readFloat();
+            break;
+        case 8:
+            v->AssetName = r.readString();
+            break;
+        case 9:
+            v->HitDeathNode = r.readString();
+            break;
+        case 10:
+            v->LoadMethod = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -247,16 +359,35 @@ std::shared_ptr<ProTargetEffectCfg> read(ProtoReader& r, std::shared_ptr<ProTarg
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->ActivateEffName = r.readString(); break;
-            case 3: v->ActivateSoundName = r.readString(); break;
-            case 4: v->DeathEffName = r.readString(); break;
-            case 5: v->DeathSoundName = r.readString(); break;
-            case 6: v->HitEffRing = r.readString(); break;
-            case 7: v->HitEffName = r.readString(); break;
-            case 8: v->HitBaseSoundName = r.readString(); break;
-            case 9: v->HitSoundName = r.readString(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->ActivateEffName = r.readString();
+            break;
+        case 3:
+            v->ActivateSoundName = r.readString();
+            break;
+        case 4:
+            v->DeathEffName = r.readString();
+            break;
+        case 5:
+            v->DeathSoundName = r.readString();
+            break;
+        case 6:
+            v->HitEffRing = r.readString();
+            break;
+        case 7:
+            v->HitEffName = r.readString();
+            break;
+        case 8:
+            v->HitBaseSoundName = r.readString();
+            break;
+        case 9:
+            v->HitSoundName = r.readString();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -273,10 +404,17 @@ std::shared_ptr<ProSoundCfg> read(ProtoReader& r, std::shared_ptr<ProSoundCfg> v
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->name = r.readString(); break;
-            case 3: v->vol = r.readFloat(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->name = r.readString();
+            break;
+        case 3:
+            v->vol = r.readFloat();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -293,10 +431,17 @@ std::shared_ptr<ProTargetGroupCfg> read(ProtoReader& r, std::shared_ptr<ProTarge
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->GroupID = r.readInt32(); break;
-            case 3: v->TargetID = r.readInt32(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->GroupID = r.readInt32();
+            break;
+        case 3:
+            v->TargetID = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -313,10 +458,17 @@ std::shared_ptr<ProTargetScore> read(ProtoReader& r, std::shared_ptr<ProTargetSc
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->GroupID = r.readInt32(); break;
-            case 3: v->Score = r.readInt32(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->GroupID = r.readInt32();
+            break;
+        case 3:
+            v->Score = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -340,22 +492,39 @@ std::shared_ptr<ProChallengeData> read(ProtoReader& r, std::shared_ptr<ProChalle
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->FieldID = r.readInt32(); break;
-            case 3:
-                v->ConstraintType = takeEnum<Enum_ConstraintType>(r, ConstraintType_lo, ConstraintType_hi,
-                                                                  "Enum_ConstraintType");
-                break;
-            case 4: v->ConstraintValue = r.readInt32(); break;
-            case 5: v->Condition = r.readString(); break;
-            case 6: v->Gold = r.readInt32(); break;
-            case 7: v->Silver = r.readInt32(); break;
-            case 8: v->Copper = r.readInt32(); break;
-            case 9:
-                v->RewardType = takeEnum<Enum_RewardType>(r, RewardType_lo, RewardType_hi, "Enum_RewardType");
-                break;
-            case 10: v->RewardBow = r.readInt32(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->FieldID = r.readInt32();
+            break;
+        case 3:
+            v->ConstraintType =
+                takeEnum<Enum_ConstraintType>(r, ConstraintType_lo, ConstraintType_hi, "Enum_ConstraintType");
+            break;
+        case 4:
+            v->ConstraintValue = r.readInt32();
+            break;
+        case 5:
+            v->Condition = r.readString();
+            break;
+        case 6:
+            v->Gold = r.readInt32();
+            break;
+        case 7:
+            v->Silver = r.readInt32();
+            break;
+        case 8:
+            v->Copper = r.readInt32();
+            break;
+        case 9:
+            v->RewardType = takeEnum<Enum_RewardType>(r, RewardType_lo, RewardType_hi, "Enum_RewardType");
+            break;
+        case 10:
+            v->RewardBow = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -379,17 +548,38 @@ std::shared_ptr<ProBowCfg> read(ProtoReader& r, std::shared_ptr<ProBowCfg> v) {
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->ResourceName = r.readString(); break;
-            case 3: v->SkinName = r.readString(); break;
-            case 4: v->CrosshairDummyName = r.readString(); break;
-            case 5: v->ArrowNodeName = r.readString(); break;
-            case 6: v->MoveMinX = r.readFloat(); break;
-            case 7: v->MoveMaxX = r.readFloat(); break;
-            case 8: v->MoveMinY = r.readFloat(); break;
-            case 9: v->MoveMaxY = r.readFloat(); break;
-            case 10: v->Buy = r.readInt32(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->ResourceName = r.readString();
+            break;
+        case 3:
+            v->SkinName = r.readString();
+            break;
+        case 4:
+            v->CrosshairDummyName = r.readString();
+            break;
+        case 5:
+            v->ArrowNodeName = r.readString();
+            break;
+        case 6:
+            v->MoveMinX = r.readFloat();
+            break;
+        case 7:
+            v->MoveMaxX = r.readFloat();
+            break;
+        case 8:
+            v->MoveMinY = r.readFloat();
+            break;
+        case 9:
+            v->MoveMaxY = r.readFloat();
+            break;
+        case 10:
+            v->Buy = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -408,12 +598,23 @@ std::shared_ptr<ProCrosshairCfg> read(ProtoReader& r, std::shared_ptr<ProCrossha
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->ResourceName = r.readString(); break;
-            case 3: v->SkinName = r.readString(); break;
-            case 4: v->AimNodeName = r.readString(); break;
-            case 5: v->Buy = r.readInt32(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->ResourceName = r.readString();
+            break;
+        case 3:
+            v->SkinName = r.readString();
+            break;
+        case 4:
+            v->AimNodeName = r.readString();
+            break;
+        case 5:
+            v->Buy = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -434,14 +635,29 @@ std::shared_ptr<ProArrowCfg> read(ProtoReader& r, std::shared_ptr<ProArrowCfg> v
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readInt32(); break;
-            case 2: v->ResourceName = r.readString(); break;
-            case 3: v->SkinName = r.readString(); break;
-            case 4: v->HeadNodeName = r.readString(); break;
-            case 5: v->HeadTailName = r.readString(); break;
-            case 6: v->CenterNodeName = r.readString(); break;
-            case 7: v->Buy = r.readInt32(); break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readInt32();
+            break;
+        case 2:
+            v->ResourceName = r.readString();
+            break;
+        case 3:
+            v->SkinName = r.readString();
+            break;
+        case 4:
+            v->HeadNodeName = r.readString();
+            break;
+        case 5:
+            v->HeadTailName = r.readString();
+            break;
+        case 6:
+            v->CenterNodeName = r.readString();
+            break;
+        case 7:
+            v->Buy = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -461,27 +677,38 @@ std::shared_ptr<ProItemEffect> read(ProtoReader& r, std::shared_ptr<ProItemEffec
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->ID = r.readString(); break;
-            case 2:
-                v->EffectType = takeEnum<Enum_EffectType>(r, EffectType_lo, EffectType_hi, "Enum_EffectType");
-                break;
-            case 3: v->EffectDisplayDesc = r.readString(); break;
-            case 4: v->Value = r.readInt32(); break;
-            case 5: v->Gauge = r.readInt32(); break;
-            case 6:
-                v->EffectDuration = takeEnum<Enum_EffectDuration>(r, EffectDuration_lo, EffectDuration_hi,
-                                                                  "Enum_EffectDuration");
-                break;
-            default: r.skipField();
+        case 1:
+            v->ID = r.readString();
+            break;
+        case 2:
+            v->EffectType = takeEnum<Enum_EffectType>(r, EffectType_lo, EffectType_hi, "Enum_EffectType");
+            break;
+        case 3:
+            v->EffectDisplayDesc = r.readString();
+            break;
+        case 4:
+            v->Value = r.readInt32();
+            break;
+        case 5:
+            v->Gauge = r.readInt32();
+            break;
+        case 6:
+            v->EffectDuration =
+                takeEnum<Enum_EffectDuration>(r, EffectDuration_lo, EffectDuration_hi, "Enum_EffectDuration");
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
 }
 
-#define TARVO_FAMILY_ROUTINES(Family)                                                      \
-    void write(ProtoWriter& w, const Family& v) { writeFamily(w, v); }                      \
-    std::shared_ptr<Family> read(ProtoReader& r, std::shared_ptr<Family> v) {               \
-        return readFamily(r, std::move(v));                                                 \
+#define TARVO_FAMILY_ROUTINES(Family)                                                                        \
+    void write(ProtoWriter& w, const Family& v) {                                                            \
+        writeFamily(w, v);                                                                                   \
+    }                                                                                                        \
+    std::shared_ptr<Family> read(ProtoReader& r, std::shared_ptr<Family> v) {                                \
+        return readFamily(r, std::move(v));                                                                  \
     }
 
 TARVO_FAMILY_ROUTINES(ProFieldDataFamliy)
@@ -501,4 +728,4 @@ TARVO_FAMILY_ROUTINES(ProItemEffFamilly)
 
 #undef TARVO_FAMILY_ROUTINES
 
-}  // namespace Tarvo::Protobuf::routines
+} // namespace Tarvo::Protobuf::routines

@@ -14,8 +14,8 @@
 
 namespace Tarvo::Protobuf::routines {
 
-#define TARVO_PROTO_ROUTINES(Class)           \
-    void write(ProtoWriter& w, const Class& v); \
+#define TARVO_PROTO_ROUTINES(Class)                                                                          \
+    void write(ProtoWriter& w, const Class& v);                                                              \
     std::shared_ptr<Class> read(ProtoReader& r, std::shared_ptr<Class> v);
 
 TARVO_PROTO_ROUTINES(ProConfig)
@@ -58,6 +58,6 @@ inline constexpr std::int32_t ConstraintType_lo = 1, ConstraintType_hi = 3;
 inline constexpr std::int32_t RewardType_lo = 0, RewardType_hi = 2;
 inline constexpr std::int32_t EffectType_lo = 0, EffectType_hi = 9;
 inline constexpr std::int32_t EffectDuration_lo = 1, EffectDuration_hi = 4;
-}  // namespace members
+} // namespace members
 
-}  // namespace Tarvo::Protobuf::routines
+} // namespace Tarvo::Protobuf::routines

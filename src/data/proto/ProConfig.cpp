@@ -24,4 +24,4 @@ const std::map<OP, std::type_index>& ProConfig::Table() {
     return table;
 }
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -55,13 +55,13 @@ public:
 };
 
 // A family message: nothing but the list of its rows.
-template <class Row>
-class ProFamily : public ProConfig, public IElement {
+template <class Row> class ProFamily : public ProConfig, public IElement {
 public:
     using RowType = Row;
 
     std::optional<ProConfigList> getElement() const override {
-        if (!F) return std::nullopt;
+        if (!F)
+            return std::nullopt;
         return ProConfigList(F->begin(), F->end());
     }
 
@@ -84,4 +84,4 @@ enum class Enum_EffectType : std::int32_t {
 };
 enum class Enum_EffectDuration : std::int32_t { Play = 1, Turn = 2, Result = 3, Max = 4 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -13,7 +13,8 @@ void ProArmCfgFamilly::newContainer(std::int32_t capacity) {
 
 void ProArmCfgFamilly::addElement(const std::shared_ptr<ProConfig>& one) {
     auto arm = std::dynamic_pointer_cast<ProArmCfg>(one);
-    if (!arm) return;
+    if (!arm)
+        return;
     if (!F || idx < 0 || static_cast<std::size_t>(idx) >= F->size()) {
         // More rows than newContainer made room for: keep what is there.
         engine::log::warning("ProArmCfgFamilly: no free slot for arm row " + std::to_string(arm->ID));
@@ -23,4 +24,4 @@ void ProArmCfgFamilly::addElement(const std::shared_ptr<ProConfig>& one) {
     ++idx;
 }
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

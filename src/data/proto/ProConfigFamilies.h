@@ -35,4 +35,4 @@ public:
     std::int32_t idx = 0;
 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

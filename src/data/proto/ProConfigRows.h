@@ -228,4 +228,4 @@ public:
     std::int32_t Buy = 0;
 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

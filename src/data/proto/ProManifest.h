@@ -34,4 +34,4 @@ public:
     std::optional<std::vector<std::shared_ptr<ProAB_Item>>> F;
 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -11,4 +11,4 @@ std::int16_t ProRoundBegin::saturate(std::int32_t value) {
     return static_cast<std::int16_t>(std::clamp(value, lo, hi));
 }
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -27,7 +27,7 @@ struct ProVec2 {
 struct ProTouchBegin {
     float t = 0;
     ProVec2 pos;
-    bool ti = false;  // the touch began on a user-interface element
+    bool ti = false; // the touch began on a user-interface element
 };
 
 struct ProTouchEnd {
@@ -37,8 +37,8 @@ struct ProTouchEnd {
 
 struct ProTouchMove {
     std::int32_t frameInv = 0;
-    std::optional<std::vector<ProVec2>> v1;  // aim pivot angles, one per sample
-    std::optional<std::vector<ProVec2>> v2;  // body angles sent to the recorder
+    std::optional<std::vector<ProVec2>> v1; // aim pivot angles, one per sample
+    std::optional<std::vector<ProVec2>> v2; // body angles sent to the recorder
 };
 
 // Base of every record entry; Op tags its kind.
@@ -56,12 +56,12 @@ class ProMatchBegin : public ProRecord {
 public:
     ProMatchBegin() { Op = Operator::OP_Match; }
 
-    std::int32_t aid = 0;   // arm
-    std::int32_t bid = 0;   // bow
-    std::int32_t cid = 0;   // crosshair
-    std::int32_t arid = 0;  // arrow
-    std::int32_t fid = 0;   // field
-    std::int32_t rwd = 0;   // reward arrows
+    std::int32_t aid = 0;  // arm
+    std::int32_t bid = 0;  // bow
+    std::int32_t cid = 0;  // crosshair
+    std::int32_t arid = 0; // arrow
+    std::int32_t fid = 0;  // field
+    std::int32_t rwd = 0;  // reward arrows
 };
 
 class ProRoundBegin : public ProRecord {
@@ -72,9 +72,9 @@ public:
     // stop at its ends instead of wrapping.
     static std::int16_t saturate(std::int32_t value);
 
-    std::int16_t r = 0;  // round index
-    ProVec2 w;           // the round's wind
-    std::int16_t s = 0;  // the round's score
+    std::int16_t r = 0; // round index
+    ProVec2 w;          // the round's wind
+    std::int16_t s = 0; // the round's score
 };
 
 class ProTouch : public ProRecord {
@@ -110,8 +110,8 @@ public:
     std::optional<ProRecordList> rec;
     std::optional<std::vector<std::shared_ptr<ProTMove>>> trec;
     std::optional<std::vector<std::shared_ptr<ProBtnRec>>> brec;
-    std::int32_t fr = 0;  // frame-rate figure of the match
-    std::int32_t s = 0;   // match seed
+    std::int32_t fr = 0; // frame-rate figure of the match
+    std::int32_t s = 0;  // match seed
 };
 
 // Half-precision form of the recording.
@@ -135,4 +135,4 @@ public:
     std::optional<std::vector<std::shared_ptr<ProBtnRec>>> brec;
 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

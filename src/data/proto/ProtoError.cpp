@@ -7,13 +7,18 @@ ProtoError::ProtoError(Kind kind, const std::string& message)
 
 const char* ProtoError::kindName(Kind kind) {
     switch (kind) {
-        case Kind::TypeNotExpected: return "type not expected";
-        case Kind::UnexpectedSubtype: return "unexpected sub-type";
-        case Kind::Enumeration: return "enumeration value out of range";
-        case Kind::Cast: return "invalid cast";
-        case Kind::Malformed: return "malformed message";
+    case Kind::TypeNotExpected:
+        return "type not expected";
+    case Kind::UnexpectedSubtype:
+        return "unexpected sub-type";
+    case Kind::Enumeration:
+        return "enumeration value out of range";
+    case Kind::Cast:
+        return "invalid cast";
+    case Kind::Malformed:
+        return "malformed message";
     }
     return "protobuf error";
 }
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -17,7 +17,7 @@ const std::uint8_t* nonNull(const std::uint8_t* data) {
     static const std::uint8_t kNothing = 0;
     return data ? data : &kNothing;
 }
-}  // namespace
+} // namespace
 
 ProtoReader::ProtoReader(std::span<const std::uint8_t> bytes)
     : in_(nonNull(bytes.data()), checkedSize(bytes.size())) {
@@ -28,8 +28,10 @@ ProtoReader::ProtoReader(std::span<const std::uint8_t> bytes)
 
 void ProtoReader::refuseHeader(std::uint32_t tag) {
     const std::uint32_t type = tag & 7;
-    if ((tag >> 3) == 0) fail("field number 0");
-    if (type == 3 || type == 4) fail("group wire type " + std::to_string(type) + " in field " + std::to_string(tag >> 3));
+    if ((tag >> 3) == 0)
+        fail("field number 0");
+    if (type == 3 || type == 4)
+        fail("group wire type " + std::to_string(type) + " in field " + std::to_string(tag >> 3));
     fail("unknown wire type " + std::to_string(type) + " in field " + std::to_string(tag >> 3));
 }
 
@@ -59,7 +61,8 @@ std::uint16_t ProtoReader::readUInt16() {
 float ProtoReader::readFloat() {
     expect(WireType::Fixed32);
     std::uint32_t bits = 0;
-    if (!in_.ReadLittleEndian32(&bits)) fail("truncated fixed32");
+    if (!in_.ReadLittleEndian32(&bits))
+        fail("truncated fixed32");
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -68,7 +71,8 @@ float ProtoReader::readFloat() {
 int ProtoReader::readLength() {
     expect(WireType::LengthDelimited);
     std::uint64_t length = 0;
-    if (!in_.ReadVarint64(&length)) fail("truncated length");
+    if (!in_.ReadVarint64(&length))
+        fail("truncated length");
     const int remaining = in_.BytesUntilLimit();
     if (length > static_cast<std::uint64_t>(remaining))
         fail("length " + std::to_string(length) + " of field " + std::to_string(fieldNumber()) +
@@ -80,37 +84,46 @@ std::string ProtoReader::readString() {
     const int length = readLength();
     std::string text;
     // The length was checked against the bytes present, so this cannot fail.
-    if (!in_.ReadString(&text, length)) fail("truncated string");
+    if (!in_.ReadString(&text, length))
+        fail("truncated string");
     return text;
 }
 
 void ProtoReader::skipField() {
     switch (tag_ & 7) {
-        case 0: readVarint(); return;
-        case 1:
-            if (!in_.Skip(8)) fail("truncated fixed64");
-            return;
-        case 2:
-            if (!in_.Skip(readLength())) fail("truncated field");
-            return;
-        case 5:
-            if (!in_.Skip(4)) fail("truncated fixed32");
-            return;
-        default: wrongWireType();
+    case 0:
+        readVarint();
+        return;
+    case 1:
+        if (!in_.Skip(8))
+            fail("truncated fixed64");
+        return;
+    case 2:
+        if (!in_.Skip(readLength()))
+            fail("truncated field");
+        return;
+    case 5:
+        if (!in_.Skip(4))
+            fail("truncated fixed32");
+        return;
+    default:
+        wrongWireType();
     }
 }
 
 google::protobuf::io::CodedInputStream::Limit ProtoReader::openSub() {
     const int length = readLength();
-    if (++depth_ > kMaxDepth) fail("messages nested deeper than " + std::to_string(kMaxDepth));
+    if (++depth_ > kMaxDepth)
+        fail("messages nested deeper than " + std::to_string(kMaxDepth));
     return in_.PushLimit(length);
 }
 
 void ProtoReader::closeSub(google::protobuf::io::CodedInputStream::Limit limit) {
     // The body reads up to the sub-item's end; anything left means it stopped early.
-    if (in_.BytesUntilLimit() != 0) fail("sub-message not read to its end");
+    if (in_.BytesUntilLimit() != 0)
+        fail("sub-message not read to its end");
     in_.PopLimit(limit);
     --depth_;
 }
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -26,11 +26,14 @@ public:
     // The next field header of the current message, or 0 at its end. A field
     // number of 0, a group or an unknown wire type is refused.
     std::uint32_t readFieldHeader() {
-        if (in_.BytesUntilLimit() == 0) return tag_ = 0;
+        if (in_.BytesUntilLimit() == 0)
+            return tag_ = 0;
         const std::uint32_t tag = in_.ReadTagNoLastTag();
-        if (tag == 0) fail("invalid field header (field number 0 or bad varint)");
+        if (tag == 0)
+            fail("invalid field header (field number 0 or bad varint)");
         const std::uint32_t type = tag & 7;
-        if ((tag >> 3) == 0 || type == 3 || type == 4 || type > 5) refuseHeader(tag);
+        if ((tag >> 3) == 0 || type == 3 || type == 4 || type > 5)
+            refuseHeader(tag);
         tag_ = tag;
         return tag;
     }
@@ -49,8 +52,7 @@ public:
 
     // Reads the current field as a length-delimited sub-item: `body` reads the
     // sub-message up to its end.
-    template <class Body>
-    void readSub(Body&& body) {
+    template <class Body> void readSub(Body&& body) {
         const auto limit = openSub();
         body();
         closeSub(limit);
@@ -60,11 +62,13 @@ private:
     std::uint64_t readVarint() {
         expect(WireType::Varint);
         std::uint64_t value = 0;
-        if (!in_.ReadVarint64(&value)) fail("truncated varint");
+        if (!in_.ReadVarint64(&value))
+            fail("truncated varint");
         return value;
     }
     void expect(WireType type) {
-        if ((tag_ & 7) != static_cast<std::uint32_t>(type)) wrongWireType();
+        if ((tag_ & 7) != static_cast<std::uint32_t>(type))
+            wrongWireType();
     }
     [[noreturn]] void refuseHeader(std::uint32_t tag);
     [[noreturn]] void wrongWireType();
@@ -78,4 +82,4 @@ private:
     int depth_ = 0;
 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

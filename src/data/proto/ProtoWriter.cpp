@@ -13,7 +13,7 @@ std::size_t varintSize(std::uint64_t value) {
     }
     return n;
 }
-}  // namespace
+} // namespace
 
 ProtoWriter::ProtoWriter(std::size_t capacity) : buf_(std::max<std::size_t>(capacity, 64)) {}
 
@@ -25,7 +25,8 @@ void ProtoWriter::writeString(std::uint32_t field, std::string_view text) {
     std::uint8_t* p = room(15 + text.size());
     p = putVarint(p, (field << 3) | static_cast<std::uint32_t>(WireType::LengthDelimited));
     p = putVarint(p, text.size());
-    if (!text.empty()) std::memcpy(p, text.data(), text.size());
+    if (!text.empty())
+        std::memcpy(p, text.data(), text.size());
     done(p + text.size());
 }
 
@@ -62,4 +63,4 @@ std::vector<std::uint8_t> ProtoWriter::finish() {
     return out;
 }
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

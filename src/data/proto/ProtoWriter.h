@@ -19,8 +19,8 @@ enum class WireType : std::uint32_t { Varint = 0, Fixed64 = 1, LengthDelimited =
 class ProtoWriter {
 public:
     struct SubMark {
-        std::size_t start;        // first content byte
-        std::size_t extraBefore;  // widened-length bytes noted before it
+        std::size_t start;       // first content byte
+        std::size_t extraBefore; // widened-length bytes noted before it
     };
 
     // `capacity`: the bytes to make room for up front; more are added as needed.
@@ -66,7 +66,7 @@ public:
     SubMark beginSub(std::uint32_t field) {
         std::uint8_t* p = room(6);
         p = putVarint(p, (field << 3) | static_cast<std::uint32_t>(WireType::LengthDelimited));
-        *p++ = 0;  // the length, filled in by endSub
+        *p++ = 0; // the length, filled in by endSub
         done(p);
         return {pos_, extra_};
     }
@@ -87,7 +87,8 @@ public:
 
 private:
     std::uint8_t* room(std::size_t extra) {
-        if (pos_ + extra > buf_.size()) grow(extra);
+        if (pos_ + extra > buf_.size())
+            grow(extra);
         return buf_.data() + pos_;
     }
     void done(std::uint8_t* end) { pos_ = static_cast<std::size_t>(end - buf_.data()); }
@@ -105,8 +106,8 @@ private:
 
     std::vector<std::uint8_t> buf_;
     std::size_t pos_ = 0;
-    std::size_t extra_ = 0;  // bytes the noted lengths need beyond their one byte
-    std::vector<std::pair<std::size_t, std::size_t>> longLengths_;  // placeholder position, length
+    std::size_t extra_ = 0; // bytes the noted lengths need beyond their one byte
+    std::vector<std::pair<std::size_t, std::size_t>> longLengths_; // placeholder position, length
 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

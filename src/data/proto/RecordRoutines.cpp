@@ -10,14 +10,15 @@ using namespace members;
 
 namespace {
 
-template <class C>
-std::shared_ptr<C> orNew(std::shared_ptr<C> v) {
+template <class C> std::shared_ptr<C> orNew(std::shared_ptr<C> v) {
     return v ? std::move(v) : std::make_shared<C>();
 }
 
 void putVec2List(ProtoWriter& w, std::uint32_t field, const std::optional<std::vector<ProVec2>>& list) {
-    if (!list) return;
-    for (const ProVec2& p : *list) putSub(w, field, [&] { write(w, p); });
+    if (!list)
+        return;
+    for (const ProVec2& p : *list)
+        putSub(w, field, [&] { write(w, p); });
 }
 
 void takeVec2(ProtoReader& r, std::optional<std::vector<ProVec2>>& list) {
@@ -27,20 +28,24 @@ void takeVec2(ProtoReader& r, std::optional<std::vector<ProVec2>>& list) {
 }
 
 template <class C>
-void putEntries(ProtoWriter& w, std::uint32_t field, const std::optional<std::vector<std::shared_ptr<C>>>& list) {
-    if (!list) return;
+void putEntries(ProtoWriter& w, std::uint32_t field,
+                const std::optional<std::vector<std::shared_ptr<C>>>& list) {
+    if (!list)
+        return;
     for (const auto& e : *list)
-        if (e) putSub(w, field, [&] { write(w, *e); });
+        if (e)
+            putSub(w, field, [&] { write(w, *e); });
 }
 
 void putEnvelopes(ProtoWriter& w, std::uint32_t field, const std::optional<ProRecordList>& list) {
-    if (!list) return;
+    if (!list)
+        return;
     for (const auto& e : *list)
-        if (e) putSub(w, field, [&] { writeRecord(w, *e); });
+        if (e)
+            putSub(w, field, [&] { writeRecord(w, *e); });
 }
 
-template <class C>
-std::shared_ptr<C> takeMessage(ProtoReader& r, std::shared_ptr<C> v) {
+template <class C> std::shared_ptr<C> takeMessage(ProtoReader& r, std::shared_ptr<C> v) {
     r.readSub([&] { v = read(r, std::move(v)); });
     return v;
 }
@@ -53,8 +58,7 @@ std::shared_ptr<ProRecord> takeEnvelope(ProtoReader& r) {
 
 // Envelope field of class E: reads into the entry so far when it is an E,
 // otherwise into a new E that takes over what the entry so far holds.
-template <class E>
-std::shared_ptr<ProRecord> takeEntry(ProtoReader& r, std::shared_ptr<ProRecord> so_far) {
+template <class E> std::shared_ptr<ProRecord> takeEntry(ProtoReader& r, std::shared_ptr<ProRecord> so_far) {
     std::shared_ptr<E> entry;
     if (so_far) {
         if (typeid(*so_far) == typeid(E)) {
@@ -67,7 +71,7 @@ std::shared_ptr<ProRecord> takeEntry(ProtoReader& r, std::shared_ptr<ProRecord> 
     return takeMessage(r, std::move(entry));
 }
 
-}  // namespace
+} // namespace
 
 // ---- value structures ----
 
@@ -79,9 +83,14 @@ void write(ProtoWriter& w, const ProVec2& v) {
 void read(ProtoReader& r, ProVec2& v) {
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v.x = r.readFloat(); break;
-            case 2: v.y = r.readFloat(); break;
-            default: r.skipField();
+        case 1:
+            v.x = r.readFloat();
+            break;
+        case 2:
+            v.y = r.readFloat();
+            break;
+        default:
+            r.skipField();
         }
     }
 }
@@ -89,16 +98,24 @@ void read(ProtoReader& r, ProVec2& v) {
 void write(ProtoWriter& w, const ProTouchBegin& v) {
     putFloat(w, 1, v.t);
     putSub(w, 2, [&] { write(w, v.pos); });
-    if (v.ti) w.writeUInt32(3, 1);
+    if (v.ti)
+        w.writeUInt32(3, 1);
 }
 
 void read(ProtoReader& r, ProTouchBegin& v) {
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v.t = r.readFloat(); break;
-            case 2: r.readSub([&] { read(r, v.pos); }); break;
-            case 3: v.ti = r.readBool(); break;
-            default: r.skipField();
+        case 1:
+            v.t = r.readFloat();
+            break;
+        case 2:
+            r.readSub([&] { read(r, v.pos); });
+            break;
+        case 3:
+            v.ti = r.readBool();
+            break;
+        default:
+            r.skipField();
         }
     }
 }
@@ -111,9 +128,14 @@ void write(ProtoWriter& w, const ProTouchEnd& v) {
 void read(ProtoReader& r, ProTouchEnd& v) {
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v.t = r.readFloat(); break;
-            case 2: r.readSub([&] { read(r, v.pos); }); break;
-            default: r.skipField();
+        case 1:
+            v.t = r.readFloat();
+            break;
+        case 2:
+            r.readSub([&] { read(r, v.pos); });
+            break;
+        default:
+            r.skipField();
         }
     }
 }
@@ -127,10 +149,17 @@ void write(ProtoWriter& w, const ProTouchMove& v) {
 void read(ProtoReader& r, ProTouchMove& v) {
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v.frameInv = r.readInt32(); break;
-            case 2: takeVec2(r, v.v1); break;
-            case 3: takeVec2(r, v.v2); break;
-            default: r.skipField();
+        case 1:
+            v.frameInv = r.readInt32();
+            break;
+        case 2:
+            takeVec2(r, v.v1);
+            break;
+        case 3:
+            takeVec2(r, v.v2);
+            break;
+        default:
+            r.skipField();
         }
     }
 }
@@ -143,9 +172,14 @@ void write(ProtoWriter& w, const ProVec2_Half& v) {
 void read(ProtoReader& r, ProVec2_Half& v) {
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v.x = r.readUInt16(); break;
-            case 2: v.y = r.readUInt16(); break;
-            default: r.skipField();
+        case 1:
+            v.x = r.readUInt16();
+            break;
+        case 2:
+            v.y = r.readUInt16();
+            break;
+        default:
+            r.skipField();
         }
     }
 }
@@ -166,13 +200,26 @@ std::shared_ptr<ProMatchBegin> read(ProtoReader& r, std::shared_ptr<ProMatchBegi
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 2: v->aid = r.readInt32(); break;
-            case 3: v->bid = r.readInt32(); break;
-            case 4: v->cid = r.readInt32(); break;
-            case 5: v->arid = r.readInt32(); break;
-            case 6: v->fid = r.readInt32(); break;
-            case 7: v->rwd = r.readInt32(); break;
-            default: r.skipField();
+        case 2:
+            v->aid = r.readInt32();
+            break;
+        case 3:
+            v->bid = r.readInt32();
+            break;
+        case 4:
+            v->cid = r.readInt32();
+            break;
+        case 5:
+            v->arid = r.readInt32();
+            break;
+        case 6:
+            v->fid = r.readInt32();
+            break;
+        case 7:
+            v->rwd = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -189,10 +236,17 @@ std::shared_ptr<ProRoundBegin> read(ProtoReader& r, std::shared_ptr<ProRoundBegi
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 2: v->r = r.readInt16(); break;
-            case 3: r.readSub([&] { read(r, v->w); }); break;
-            case 4: v->s = r.readInt16(); break;
-            default: r.skipField();
+        case 2:
+            v->r = r.readInt16();
+            break;
+        case 3:
+            r.readSub([&] { read(r, v->w); });
+            break;
+        case 4:
+            v->s = r.readInt16();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -209,10 +263,17 @@ std::shared_ptr<ProTouch> read(ProtoReader& r, std::shared_ptr<ProTouch> v) {
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: r.readSub([&] { read(r, v->begin); }); break;
-            case 2: r.readSub([&] { read(r, v->end); }); break;
-            case 3: r.readSub([&] { read(r, v->move); }); break;
-            default: r.skipField();
+        case 1:
+            r.readSub([&] { read(r, v->begin); });
+            break;
+        case 2:
+            r.readSub([&] { read(r, v->end); });
+            break;
+        case 3:
+            r.readSub([&] { read(r, v->move); });
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -228,9 +289,14 @@ std::shared_ptr<ProTMove> read(ProtoReader& r, std::shared_ptr<ProTMove> v) {
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 2: v->t = r.readFloat(); break;
-            case 3: takeVec2(r, v->m); break;
-            default: r.skipField();
+        case 2:
+            v->t = r.readFloat();
+            break;
+        case 3:
+            takeVec2(r, v->m);
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -246,9 +312,14 @@ std::shared_ptr<ProBtnRec> read(ProtoReader& r, std::shared_ptr<ProBtnRec> v) {
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 2: v->t = r.readFloat(); break;
-            case 3: v->b = takeEnum<ProBtnEnum>(r, ProBtnEnum_lo, ProBtnEnum_hi, "ProBtnEnum"); break;
-            default: r.skipField();
+        case 2:
+            v->t = r.readFloat();
+            break;
+        case 3:
+            v->b = takeEnum<ProBtnEnum>(r, ProBtnEnum_lo, ProBtnEnum_hi, "ProBtnEnum");
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -273,17 +344,27 @@ void writeRecord(ProtoWriter& w, const ProRecord& v) {
 std::shared_ptr<ProRecord> readRecord(ProtoReader& r, std::shared_ptr<ProRecord> v) {
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: {
-                const auto op = takeEnum<Operator>(r, Operator_lo, Operator_hi, "Operator");
-                if (!v) v = std::make_shared<ProRecord>();
-                v->Op = op;
-                break;
-            }
-            case 10: v = takeEntry<ProMatchBegin>(r, std::move(v)); break;
-            case 11: v = takeEntry<ProRoundBegin>(r, std::move(v)); break;
-            case 12: v = takeEntry<ProTouch>(r, std::move(v)); break;
-            case 13: v = takeEntry<ProTMove>(r, std::move(v)); break;
-            default: r.skipField();
+        case 1: {
+            const auto op = takeEnum<Operator>(r, Operator_lo, Operator_hi, "Operator");
+            if (!v)
+                v = std::make_shared<ProRecord>();
+            v->Op = op;
+            break;
+        }
+        case 10:
+            v = takeEntry<ProMatchBegin>(r, std::move(v));
+            break;
+        case 11:
+            v = takeEntry<ProRoundBegin>(r, std::move(v));
+            break;
+        case 12:
+            v = takeEntry<ProTouch>(r, std::move(v));
+            break;
+        case 13:
+            v = takeEntry<ProTMove>(r, std::move(v));
+            break;
+        default:
+            r.skipField();
         }
     }
     return v ? v : std::make_shared<ProRecord>();
@@ -292,7 +373,7 @@ std::shared_ptr<ProRecord> readRecord(ProtoReader& r, std::shared_ptr<ProRecord>
 // ---- the recording ----
 
 std::size_t sizeHint(const ProMatch& v) {
-    constexpr std::size_t kVec2 = 12;  // header, length and two floats
+    constexpr std::size_t kVec2 = 12; // header, length and two floats
     auto points = [](const std::optional<std::vector<ProVec2>>& list) { return list ? list->size() : 0; };
     std::size_t n = 64;
     if (v.rec)
@@ -303,8 +384,10 @@ std::size_t sizeHint(const ProMatch& v) {
         }
     if (v.trec)
         for (const auto& e : *v.trec)
-            if (e) n += 16 + kVec2 * points(e->m);
-    if (v.brec) n += 12 * v.brec->size();
+            if (e)
+                n += 16 + kVec2 * points(e->m);
+    if (v.brec)
+        n += 12 * v.brec->size();
     return n;
 }
 
@@ -313,7 +396,8 @@ void write(ProtoWriter& w, const ProMatch& v) {
     putEnvelopes(w, 2, v.rec);
     if (v.trec)
         for (const auto& e : *v.trec)
-            if (e) putSub(w, 3, [&] { writeRecord(w, *e); });
+            if (e)
+                putSub(w, 3, [&] { writeRecord(w, *e); });
     putEntries(w, 4, v.brec);
     putInt32(w, 5, v.fr);
     putInt32(w, 6, v.s);
@@ -323,18 +407,27 @@ std::shared_ptr<ProMatch> read(ProtoReader& r, std::shared_ptr<ProMatch> v) {
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 2: appendTo(v->rec).push_back(takeEnvelope(r)); break;
-            case 3: {
-                auto move = std::dynamic_pointer_cast<ProTMove>(takeEnvelope(r));
-                if (!move)
-                    throw ProtoError(ProtoError::Kind::Cast, "a trec entry of the recording is not a ProTMove");
-                appendTo(v->trec).push_back(std::move(move));
-                break;
-            }
-            case 4: appendTo(v->brec).push_back(takeMessage(r, std::shared_ptr<ProBtnRec>{})); break;
-            case 5: v->fr = r.readInt32(); break;
-            case 6: v->s = r.readInt32(); break;
-            default: r.skipField();
+        case 2:
+            appendTo(v->rec).push_back(takeEnvelope(r));
+            break;
+        case 3: {
+            auto move = std::dynamic_pointer_cast<ProTMove>(takeEnvelope(r));
+            if (!move)
+                throw ProtoError(ProtoError::Kind::Cast, "a trec entry of the recording is not a ProTMove");
+            appendTo(v->trec).push_back(std::move(move));
+            break;
+        }
+        case 4:
+            appendTo(v->brec).push_back(takeMessage(r, std::shared_ptr<ProBtnRec>{}));
+            break;
+        case 5:
+            v->fr = r.readInt32();
+            break;
+        case 6:
+            v->s = r.readInt32();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -344,21 +437,25 @@ void write(ProtoWriter& w, const ProTMove_Half& v) {
     requireExact<ProTMove_Half>(v);
     putUInt32(w, 2, v.t);
     if (v.m)
-        for (const ProVec2_Half& p : *v.m) putSub(w, 3, [&] { write(w, p); });
+        for (const ProVec2_Half& p : *v.m)
+            putSub(w, 3, [&] { write(w, p); });
 }
 
 std::shared_ptr<ProTMove_Half> read(ProtoReader& r, std::shared_ptr<ProTMove_Half> v) {
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 2: v->t = r.readUInt16(); break;
-            case 3: {
-                ProVec2_Half p;
-                r.readSub([&] { read(r, p); });
-                appendTo(v->m).push_back(p);
-                break;
-            }
-            default: r.skipField();
+        case 2:
+            v->t = r.readUInt16();
+            break;
+        case 3: {
+            ProVec2_Half p;
+            r.readSub([&] { read(r, p); });
+            appendTo(v->m).push_back(p);
+            break;
+        }
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -375,10 +472,17 @@ std::shared_ptr<ProMatch_HalfPrecision> read(ProtoReader& r, std::shared_ptr<Pro
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 2: appendTo(v->rec).push_back(takeEnvelope(r)); break;
-            case 3: appendTo(v->trec).push_back(takeMessage(r, std::shared_ptr<ProTMove_Half>{})); break;
-            case 4: appendTo(v->brec).push_back(takeMessage(r, std::shared_ptr<ProBtnRec>{})); break;
-            default: r.skipField();
+        case 2:
+            appendTo(v->rec).push_back(takeEnvelope(r));
+            break;
+        case 3:
+            appendTo(v->trec).push_back(takeMessage(r, std::shared_ptr<ProTMove_Half>{}));
+            break;
+        case 4:
+            appendTo(v->brec).push_back(takeMessage(r, std::shared_ptr<ProBtnRec>{}));
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -412,9 +516,14 @@ std::shared_ptr<ProAB_Item> read(ProtoReader& r, std::shared_ptr<ProAB_Item> v) 
     v = orNew(std::move(v));
     while (r.readFieldHeader()) {
         switch (r.fieldNumber()) {
-            case 1: v->name = r.readString(); break;
-            case 2: v->md5 = r.readString(); break;
-            default: r.skipField();
+        case 1:
+            v->name = r.readString();
+            break;
+        case 2:
+            v->md5 = r.readString();
+            break;
+        default:
+            r.skipField();
         }
     }
     return v;
@@ -436,4 +545,4 @@ std::shared_ptr<ProManifestFamily> read(ProtoReader& r, std::shared_ptr<ProManif
     return v;
 }
 
-}  // namespace Tarvo::Protobuf::routines
+} // namespace Tarvo::Protobuf::routines

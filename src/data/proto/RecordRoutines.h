@@ -12,8 +12,8 @@
 
 namespace Tarvo::Protobuf::routines {
 
-#define TARVO_PROTO_VALUE_ROUTINES(Type)      \
-    void write(ProtoWriter& w, const Type& v); \
+#define TARVO_PROTO_VALUE_ROUTINES(Type)                                                                     \
+    void write(ProtoWriter& w, const Type& v);                                                               \
     void read(ProtoReader& r, Type& v);
 
 TARVO_PROTO_VALUE_ROUTINES(ProVec2)
@@ -24,8 +24,8 @@ TARVO_PROTO_VALUE_ROUTINES(ProVec2_Half)
 
 #undef TARVO_PROTO_VALUE_ROUTINES
 
-#define TARVO_PROTO_ROUTINES(Class)           \
-    void write(ProtoWriter& w, const Class& v); \
+#define TARVO_PROTO_ROUTINES(Class)                                                                          \
+    void write(ProtoWriter& w, const Class& v);                                                              \
     std::shared_ptr<Class> read(ProtoReader& r, std::shared_ptr<Class> v);
 
 // The entries' own messages, without the envelope.
@@ -56,6 +56,6 @@ namespace members {
 inline constexpr std::int32_t Operator_lo = 0, Operator_hi = 3;
 inline constexpr std::int32_t ProBtnEnum_lo = 0, ProBtnEnum_hi = 4;
 inline constexpr std::int32_t ABOperator_lo = 0, ABOperator_hi = 0;
-}  // namespace members
+} // namespace members
 
-}  // namespace Tarvo::Protobuf::routines
+} // namespace Tarvo::Protobuf::routines

@@ -9,7 +9,8 @@ std::int32_t TypeModel::rootKey(std::type_index type) const {
     const std::int32_t key = GetKeyImpl(type);
     if (key < 0)
         throw ProtoError(ProtoError::Kind::TypeNotExpected,
-                         "type is not expected, and no contract can be inferred: " + routines::className(type));
+                         "type is not expected, and no contract can be inferred: " +
+                             routines::className(type));
     return key;
 }
 
@@ -27,4 +28,4 @@ std::any TypeModel::deserializeRoot(std::type_index type, std::span<const std::u
     return Deserialize(key, {}, reader);
 }
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -45,4 +45,4 @@ private:
     std::int32_t rootKey(std::type_index type) const;
 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -18,7 +18,8 @@ std::vector<std::uint8_t> VexaProtobuf::serialize(const ProMatch& match) {
 }
 
 std::shared_ptr<ProMatch> VexaProtobuf::deserialize(const std::vector<std::uint8_t>* m) {
-    if (!m) return nullptr;
+    if (!m)
+        return nullptr;
     return deserialize(std::span<const std::uint8_t>(*m));
 }
 
@@ -31,4 +32,4 @@ std::shared_ptr<ProMatch> VexaProtobuf::deserialize(std::span<const std::uint8_t
     return nullptr;
 }
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -35,16 +35,14 @@ public:
     static std::shared_ptr<ProMatch> deserialize(std::span<const std::uint8_t> m);
 
     // Any message of the table as bytes. Throws ProtoError on failure.
-    template <class T>
-    static std::vector<std::uint8_t> serializeProtoObject(const T& obj) {
+    template <class T> static std::vector<std::uint8_t> serializeProtoObject(const T& obj) {
         return mSerialize().serializeRoot(typeid(obj), boxForWrite(obj));
     }
 
     // One message of class T read from the whole of `bytes`. Throws
     // ProtoError on failure, also when the bytes hold a message of another
     // class than T.
-    template <class T>
-    static std::shared_ptr<T> deserializeProtoObj(std::span<const std::uint8_t> bytes) {
+    template <class T> static std::shared_ptr<T> deserializeProtoObj(std::span<const std::uint8_t> bytes) {
         return unboxRead<T>(mSerialize().deserializeRoot(typeid(T), bytes));
     }
 
@@ -52,8 +50,7 @@ public:
     static const VexaSerialize& mSerialize();
 
 private:
-    template <class T>
-    static std::any boxForWrite(const T& obj) {
+    template <class T> static std::any boxForWrite(const T& obj) {
         if constexpr (std::is_base_of_v<ProConfig, T>)
             return static_cast<const ProConfig*>(&obj);
         else if constexpr (std::is_base_of_v<ProRecord, T>)
@@ -64,17 +61,17 @@ private:
             return obj;
     }
 
-    template <class Root, class T>
-    static std::shared_ptr<T> castRoot(const std::any& boxed) {
+    template <class Root, class T> static std::shared_ptr<T> castRoot(const std::any& boxed) {
         auto root = std::any_cast<std::shared_ptr<Root>>(boxed);
         auto result = std::dynamic_pointer_cast<T>(root);
-        if (root && !result) throw ProtoError(ProtoError::Kind::Cast, "the message read is not of the class asked for");
+        if (root && !result)
+            throw ProtoError(ProtoError::Kind::Cast, "the message read is not of the class asked for");
         return result;
     }
 
-    template <class T>
-    static std::shared_ptr<T> unboxRead(const std::any& boxed) {
-        if (!boxed.has_value()) return nullptr;
+    template <class T> static std::shared_ptr<T> unboxRead(const std::any& boxed) {
+        if (!boxed.has_value())
+            return nullptr;
         if constexpr (std::is_base_of_v<ProConfig, T>)
             return castRoot<ProConfig, T>(boxed);
         else if constexpr (std::is_base_of_v<ProRecord, T>)
@@ -86,4 +83,4 @@ private:
     }
 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

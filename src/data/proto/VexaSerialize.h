@@ -28,4 +28,4 @@ public:
     std::any Deserialize(std::int32_t key, std::any existing, ProtoReader& reader) const override;
 };
 
-}  // namespace Tarvo::Protobuf
+} // namespace Tarvo::Protobuf

@@ -16,7 +16,7 @@ namespace {
 // A row class derived from a message class, as the data layer has.
 class ChallengeWithRecording : public ProChallengeData {};
 
-}  // namespace
+} // namespace
 
 TEST(ConfigRows, KeysAndKinds) {
     ProBowCfg bow;
@@ -46,7 +46,7 @@ TEST(ConfigRows, RowWithIdZeroAndStrings) {
     sound.name = "";
     sound.vol = 0.5f;
     const Bytes out = VexaProtobuf::serializeProtoObject(sound);
-    EXPECT_EQ(out, bytes({0x12, 0x00, 0x1D, 0x00, 0x00, 0x00, 0x3F}));  // no field 1, empty name written
+    EXPECT_EQ(out, bytes({0x12, 0x00, 0x1D, 0x00, 0x00, 0x00, 0x3F})); // no field 1, empty name written
     auto back = VexaProtobuf::deserializeProtoObj<ProSoundCfg>(out);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Key(), 0);
@@ -71,9 +71,9 @@ TEST(ConfigFamilies, EmptyFamilyIsZeroBytesAndReadsBackAbsent) {
 }
 
 TEST(ConfigFamilies, RunsOfRowsSplitByAnUnknownFieldAreJoinedInFileOrder) {
-    const Bytes file = bytes({0x0A, 0x02, 0x08, 0x01, 0x0A, 0x02, 0x08, 0x02,  // rows 1, 2
-                              0x10, 0x05,                                      // unknown field 2
-                              0x0A, 0x02, 0x08, 0x03});                        // row 3
+    const Bytes file = bytes({0x0A, 0x02, 0x08, 0x01, 0x0A, 0x02, 0x08, 0x02, // rows 1, 2
+                              0x10, 0x05,                                     // unknown field 2
+                              0x0A, 0x02, 0x08, 0x03});                       // row 3
     auto family = VexaProtobuf::deserializeProtoObj<ProTargetScoreFamily>(file);
     ASSERT_TRUE(family && family->F);
     auto rows = family->getElement();
@@ -81,7 +81,7 @@ TEST(ConfigFamilies, RunsOfRowsSplitByAnUnknownFieldAreJoinedInFileOrder) {
     ASSERT_EQ(rows->size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ((*rows)[i]->Key(), static_cast<int>(i + 1));
-        EXPECT_EQ((*rows)[i].get(), (*family->F)[i].get());  // the same row objects
+        EXPECT_EQ((*rows)[i].get(), (*family->F)[i].get()); // the same row objects
     }
 }
 
@@ -134,7 +134,7 @@ TEST(ConfigFamilies, ArmTableIsFilledInCode) {
     b->ID = 2;
     arms.addElement(a);
     arms.addElement(b);
-    arms.addElement(std::make_shared<ProArmCfg>());  // beyond the capacity: ignored
+    arms.addElement(std::make_shared<ProArmCfg>()); // beyond the capacity: ignored
     EXPECT_EQ(arms.idx, 2);
     EXPECT_EQ((*arms.F)[1]->Key(), 2);
     EXPECT_EQ(arms.getElement()->size(), 2u);

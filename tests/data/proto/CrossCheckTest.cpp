@@ -36,7 +36,8 @@ public:
     void fill(gp::Message& m, int depth = 0) {
         const gp::Descriptor* d = m.GetDescriptor();
         const gp::Reflection* refl = m.GetReflection();
-        if (d->name() == "ProRecord") return fillEnvelope(m, depth, false);
+        if (d->name() == "ProRecord")
+            return fillEnvelope(m, depth, false);
         const bool box = d->name().rfind("Box", 0) == 0;
         for (int i = 0; i < d->field_count(); ++i) {
             const gp::FieldDescriptor* f = d->field(i);
@@ -56,7 +57,9 @@ public:
     }
 
 private:
-    std::uint64_t pick(std::uint64_t n) { return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(rng_); }
+    std::uint64_t pick(std::uint64_t n) {
+        return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(rng_);
+    }
 
     static bool isInt16(const gp::FieldDescriptor* f) {
         return f->containing_type()->name() == "ProRoundBegin" && (f->name() == "r" || f->name() == "s");
@@ -73,40 +76,54 @@ private:
     }
 
     float floatValue() {
-        static const float values[] = {0.0f, 0.0f, 1.5f, -2.25f, 1e-45f, FLT_MAX, -FLT_MAX, INFINITY, -INFINITY};
-        if (pick(3) == 0) return std::uniform_real_distribution<float>(-1000.0f, 1000.0f)(rng_);
+        static const float values[] = {0.0f,    0.0f,     1.5f,     -2.25f,   1e-45f,
+                                       FLT_MAX, -FLT_MAX, INFINITY, -INFINITY};
+        if (pick(3) == 0)
+            return std::uniform_real_distribution<float>(-1000.0f, 1000.0f)(rng_);
         return values[pick(std::size(values))];
     }
 
     std::string text() {
         static const char* texts[] = {"", "Arrow_01", "none", "a#b#c", "\xE7\xAE\xAD\xE9\x9D\xB6"};
-        if (pick(6) == 0) return std::string(130 + pick(200), static_cast<char>('a' + pick(26)));
+        if (pick(6) == 0)
+            return std::string(130 + pick(200), static_cast<char>('a' + pick(26)));
         return texts[pick(std::size(texts))];
     }
 
     void fillScalar(gp::Message& m, const gp::FieldDescriptor* f, bool box, int depth) {
         const gp::Reflection* refl = m.GetReflection();
         switch (f->cpp_type()) {
-            case gp::FieldDescriptor::CPPTYPE_INT32: refl->SetInt32(&m, f, int32Value(isInt16(f))); break;
-            case gp::FieldDescriptor::CPPTYPE_UINT32:
-                refl->SetUInt32(&m, f, pick(3) == 0 ? 0u : static_cast<std::uint32_t>(pick(65536)));
-                break;
-            case gp::FieldDescriptor::CPPTYPE_FLOAT: refl->SetFloat(&m, f, floatValue()); break;
-            case gp::FieldDescriptor::CPPTYPE_BOOL: refl->SetBool(&m, f, pick(2) == 1); break;
-            case gp::FieldDescriptor::CPPTYPE_STRING:
-                if (pick(4) != 0) refl->SetString(&m, f, text());  // else absent
-                break;
-            case gp::FieldDescriptor::CPPTYPE_ENUM: {
-                // A standalone enumeration is always written, so it needs a
-                // real member; the placeholder 0s are not members.
-                const gp::EnumDescriptor* e = f->enum_type();
-                const gp::EnumValueDescriptor* v = e->value(static_cast<int>(pick(e->value_count())));
-                if (box && v->name().find("_UNSET") != std::string::npos) v = e->value(1);
-                refl->SetEnum(&m, f, v);
-                break;
-            }
-            case gp::FieldDescriptor::CPPTYPE_MESSAGE: fill(*refl->MutableMessage(&m, f), depth + 1); break;
-            default: FAIL() << "field kind not covered: " << f->full_name();
+        case gp::FieldDescriptor::CPPTYPE_INT32:
+            refl->SetInt32(&m, f, int32Value(isInt16(f)));
+            break;
+        case gp::FieldDescriptor::CPPTYPE_UINT32:
+            refl->SetUInt32(&m, f, pick(3) == 0 ? 0u : static_cast<std::uint32_t>(pick(65536)));
+            break;
+        case gp::FieldDescriptor::CPPTYPE_FLOAT:
+            refl->SetFloat(&m, f, floatValue());
+            break;
+        case gp::FieldDescriptor::CPPTYPE_BOOL:
+            refl->SetBool(&m, f, pick(2) == 1);
+            break;
+        case gp::FieldDescriptor::CPPTYPE_STRING:
+            if (pick(4) != 0)
+                refl->SetString(&m, f, text()); // else absent
+            break;
+        case gp::FieldDescriptor::CPPTYPE_ENUM: {
+            // A standalone enumeration is always written, so it needs a
+            // real member; the placeholder 0s are not members.
+            const gp::EnumDescriptor* e = f->enum_type();
+            const gp::EnumValueDescriptor* v = e->value(static_cast<int>(pick(e->value_count())));
+            if (box && v->name().find("_UNSET") != std::string::npos)
+                v = e->value(1);
+            refl->SetEnum(&m, f, v);
+            break;
+        }
+        case gp::FieldDescriptor::CPPTYPE_MESSAGE:
+            fill(*refl->MutableMessage(&m, f), depth + 1);
+            break;
+        default:
+            FAIL() << "field kind not covered: " << f->full_name();
         }
     }
 
@@ -116,13 +133,25 @@ private:
         auto& rec = static_cast<pb::ProRecord&>(m);
         int op = 0;
         switch (tmoveOnly ? 3 : pick(5)) {
-            case 0: fill(*rec.mutable_match_begin(), depth + 1); op = 2; break;
-            case 1: fill(*rec.mutable_round_begin(), depth + 1); op = 3; break;
-            case 2: fill(*rec.mutable_touch(), depth + 1); break;
-            case 3: fill(*rec.mutable_tmove(), depth + 1); break;
-            default: op = static_cast<int>(pick(4));  // a plain record with any Op
+        case 0:
+            fill(*rec.mutable_match_begin(), depth + 1);
+            op = 2;
+            break;
+        case 1:
+            fill(*rec.mutable_round_begin(), depth + 1);
+            op = 3;
+            break;
+        case 2:
+            fill(*rec.mutable_touch(), depth + 1);
+            break;
+        case 3:
+            fill(*rec.mutable_tmove(), depth + 1);
+            break;
+        default:
+            op = static_cast<int>(pick(4)); // a plain record with any Op
         }
-        if (op != 0) rec.GetReflection()->MutableUnknownFields(&rec)->AddVarint(1, static_cast<std::uint64_t>(op));
+        if (op != 0)
+            rec.GetReflection()->MutableUnknownFields(&rec)->AddVarint(1, static_cast<std::uint64_t>(op));
     }
 
     std::mt19937 rng_;
@@ -134,7 +163,9 @@ private:
 using OptString = std::optional<std::string>;
 #define OPT(p, field) ((p).has_##field() ? OptString((p).field()) : std::nullopt)
 
-tp::ProVec2 from(const pb::ProVec2& p) { return {p.x(), p.y()}; }
+tp::ProVec2 from(const pb::ProVec2& p) {
+    return {p.x(), p.y()};
+}
 tp::ProVec2_Half from(const pb::ProVec2_Half& p) {
     return {static_cast<std::uint16_t>(p.x()), static_cast<std::uint16_t>(p.y())};
 }
@@ -168,23 +199,29 @@ std::shared_ptr<tp::ProCrosshairCfg> make(const pb::ProCrosshairCfg& p);
 std::shared_ptr<tp::ProArrowCfg> make(const pb::ProArrowCfg& p);
 std::shared_ptr<tp::ProItemEffect> make(const pb::ProItemEffect& p);
 
-template <class Out, class In>
-std::optional<std::vector<Out>> values(const gp::RepeatedPtrField<In>& list) {
-    if (list.empty()) return std::nullopt;
+template <class Out, class In> std::optional<std::vector<Out>> values(const gp::RepeatedPtrField<In>& list) {
+    if (list.empty())
+        return std::nullopt;
     std::vector<Out> out;
-    for (const In& e : list) out.push_back(from(e));
+    for (const In& e : list)
+        out.push_back(from(e));
     return out;
 }
 
-tp::ProTouchBegin from(const pb::ProTouchBegin& p) { return {p.t(), from(p.pos()), p.ti()}; }
-tp::ProTouchEnd from(const pb::ProTouchEnd& p) { return {p.t(), from(p.pos())}; }
+tp::ProTouchBegin from(const pb::ProTouchBegin& p) {
+    return {p.t(), from(p.pos()), p.ti()};
+}
+tp::ProTouchEnd from(const pb::ProTouchEnd& p) {
+    return {p.t(), from(p.pos())};
+}
 tp::ProTouchMove from(const pb::ProTouchMove& p) {
     return {p.frameinv(), values<tp::ProVec2>(p.v1()), values<tp::ProVec2>(p.v2())};
 }
 
 std::shared_ptr<tp::ProMatchBegin> make(const pb::ProMatchBegin& p) {
     auto o = std::make_shared<tp::ProMatchBegin>();
-    o->aid = p.aid(), o->bid = p.bid(), o->cid = p.cid(), o->arid = p.arid(), o->fid = p.fid(), o->rwd = p.rwd();
+    o->aid = p.aid(), o->bid = p.bid(), o->cid = p.cid(), o->arid = p.arid(), o->fid = p.fid(),
+    o->rwd = p.rwd();
     return o;
 }
 std::shared_ptr<tp::ProRoundBegin> make(const pb::ProRoundBegin& p) {
@@ -214,15 +251,25 @@ std::shared_ptr<tp::ProBtnRec> make(const pb::ProBtnRec& p) {
 std::shared_ptr<tp::ProRecord> make(const pb::ProRecord& p) {
     std::shared_ptr<tp::ProRecord> o;
     switch (p.entry_case()) {
-        case pb::ProRecord::kMatchBegin: o = make(p.match_begin()); break;
-        case pb::ProRecord::kRoundBegin: o = make(p.round_begin()); break;
-        case pb::ProRecord::kTouch: o = make(p.touch()); break;
-        case pb::ProRecord::kTmove: o = make(p.tmove()); break;
-        default: o = std::make_shared<tp::ProRecord>();
+    case pb::ProRecord::kMatchBegin:
+        o = make(p.match_begin());
+        break;
+    case pb::ProRecord::kRoundBegin:
+        o = make(p.round_begin());
+        break;
+    case pb::ProRecord::kTouch:
+        o = make(p.touch());
+        break;
+    case pb::ProRecord::kTmove:
+        o = make(p.tmove());
+        break;
+    default:
+        o = std::make_shared<tp::ProRecord>();
     }
     const gp::UnknownFieldSet& unknown = p.GetReflection()->GetUnknownFields(p);
     for (int i = 0; i < unknown.field_count(); ++i)
-        if (unknown.field(i).number() == 1) o->Op = static_cast<tp::Operator>(unknown.field(i).varint());
+        if (unknown.field(i).number() == 1)
+            o->Op = static_cast<tp::Operator>(unknown.field(i).varint());
     return o;
 }
 std::shared_ptr<tp::ProTMove_Half> make(const pb::ProTMove_Half& p) {
@@ -234,7 +281,8 @@ std::shared_ptr<tp::ProTMove_Half> make(const pb::ProTMove_Half& p) {
 
 template <class Out, class In>
 std::optional<std::vector<std::shared_ptr<Out>>> entries(const gp::RepeatedPtrField<In>& list) {
-    if (list.empty()) return std::nullopt;
+    if (list.empty())
+        return std::nullopt;
     std::vector<std::shared_ptr<Out>> out;
     for (const In& e : list) {
         auto made = std::dynamic_pointer_cast<Out>(make(e));
@@ -284,35 +332,42 @@ std::shared_ptr<tp::ProConfig> make(const pb::ProConfig& p) {
 std::shared_ptr<tp::ProFieldDataCfg> make(const pb::ProFieldDataCfg& p) {
     auto o = std::make_shared<tp::ProFieldDataCfg>();
     o->ID = p.id(), o->RoundFactorGroupID = p.roundfactorgroupid(), o->FieldShapeID = p.fieldshapeid();
-    o->PosX = p.posx(), o->PosY = p.posy(), o->PosZ = p.posz(), o->RX = p.rx(), o->RY = p.ry(), o->RZ = p.rz();
+    o->PosX = p.posx(), o->PosY = p.posy(), o->PosZ = p.posz(), o->RX = p.rx(), o->RY = p.ry(),
+    o->RZ = p.rz();
     o->Mark = OPT(p, mark);
     return o;
 }
 std::shared_ptr<tp::ProRoundFactorGCfg> make(const pb::ProRoundFactorGCfg& p) {
     auto o = std::make_shared<tp::ProRoundFactorGCfg>();
     o->ID = p.id(), o->GroupID = p.groupid(), o->Round = p.round(), o->WindRate = p.windrate();
-    o->MinWindPower = p.minwindpower(), o->MaxWindPower = p.maxwindpower(), o->TargetGroupID = OPT(p, targetgroupid);
+    o->MinWindPower = p.minwindpower(), o->MaxWindPower = p.maxwindpower(),
+    o->TargetGroupID = OPT(p, targetgroupid);
     return o;
 }
 std::shared_ptr<tp::ProFieldShapeDataCfg> make(const pb::ProFieldShapeDataCfg& p) {
     auto o = std::make_shared<tp::ProFieldShapeDataCfg>();
     o->ID = p.id(), o->ResourceName = OPT(p, resourcename), o->EnvSoundName = OPT(p, envsoundname);
-    o->EnvParticleName = OPT(p, envparticlename), o->AttendAnim = OPT(p, attendanim), o->LoadMethod = p.loadmethod();
+    o->EnvParticleName = OPT(p, envparticlename), o->AttendAnim = OPT(p, attendanim),
+    o->LoadMethod = p.loadmethod();
     return o;
 }
 std::shared_ptr<tp::ProTargetDataCfg> make(const pb::ProTargetDataCfg& p) {
     auto o = std::make_shared<tp::ProTargetDataCfg>();
     o->ID = p.id(), o->ResourceName = OPT(p, resourcename), o->Life = p.life();
-    o->PosX = p.posx(), o->PosY = p.posy(), o->PosZ = p.posz(), o->RX = p.rx(), o->RY = p.ry(), o->RZ = p.rz();
-    o->CtrlAniFileName = OPT(p, ctrlanifilename), o->Attrib = p.attrib(), o->CtrlAniStartDelay = p.ctrlanistartdelay();
+    o->PosX = p.posx(), o->PosY = p.posy(), o->PosZ = p.posz(), o->RX = p.rx(), o->RY = p.ry(),
+    o->RZ = p.rz();
+    o->CtrlAniFileName = OPT(p, ctrlanifilename), o->Attrib = p.attrib(),
+    o->CtrlAniStartDelay = p.ctrlanistartdelay();
     o->Child = OPT(p, child), o->cNode = OPT(p, cnode), o->Material = p.material(), o->Hit = OPT(p, hit);
-    o->Death = OPT(p, death), o->CtrlAniSpeed = p.ctrlanispeed(), o->Scale = p.scale(), o->DieRule = p.dierule();
+    o->Death = OPT(p, death), o->CtrlAniSpeed = p.ctrlanispeed(), o->Scale = p.scale(),
+    o->DieRule = p.dierule();
     o->ReID = p.reid();
     return o;
 }
 std::shared_ptr<tp::ProTargetShapeCfg> make(const pb::ProTargetShapeCfg& p) {
     auto o = std::make_shared<tp::ProTargetShapeCfg>();
-    o->ID = p.id(), o->ResourceName = OPT(p, resourcename), o->ScoreCenterNodeName = OPT(p, scorecenternodename);
+    o->ID = p.id(), o->ResourceName = OPT(p, resourcename),
+    o->ScoreCenterNodeName = OPT(p, scorecenternodename);
     o->EventNodeName = OPT(p, eventnodename), o->ArrowRootNodeName = OPT(p, arrowrootnodename);
     o->Width = p.width(), o->Height = p.height(), o->AssetName = OPT(p, assetname);
     o->HitDeathNode = OPT(p, hitdeathnode), o->LoadMethod = p.loadmethod();
@@ -320,7 +375,8 @@ std::shared_ptr<tp::ProTargetShapeCfg> make(const pb::ProTargetShapeCfg& p) {
 }
 std::shared_ptr<tp::ProTargetEffectCfg> make(const pb::ProTargetEffectCfg& p) {
     auto o = std::make_shared<tp::ProTargetEffectCfg>();
-    o->ID = p.id(), o->ActivateEffName = OPT(p, activateeffname), o->ActivateSoundName = OPT(p, activatesoundname);
+    o->ID = p.id(), o->ActivateEffName = OPT(p, activateeffname),
+    o->ActivateSoundName = OPT(p, activatesoundname);
     o->DeathEffName = OPT(p, deatheffname), o->DeathSoundName = OPT(p, deathsoundname);
     o->HitEffRing = OPT(p, hiteffring), o->HitEffName = OPT(p, hiteffname);
     o->HitBaseSoundName = OPT(p, hitbasesoundname), o->HitSoundName = OPT(p, hitsoundname);
@@ -354,7 +410,8 @@ std::shared_ptr<tp::ProBowCfg> make(const pb::ProBowCfg& p) {
     auto o = std::make_shared<tp::ProBowCfg>();
     o->ID = p.id(), o->ResourceName = OPT(p, resourcename), o->SkinName = OPT(p, skinname);
     o->CrosshairDummyName = OPT(p, crosshairdummyname), o->ArrowNodeName = OPT(p, arrownodename);
-    o->MoveMinX = p.moveminx(), o->MoveMaxX = p.movemaxx(), o->MoveMinY = p.moveminy(), o->MoveMaxY = p.movemaxy();
+    o->MoveMinX = p.moveminx(), o->MoveMaxX = p.movemaxx(), o->MoveMinY = p.moveminy(),
+    o->MoveMaxY = p.movemaxy();
     o->Buy = p.buy();
     return o;
 }
@@ -379,8 +436,7 @@ std::shared_ptr<tp::ProItemEffect> make(const pb::ProItemEffect& p) {
     return o;
 }
 
-template <class Family, class PbFamily>
-std::shared_ptr<Family> makeFamily(const PbFamily& p) {
+template <class Family, class PbFamily> std::shared_ptr<Family> makeFamily(const PbFamily& p) {
     auto o = std::make_shared<Family>();
     o->F = entries<typename Family::RowType>(p.f());
     return o;
@@ -395,31 +451,26 @@ struct Boxed {
     std::any value;
 };
 
-template <class Root, class T>
-Boxed boxMessage(std::shared_ptr<T> o) {
+template <class Root, class T> Boxed boxMessage(std::shared_ptr<T> o) {
     const Root* root = o.get();
     return {std::move(o), std::any(root)};
 }
 
-template <class Pb, class Root>
-std::function<Boxed(const gp::Message&)> message() {
+template <class Pb, class Root> std::function<Boxed(const gp::Message&)> message() {
     return [](const gp::Message& m) { return boxMessage<Root>(make(static_cast<const Pb&>(m))); };
 }
 
-template <class Family, class PbFamily>
-std::function<Boxed(const gp::Message&)> family() {
+template <class Family, class PbFamily> std::function<Boxed(const gp::Message&)> family() {
     return [](const gp::Message& m) {
         return boxMessage<tp::ProConfig>(makeFamily<Family>(static_cast<const PbFamily&>(m)));
     };
 }
 
-template <class Pb>
-std::function<Boxed(const gp::Message&)> value() {
+template <class Pb> std::function<Boxed(const gp::Message&)> value() {
     return [](const gp::Message& m) { return Boxed{nullptr, std::any(from(static_cast<const Pb&>(m)))}; };
 }
 
-template <class E, class PbBox>
-std::function<Boxed(const gp::Message&)> enumeration() {
+template <class E, class PbBox> std::function<Boxed(const gp::Message&)> enumeration() {
     return [](const gp::Message& m) {
         return Boxed{nullptr, std::any(static_cast<E>(static_cast<const PbBox&>(m).v()))};
     };
@@ -431,8 +482,7 @@ struct Case {
     std::function<Boxed(const gp::Message&)> convert;
 };
 
-template <class Pb>
-std::function<std::unique_ptr<gp::Message>()> of() {
+template <class Pb> std::function<std::unique_ptr<gp::Message>()> of() {
     return [] { return std::make_unique<Pb>(); };
 }
 
@@ -465,7 +515,8 @@ const std::vector<Case>& cases() {
         {21, of<pb::ProTargetScore>(), message<pb::ProTargetScore, C>()},
         {22, of<pb::ProTargetScoreFamily>(), family<tp::ProTargetScoreFamily, pb::ProTargetScoreFamily>()},
         {23, of<pb::ProChallengeData>(), message<pb::ProChallengeData, C>()},
-        {24, of<pb::ProChallengeDataFamilly>(), family<tp::ProChallengeDataFamilly, pb::ProChallengeDataFamilly>()},
+        {24, of<pb::ProChallengeDataFamilly>(),
+         family<tp::ProChallengeDataFamilly, pb::ProChallengeDataFamilly>()},
         {25, of<pb::ProBowCfg>(), message<pb::ProBowCfg, C>()},
         {26, of<pb::ProBowFamilly>(), family<tp::ProBowFamilly, pb::ProBowFamilly>()},
         {27, of<pb::ProCrosshairCfg>(), message<pb::ProCrosshairCfg, C>()},
@@ -507,20 +558,25 @@ Bytes ours(std::int32_t key, const std::any& value) {
 
 // What Deserialize gives, in the form Serialize takes.
 std::any forWriting(const std::any& read) {
-    if (auto* c = std::any_cast<std::shared_ptr<tp::ProConfig>>(&read)) return static_cast<const tp::ProConfig*>(c->get());
-    if (auto* r = std::any_cast<std::shared_ptr<tp::ProRecord>>(&read)) return static_cast<const tp::ProRecord*>(r->get());
+    if (auto* c = std::any_cast<std::shared_ptr<tp::ProConfig>>(&read))
+        return static_cast<const tp::ProConfig*>(c->get());
+    if (auto* r = std::any_cast<std::shared_ptr<tp::ProRecord>>(&read))
+        return static_cast<const tp::ProRecord*>(r->get());
     if (auto* m = std::any_cast<std::shared_ptr<tp::ProABManifest>>(&read))
         return static_cast<const tp::ProABManifest*>(m->get());
     return read;
 }
 
-Bytes asBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes asBytes(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
-}  // namespace
+} // namespace
 
 TEST(CrossCheck, TheTableCoversEveryKey) {
     ASSERT_EQ(cases().size(), static_cast<std::size_t>(tp::VexaSerialize::kKeyCount));
-    for (std::size_t i = 0; i < cases().size(); ++i) EXPECT_EQ(cases()[i].key, static_cast<std::int32_t>(i));
+    for (std::size_t i = 0; i < cases().size(); ++i)
+        EXPECT_EQ(cases()[i].key, static_cast<std::int32_t>(i));
 }
 
 TEST(CrossCheck, SameBytesAsTheGeneratedCodeBothWays) {

@@ -25,7 +25,7 @@ std::shared_ptr<ProMatch> readMatch(const Bytes& b) {
     return VexaProtobuf::deserializeProtoObj<ProMatch>(b);
 }
 
-}  // namespace
+} // namespace
 
 TEST(RecordWire, EmptyMatchIsZeroBytesAndReadsBackWithAbsentArrays) {
     EXPECT_TRUE(VexaProtobuf::serialize(ProMatch{}).empty());
@@ -109,7 +109,7 @@ TEST(RecordWire, SplitRunsAndAbsentElements) {
     ASSERT_TRUE(back);
     ASSERT_EQ(back->rec->size(), 2u);
     EXPECT_EQ(back->trec->size(), 1u);
-    EXPECT_FALSE(back->brec);  // no element written at all
+    EXPECT_FALSE(back->brec); // no element written at all
 
     // rec, brec, rec: the second run is appended to the first, in wire order.
     const Bytes split = bytes({0x12, 0x04, 0x52, 0x02, 0x30, 0x09,   // rec: match begin, fid 9
@@ -130,14 +130,15 @@ TEST(RecordWire, EnvelopeReadingRules) {
         Operator op;
     };
     const Case cases[] = {
-        {bytes({}), typeid(ProRecord), Operator::OP_TOUCH},                      // empty envelope
-        {bytes({0x08, 0x01}), typeid(ProRecord), Operator::OP_BTN},              // Op alone
-        {bytes({0x52, 0x00}), typeid(ProMatchBegin), Operator::OP_Match},        // constructor's Op
-        {bytes({0x08, 0x00, 0x52, 0x00}), typeid(ProMatchBegin), Operator::OP_TOUCH},  // Op read first is kept
-        {bytes({0x5A, 0x00, 0x08, 0x01}), typeid(ProRoundBegin), Operator::OP_BTN},    // Op read last wins
+        {bytes({}), typeid(ProRecord), Operator::OP_TOUCH},                           // empty envelope
+        {bytes({0x08, 0x01}), typeid(ProRecord), Operator::OP_BTN},                   // Op alone
+        {bytes({0x52, 0x00}), typeid(ProMatchBegin), Operator::OP_Match},             // constructor's Op
+        {bytes({0x08, 0x00, 0x52, 0x00}), typeid(ProMatchBegin), Operator::OP_TOUCH}, // Op read first is kept
+        {bytes({0x5A, 0x00, 0x08, 0x01}), typeid(ProRoundBegin), Operator::OP_BTN},   // Op read last wins
         {bytes({0x62, 0x00}), typeid(ProTouch), Operator::OP_TOUCH},
         {bytes({0x6A, 0x00}), typeid(ProTMove), Operator::OP_TOUCH},
-        {bytes({0x72, 0x01, 0x07, 0x52, 0x00}), typeid(ProMatchBegin), Operator::OP_Match},  // unknown field skipped
+        {bytes({0x72, 0x01, 0x07, 0x52, 0x00}), typeid(ProMatchBegin),
+         Operator::OP_Match}, // unknown field skipped
     };
     for (const Case& c : cases) {
         Bytes match = bytes({0x12, static_cast<int>(c.rec.size())});
@@ -166,7 +167,8 @@ TEST(RecordWire, RepeatedOccurrencesOfANestedFieldMerge) {
 TEST(RecordWire, EntriesTheEnvelopeDoesNotCarryAreRefused) {
     struct SpecialTouch : ProTouch {};
     const std::shared_ptr<ProRecord> wrong[] = {std::make_shared<ProBtnRec>(), std::make_shared<ProMatch>(),
-                                                std::make_shared<ProTMove_Half>(), std::make_shared<SpecialTouch>()};
+                                                std::make_shared<ProTMove_Half>(),
+                                                std::make_shared<SpecialTouch>()};
     for (const auto& entry : wrong) {
         ProMatch match;
         match.rec = ProRecordList{std::make_shared<ProMatchBegin>(), entry};
@@ -271,9 +273,12 @@ TEST(Facade, CallsOnSeveralThreadsAtOnceAgree) {
         threads.emplace_back([&, i] {
             for (int k = 0; k < 50; ++k) {
                 auto back = VexaProtobuf::deserialize(&expected);
-                if (back && VexaProtobuf::serialize(*back) == expected) ++good[static_cast<std::size_t>(i)];
+                if (back && VexaProtobuf::serialize(*back) == expected)
+                    ++good[static_cast<std::size_t>(i)];
             }
         });
-    for (auto& t : threads) t.join();
-    for (int g : good) EXPECT_EQ(g, 50);
+    for (auto& t : threads)
+        t.join();
+    for (int g : good)
+        EXPECT_EQ(g, 50);
 }

@@ -37,14 +37,15 @@ const std::vector<Refusal>& recordingRefusals() {
         {"fr as fixed32", bytes({0x2D, 0x00, 0x00, 0x00, 0x00}), "does not fit"},
         {"rec as varint", bytes({0x10, 0x01}), "does not fit"},
         {"length past the end", bytes({0x12, 0x7F}), "exceeds"},
-        {"length of 2^64-1", bytes({0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}), "exceeds"},
-        {"length that wraps to 2 in 32 bits", bytes({0x12, 0x82, 0x80, 0x80, 0x80, 0x10, 0x08, 0x00}), "exceeds"},
+        {"length of 2^64-1", bytes({0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}),
+         "exceeds"},
+        {"length that wraps to 2 in 32 bits", bytes({0x12, 0x82, 0x80, 0x80, 0x80, 0x10, 0x08, 0x00}),
+         "exceeds"},
         {"unknown field too long", bytes({0x7A, 0x05, 0x01}), "exceeds"},
-        {"varint of eleven bytes", bytes({0x30, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}),
-         "truncated varint"},
+        {"varint of eleven bytes",
+         bytes({0x30, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}), "truncated varint"},
         {"Operator 4", bytes({0x12, 0x02, 0x08, 0x04}), "not a member of Operator"},
-        {"Operator -1",
-         bytes({0x12, 0x0B, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}),
+        {"Operator -1", bytes({0x12, 0x0B, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}),
          "not a member of Operator"},
         {"ProBtnEnum 5", bytes({0x22, 0x02, 0x18, 0x05}), "not a member of ProBtnEnum"},
         {"trec holding a match begin", bytes({0x1A, 0x02, 0x52, 0x00}), "not a ProTMove"},
@@ -57,7 +58,7 @@ const std::vector<Refusal>& recordingRefusals() {
     return cases;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Refusal, MalformedRecordingsGiveNoneAndOneError) {
     for (const Refusal& c : recordingRefusals()) {
@@ -86,7 +87,8 @@ TEST(Refusal, ConfigurationFilesWithBadValuesThrow) {
         return VexaProtobuf::deserializeProtoObj<ProBowFamilly>(b);
     };
     const Case cases[] = {
-        {"ConstraintType 0 written", bytes({0x0A, 0x02, 0x18, 0x00}), challenges, ProtoError::Kind::Enumeration},
+        {"ConstraintType 0 written", bytes({0x0A, 0x02, 0x18, 0x00}), challenges,
+         ProtoError::Kind::Enumeration},
         {"ConstraintType 4", bytes({0x0A, 0x02, 0x18, 0x04}), challenges, ProtoError::Kind::Enumeration},
         {"RewardType 3", bytes({0x0A, 0x02, 0x48, 0x03}), challenges, ProtoError::Kind::Enumeration},
         {"EffectDuration 0 written", bytes({0x0A, 0x02, 0x30, 0x00}), effects, ProtoError::Kind::Enumeration},
@@ -113,7 +115,8 @@ TEST(Refusal, ConfigurationFilesWithBadValuesThrow) {
 TEST(Refusal, NestingIsCappedAt32) {
     // 40 nested length-delimited fields, read through sub-items as deep as they go.
     Bytes input;
-    for (int i = 0; i < 40; ++i) input.insert(input.begin(), {0x0A, static_cast<std::uint8_t>(input.size())});
+    for (int i = 0; i < 40; ++i)
+        input.insert(input.begin(), {0x0A, static_cast<std::uint8_t>(input.size())});
     ProtoReader r(input);
     int depth = 0;
     std::function<void()> descend = [&] {

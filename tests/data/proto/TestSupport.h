@@ -15,13 +15,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes bytes(std::initializer_list<int> list) {
     Bytes out;
-    for (int b : list) out.push_back(static_cast<std::uint8_t>(b));
+    for (int b : list)
+        out.push_back(static_cast<std::uint8_t>(b));
     return out;
 }
 
 inline Bytes concat(std::initializer_list<Bytes> parts) {
     Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
@@ -84,4 +86,4 @@ inline Tarvo::Protobuf::ProMatch sampleMatch(int rounds, int touchesPerRound, in
     return match;
 }
 
-}  // namespace proto_test
+} // namespace proto_test
