@@ -78,7 +78,7 @@ std::vector<T> readList(const nlohmann::json& j, const char* key, F read) {
     return out;
 }
 
-std::shared_ptr<const AnimationClip> buildClip(const nlohmann::json& j) {
+std::shared_ptr<AnimationClip> buildClip(const nlohmann::json& j) {
     if (!j.is_object()) throw ClipError("a clip must be a JSON object");
     const std::string name = optionalText(j, "name", "clip");
     if (name.empty()) throw ClipError("\"name\" is missing");
@@ -98,7 +98,7 @@ std::shared_ptr<const AnimationClip> buildClip(const nlohmann::json& j) {
         for (const auto& c : curves) length = std::max(length, c.curve.endTime());
         for (const auto& e : events) length = std::max(length, e.time);
     }
-    return std::make_shared<const AnimationClip>(name, length, wrap, std::move(curves), std::move(events));
+    return std::make_shared<AnimationClip>(name, length, wrap, std::move(curves), std::move(events));
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode, 
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::fromJson(const nlohmann::json& j, std::string_view source) {
+std::shared_ptr<AnimationClip> AnimationClip::fromJson(const nlohmann::json& j, std::string_view source) {
     try {
         return buildClip(j);
     } catch (const std::exception& e) {
@@ -135,7 +135,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::fromJson(const nlohmann::jso
     }
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::parse(std::string_view text, std::string_view source) {
+std::shared_ptr<AnimationClip> AnimationClip::parse(std::string_view text, std::string_view source) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         log::error("animation clip " + std::string(source) + ": not valid JSON");
@@ -144,7 +144,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::parse(std::string_view text,
     return fromJson(j, source);
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::loadFile(const std::string& path) {
+std::shared_ptr<AnimationClip> AnimationClip::loadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         log::error("animation clip " + path + ": cannot open the file");

@@ -71,9 +71,9 @@ public:
 
     // Parses the JSON form; on a malformed clip logs an error naming `source`
     // and the fault, and returns nothing.
-    static std::shared_ptr<const AnimationClip> fromJson(const nlohmann::json& j, std::string_view source);
-    static std::shared_ptr<const AnimationClip> parse(std::string_view text, std::string_view source);
-    static std::shared_ptr<const AnimationClip> loadFile(const std::string& path);
+    static std::shared_ptr<AnimationClip> fromJson(const nlohmann::json& j, std::string_view source);
+    static std::shared_ptr<AnimationClip> parse(std::string_view text, std::string_view source);
+    static std::shared_ptr<AnimationClip> loadFile(const std::string& path);
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }

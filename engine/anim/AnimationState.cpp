@@ -12,7 +12,7 @@ std::int32_t nextHash() {
 
 }  // namespace
 
-AnimationState::AnimationState(std::string name, std::shared_ptr<const AnimationClip> clip)
+AnimationState::AnimationState(std::string name, std::shared_ptr<AnimationClip> clip)
     : name_(std::move(name)), clip_(std::move(clip)), hash_(nextHash()) {}
 
 float AnimationState::normalizedTime() const {

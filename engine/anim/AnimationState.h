@@ -13,10 +13,10 @@ namespace engine {
 
 class AnimationState {
 public:
-    AnimationState(std::string name, std::shared_ptr<const AnimationClip> clip);
+    AnimationState(std::string name, std::shared_ptr<AnimationClip> clip);
 
     const std::string& name() const { return name_; }
-    const std::shared_ptr<const AnimationClip>& clip() const { return clip_; }
+    const std::shared_ptr<AnimationClip>& clip() const { return clip_; }
     // A stable identity, unique among the states of this run (never 0).
     std::int32_t hash() const { return hash_; }
 
@@ -46,7 +46,7 @@ private:
     friend class ClipPlayer;
 
     std::string name_;
-    std::shared_ptr<const AnimationClip> clip_;
+    std::shared_ptr<AnimationClip> clip_;
     std::int32_t hash_;
     float speed_ = 1.0f;
     float time_ = 0.0f;

@@ -12,7 +12,7 @@ constexpr int kMaxWrapsPerUpdate = 64;
 
 }  // namespace
 
-AnimationState* ClipPlayer::addClip(std::shared_ptr<const AnimationClip> clip, const std::string& name) {
+AnimationState* ClipPlayer::addClip(std::shared_ptr<AnimationClip> clip, const std::string& name) {
     if (!clip) return nullptr;
     const std::string stateName = name.empty() ? clip->name() : name;
     if (Entry* e = find(stateName)) {

@@ -51,7 +51,7 @@ public:
     // Adds a state named `name` (the clip's own name when empty) playing clip;
     // a state of that name already there gets the new clip. Nothing for a null
     // clip.
-    AnimationState* addClip(std::shared_ptr<const AnimationClip> clip, const std::string& name = {});
+    AnimationState* addClip(std::shared_ptr<AnimationClip> clip, const std::string& name = {});
     bool removeClip(std::string_view name);
 
     AnimationState* state(std::string_view name);

@@ -10,11 +10,11 @@ namespace {
 
 // A clip moving localPosition.x of the object from `from` to `to` linearly
 // over `length` seconds, with events named by their times.
-std::shared_ptr<const AnimationClip> ramp(const std::string& name, float length, WrapMode wrap, float from,
+std::shared_ptr<AnimationClip> ramp(const std::string& name, float length, WrapMode wrap, float from,
                                           float to, std::vector<float> eventTimes = {}) {
     std::vector<AnimationEvent> events;
     for (float t : eventTimes) events.push_back({t, "at" + std::to_string(t), {}});
-    return std::make_shared<const AnimationClip>(
+    return std::make_shared<AnimationClip>(
         name, length, wrap,
         std::vector<CurveBinding>{{"", "localPosition.x", AnimationCurve::linear(0.0f, from, length, to)}},
         std::move(events));
