@@ -25,7 +25,8 @@
 // "<Component>.<field>" for a float field of a component on the node (set
 // through the component registry's field setter).
 //
-// Clips are immutable once built and shared between players.
+// Clips are assets (a component field names one by resource path), immutable
+// once built and shared between players.
 
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 
@@ -64,7 +66,7 @@ struct CurveBinding {
     AnimationCurve curve;
 };
 
-class AnimationClip {
+class AnimationClip : public Asset {
 public:
     AnimationClip(std::string name, float length, WrapMode wrapMode, std::vector<CurveBinding> curves,
                   std::vector<AnimationEvent> events);

@@ -43,6 +43,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 
@@ -77,7 +78,7 @@ struct AnimatorTransition {
     float duration = 0.0f;
 };
 
-class AnimatorController {
+class AnimatorController : public Asset {
 public:
     static constexpr std::string_view kAnyState = "Any";
     using ClipResolver = std::function<std::shared_ptr<AnimationClip>(std::string_view path)>;
