@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <exception>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -164,7 +165,12 @@ void PoseApplier::fire(GameObject& root, const std::vector<FiredEvent>& events) 
     Ref<GameObject> self(root);
     for (const auto& e : events) {
         if (!self) return;
-        root.sendMessage(e.event.function, toAny(e.event.arg));
+        try {
+            root.sendMessage(e.event.function, toAny(e.event.arg));
+        } catch (const std::exception& ex) {
+            log::error("animation event \"" + e.event.function + "\" of clip state \"" + e.state + "\" on \"" +
+                       root.name() + "\" failed: " + ex.what());
+        }
     }
 }
 

@@ -21,7 +21,8 @@ public:
     // Applies player.pose() to the nodes below root.
     void apply(GameObject& root, const ClipPlayer& player);
     // Sends each event to the components of root as a message (method by name);
-    // stops when root is destroyed on the way.
+    // stops when root is destroyed on the way. A receiver that throws is
+    // logged as an error; the remaining events are still sent.
     static void fire(GameObject& root, const std::vector<FiredEvent>& events);
 
     // Forgets the resolved channels (after clips change).

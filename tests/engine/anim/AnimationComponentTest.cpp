@@ -86,9 +86,17 @@ TEST(AnimationComponent, AppliesCurvesToNodesByPathAndSendsEvents) {
     EXPECT_NEAR(probe.level, 2.0f, 1e-5f);
     EXPECT_EQ(probe.calls, (std::vector<std::string>{}));  // 0.5 lies in the next frame's range
     f.frames(4);
-    EXPECT_EQ(probe.calls, (std::vector<std::string>{"Count 7", "Sound se_pull"}));
-    EXPECT_NEAR(string.transform().localPosition().z, -1.0f, 1e-5f);
     EXPECT_TRUE(anim.isPlaying("pull"));  // clamped: holds the end
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"Count 7", "Sound se_pull"}));
+    // A receiver expecting another argument type: logged, the next event still arrives.
+    log::Capture cap;
+    anim.addClip(f.clip("Anim/bad", R"({"name": "bad", "events": [{"time": 0, "function": "Count", "arg": "x"},
+                                                           {"time": 0, "function": "Anim_OnIdle"}]})"));
+    anim.play("bad");
+    f.frames(1);
+    EXPECT_TRUE(cap.contains("animation event \"Count\""));
+    EXPECT_EQ(probe.calls.back(), "Anim_OnIdle");
+    EXPECT_NEAR(string.transform().localPosition().z, -1.0f, 1e-5f);
 }
 
 TEST(AnimationComponent, AutoPlayWaitsForTheStageAndCanBeSwitchedOff) {
