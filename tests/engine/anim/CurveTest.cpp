@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/anim/CurveAsset.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,17 @@ TEST(AnimationCurve, JsonRoundTripAndErrors) {
         EXPECT_EQ(untouched.evaluate(0.0f), 3.0f);
     }
     EXPECT_THROW(nlohmann::json::parse("[[0]]").get<AnimationCurve>(), std::invalid_argument);
+}
+
+TEST(CurveAsset, ParsesAFileOrSaysWhatIsWrong) {
+    auto asset = CurveAsset::parse("[[0, 0], [1, 1]]", "Curves/explode.json");
+    ASSERT_TRUE(asset);
+    EXPECT_NEAR(asset->evaluate(0.5f), 0.5f, 1e-6f);
+    log::Capture cap;
+    EXPECT_EQ(CurveAsset::parse("[[0, 0], [1]]", "Curves/bad.json"), nullptr);
+    EXPECT_EQ(CurveAsset::parse("[[0", "Curves/cut.json"), nullptr);
+    EXPECT_TRUE(cap.contains("Curves/bad.json: key 1"));
+    EXPECT_TRUE(cap.contains("Curves/cut.json: not valid JSON"));
 }
 
 }  // namespace
