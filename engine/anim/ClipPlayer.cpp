@@ -313,14 +313,15 @@ void ClipPlayer::computePose() {
         if (e->state.enabled_ && e->state.weight_ > 0.0f) accumulate(*e, e->state.time_, e->state.weight_);
     // States that ended this update still show their end on channels nothing
     // else animates now.
-    std::vector<float> liveSum = sum_, liveWeight = weightSum_;
+    liveSum_.swap(sum_);
+    liveWeight_.swap(weightSum_);
     sum_.assign(channels_.size(), 0.0f);
     weightSum_.assign(channels_.size(), 0.0f);
     for (const auto& f : finished_)
         if (f.weight > 0.0f) accumulate(*f.entry, f.time, f.weight);
     for (std::size_t c = 0; c < channels_.size(); ++c) {
-        if (liveWeight[c] > 0.0f)
-            pose_.push_back({static_cast<int>(c), liveSum[c] / liveWeight[c]});
+        if (liveWeight_[c] > 0.0f)
+            pose_.push_back({static_cast<int>(c), liveSum_[c] / liveWeight_[c]});
         else if (weightSum_[c] > 0.0f)
             pose_.push_back({static_cast<int>(c), sum_[c] / weightSum_[c]});
     }

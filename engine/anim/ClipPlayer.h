@@ -117,7 +117,7 @@ private:
 
     std::vector<std::unique_ptr<Entry>> states_;  // stable addresses for AnimationState*
     std::vector<Finished> finished_;
-    std::vector<float> sum_, weightSum_;  // scratch for blending
+    std::vector<float> sum_, weightSum_, liveSum_, liveWeight_;  // scratch for blending
     std::vector<PoseChannel> channels_;
     std::deque<std::string> queued_;
     std::vector<ChannelValue> pose_;
