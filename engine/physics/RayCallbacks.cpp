@@ -11,7 +11,7 @@
 namespace engine::physics {
 
 FilteredRayCallback::FilteredRayCallback(const btVector3& from, const btVector3& to, RayFilter filter)
-    : from_(from), to_(to), filter_(filter) {
+    : from_(from), to_(to), filter_(filter), self_(this) {
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
 }
 
@@ -19,7 +19,23 @@ bool FilteredRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const auto* entry = static_cast<const WorldEntry*>(object->getUserPointer());
     if (entry == nullptr || entry->links.empty()) return false;
-    return filter_.hitTriggers || !entry->trigger;
+    if (entry->trigger && !filter_.hitTriggers) return false;
+    if (entry->dynamic) return true;  // compounds: filtered per child in addSingleResult
+    ColliderLink* link = entry->links.front();
+    if ((layerBit(link->physicsLayer()) & filter_.mask) == 0) return false;
+    RayEntry exact;
+    switch (refinePrimitiveRay(*object->getCollisionShape(), object->getWorldTransform(), from_, to_, exact)) {
+        case RayRefine::NotPrimitive: return true;
+        case RayRefine::Miss: return false;
+        case RayRefine::Hit: self_->offer({link, exact.fraction, exact.normal}, object); return false;
+    }
+    return true;
+}
+
+btScalar FilteredRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
+    RayCandidate c;
+    if (accept(r, normalInWorldSpace, c)) offer(c, r.m_collisionObject);
+    return m_closestHitFraction;
 }
 
 bool FilteredRayCallback::accept(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace,
@@ -57,23 +73,19 @@ btVector3 FilteredRayCallback::worldNormal(const btCollisionWorld::LocalRayResul
     return len > btScalar(0) ? n / len : n;
 }
 
-btScalar ClosestRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-    RayCandidate c;
-    if (!accept(r, normalInWorldSpace, c) || c.fraction > m_closestHitFraction) return m_closestHitFraction;
+void ClosestRayCallback::offer(const RayCandidate& c, const btCollisionObject* object) {
+    // The first of equally near hits stays.
+    if (c.fraction > m_closestHitFraction || (best_.link != nullptr && c.fraction == m_closestHitFraction)) return;
     m_closestHitFraction = c.fraction;
-    m_collisionObject = r.m_collisionObject;
+    m_collisionObject = object;
     best_ = c;
-    return c.fraction;
 }
 
-btScalar AllRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-    RayCandidate c;
-    if (!accept(r, normalInWorldSpace, c)) return m_closestHitFraction;
-    m_collisionObject = r.m_collisionObject;
+void AllRayCallback::offer(const RayCandidate& c, const btCollisionObject* object) {
+    m_collisionObject = object;
     auto same = std::find_if(hits_.begin(), hits_.end(), [&](const RayCandidate& h) { return h.link == c.link; });
     if (same == hits_.end()) hits_.push_back(c);
     else if (c.fraction < same->fraction) *same = c;
-    return m_closestHitFraction;
 }
 
 std::vector<RayCandidate>& AllRayCallback::sorted() {

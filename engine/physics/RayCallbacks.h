@@ -26,29 +26,39 @@ struct RayCandidate {
     btVector3 normal{0, 0, 0};
 };
 
-// Shared filtering of both callbacks.
+// Shared filtering of both callbacks. Lone boxes and spheres are tested in
+// closed form as the broadphase meets them, and Bullet's own narrow test is
+// skipped for them; every other shape goes through Bullet.
 class FilteredRayCallback : public btCollisionWorld::RayResultCallback {
 public:
     FilteredRayCallback(const btVector3& from, const btVector3& to, RayFilter filter);
     bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
 
 protected:
+    // Takes one accepted hit.
+    virtual void offer(const RayCandidate& c, const btCollisionObject* object) = 0;
+
     // Fills the candidate of an accepted hit; false when the rules reject it.
     bool accept(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace, RayCandidate& out) const;
     static btVector3 worldNormal(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace);
 
     btVector3 from_, to_;
     RayFilter filter_;
+
+private:
+    // needsCollision is const in Bullet; the closed-form hits it finds are offered through this.
+    FilteredRayCallback* self_;
 };
 
 // The nearest accepted hit.
 class ClosestRayCallback : public FilteredRayCallback {
 public:
     using FilteredRayCallback::FilteredRayCallback;
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
     const RayCandidate& best() const { return best_; }
 
 private:
+    void offer(const RayCandidate& c, const btCollisionObject* object) override;
     RayCandidate best_;
 };
 
@@ -56,11 +66,11 @@ private:
 class AllRayCallback : public FilteredRayCallback {
 public:
     using FilteredRayCallback::FilteredRayCallback;
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
     // Nearest first; equal fractions keep the order in which they were found.
     std::vector<RayCandidate>& sorted();
 
 private:
+    void offer(const RayCandidate& c, const btCollisionObject* object) override;
     std::vector<RayCandidate> hits_;
 };
 
