@@ -2,9 +2,11 @@
 // What the physics world asks of a collider it holds. The scene's Collider
 // component implements it; tests may implement it on plain shapes.
 
-namespace engine::physics {
-
+namespace engine {
 class Collider;
+}
+
+namespace engine::physics {
 
 class ColliderLink {
 public:

@@ -3,9 +3,12 @@
 
 #include <glm/vec3.hpp>
 
+namespace engine {
+class Collider;
+}
+
 namespace engine::physics {
 
-class Collider;
 class ColliderLink;
 
 struct RaycastHit {

@@ -32,7 +32,8 @@ BuiltShape ShapeBuilder::build(const ShapeDesc& desc, const glm::vec3& scale, bo
         case ShapeKind::Sphere: out = sphere(desc, s); break;
         case ShapeKind::Capsule: out = capsule(desc, s); break;
         case ShapeKind::Mesh: {
-            const std::string why = desc.mesh ? desc.mesh->problem() : std::string("the collider has no mesh");
+            if (!desc.mesh) return {};  // no mesh yet: nothing to report
+            const std::string why = desc.mesh->problem();
             if (!why.empty()) {
                 if (problem) *problem = why;
                 return {};

@@ -42,7 +42,8 @@ public:
     static constexpr float kInflateSkin = 0.01f;
 
     // forceConvex: a dynamic body needs a convex shape, so a mesh becomes its hull.
-    // An unusable mesh gives an empty result; `problem` then says why.
+    // A mesh collider without a mesh gives an empty result; so does an
+    // unusable mesh, and `problem` then says why.
     static BuiltShape build(const ShapeDesc& desc, const glm::vec3& scale, bool forceConvex,
                             std::string* problem = nullptr);
 
