@@ -143,6 +143,8 @@ void Physics::step(float dt) {
     flushBodies();
     for (Collider* c : colliders_) syncSingle(*c);
     for (Rigidbody* b : bodies_) syncBody(*b);
+    for (Rigidbody* b : bodies_)
+        if (b->state_->dynamic) b->state_->preStep = b->state_->dynamic->rigid().getWorldTransform();
     world_physics_.step(dt);
     for (Rigidbody* b : bodies_) writeBack(*b);
     dispatchContacts();
@@ -424,6 +426,9 @@ void Physics::syncBody(Rigidbody& b) {
 void Physics::writeBack(Rigidbody& b) {
     auto& dyn = b.state_->dynamic;
     if (!dyn || !dyn->rigid().isActive()) return;
+    // A body the step left where it was keeps its transform untouched (no round-off creeps in).
+    const btTransform& now = dyn->rigid().getWorldTransform();
+    if (now.getOrigin() == b.state_->preStep.getOrigin() && now.getBasis() == b.state_->preStep.getBasis()) return;
     Transform& t = b.transform();
     t.setPositionAndRotation(dyn->position(), dyn->rotation());
     b.state_->lastPosition = t.position();

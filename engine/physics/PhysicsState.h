@@ -37,6 +37,7 @@ struct BodyState {
     bool dirty = false;  // its colliders or mode changed: rebuild before use
     vec3 lastPosition{0.0f};
     quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    btTransform preStep = btTransform::getIdentity();  // the body's pose before the last step
 };
 
 }  // namespace engine::physics

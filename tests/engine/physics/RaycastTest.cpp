@@ -110,6 +110,13 @@ TEST_F(FieldRaycastTest, RemovedCollidersAreNotHit) {
 TEST_F(RaycastTest, RayStartingInsideAColliderDoesNotReportIt) {
     PlainCollider around{world, testing::box({2, 2, 2}), {0, 0, 0}};
     PlainCollider ball{world, testing::sphere(1.0f), {0, 0, 0.5f}};
+    ShapeDesc pill;
+    pill.kind = ShapeKind::Capsule;
+    pill.radius = 0.5f;
+    pill.height = 3.0f;
+    pill.direction = 2;
+    PlainCollider capsule{world, pill, {0, 0, 1}};
+    PlainCollider hull{world, testing::mesh(testing::cubeMesh(0.5f), true), {0, 0, -0.2f}};
     PlainCollider ahead{world, testing::sphere(0.5f), {0, 0, 6}};
     auto hit = world.raycast({0, 0, 0}, kForward, 100.0f);
     ASSERT_TRUE(hit);
