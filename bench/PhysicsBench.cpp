@@ -15,6 +15,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeBuilder.h"
 #include "engine/physics/WorldEntry.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -155,6 +159,47 @@ void StepHundredBodies(benchmark::State& state) {
     world.remove(ground.entry);
 }
 BENCHMARK(StepHundredBodies)->Unit(benchmark::kMicrosecond);
+
+// The same step through the components: transforms read before, written after.
+void StepHundredBodyComponents(benchmark::State& state) {
+    engine::World world;
+    engine::Physics physics(world);
+    auto& ground = engine::GameObject::create("ground").add<engine::BoxCollider>();
+    ground.size({200, 1, 200});
+    ground.transform().position({0, -0.5f, 0});
+    for (int i = 0; i < 100; ++i) {
+        engine::GameObject& o = engine::GameObject::create("body");
+        o.transform().position({static_cast<float>(i % 10) * 0.8f, 0.5f + static_cast<float>(i / 10) * 0.7f, 0.0f});
+        o.add<engine::BoxCollider>().size(glm::vec3(0.6f));
+        o.add<engine::Rigidbody>();
+    }
+    engine::Physics::syncTransforms();
+    for (int i = 0; i < physics.bullet().bullet().getNumCollisionObjects(); ++i)
+        physics.bullet().bullet().getCollisionObjectArray()[i]->setActivationState(DISABLE_DEACTIVATION);
+    for (auto _ : state) physics.step(0.02f);
+}
+BENCHMARK(StepHundredBodyComponents)->Unit(benchmark::kMicrosecond);
+
+// Bringing 500 collider components up to their transforms, as the first query of a frame does.
+void SyncFiveHundredColliders(benchmark::State& state) {
+    engine::World world;
+    engine::Physics physics(world);
+    std::vector<engine::GameObject*> objects;
+    engine::GameObject& field = engine::GameObject::create("field");
+    for (int i = 0; i < 500; ++i) {
+        engine::GameObject& o = engine::GameObject::create("target", &field);
+        o.transform().localPosition({static_cast<float>(i % 20), 0.0f, static_cast<float>(i / 20) * 10.0f});
+        o.add<engine::SphereCollider>();
+        objects.push_back(&o);
+    }
+    float t = 0.0f;
+    for (auto _ : state) {
+        t += 0.01f;
+        for (std::size_t i = 0; i < objects.size(); i += 10) objects[i]->transform().localPosition({0.0f, t, 0.0f});
+        engine::Physics::syncTransforms();
+    }
+}
+BENCHMARK(SyncFiveHundredColliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
