@@ -145,13 +145,15 @@ void DynamicBody::applyExplosion(float force, const glm::vec3& centre, float rad
 }
 
 void DynamicBody::beforeStep(float dt) {
+    // Frozen axes (linear and angular factors) take no part, as in Bullet's own integration.
     const btVector3 zero(0, 0, 0);
     if (pendingDv_ != zero || pendingAccel_ != zero) {
-        body_->setLinearVelocity(body_->getLinearVelocity() + pendingDv_ + pendingAccel_ * dt);
+        body_->setLinearVelocity(body_->getLinearVelocity() + (pendingDv_ + pendingAccel_ * dt) * body_->getLinearFactor());
         pendingDv_ = pendingAccel_ = zero;
     }
     if (pendingDw_ != zero || pendingAngAccel_ != zero) {
-        body_->setAngularVelocity(body_->getAngularVelocity() + pendingDw_ + pendingAngAccel_ * dt);
+        body_->setAngularVelocity(body_->getAngularVelocity() +
+                                   (pendingDw_ + pendingAngAccel_ * dt) * body_->getAngularFactor());
         pendingDw_ = pendingAngAccel_ = zero;
     }
     entry_.preStepVelocity = velocity();

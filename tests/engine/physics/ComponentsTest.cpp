@@ -196,6 +196,39 @@ TEST_F(PhysicsComponents, BodyCarriesChildCollidersAndQueriesNameThem) {
     EXPECT_EQ(Physics::raycast({0, 0, 0}, axis::forward, 30.0f)->collider, body.gameObject().get<SphereCollider>());
 }
 
+TEST_F(PhysicsComponents, ConstraintsFreezeAxes) {
+    Rigidbody& body = ballBody("piece", {0, 10, 0});
+    body.constraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    body.applyForce({100, 0, 0});
+    body.applyTorque({0, 0, 5}, ForceMode::Acceleration);
+    frames(5);
+    EXPECT_FLOAT_EQ(body.transform().position().y, 10.0f);
+    EXPECT_GT(body.transform().position().x, 0.0f);
+    EXPECT_FLOAT_EQ(glm::length(body.angularVelocity()), 0.0f);
+}
+
+TEST(PhysicsLifetime, AttachesWhatExistsAndLetsGoWhenDestroyed) {
+    World world;
+    GameObject& o = GameObject::create("early");
+    o.transform().position({0, 0, 5});
+    auto& box = o.add<BoxCollider>();
+    Rigidbody& body = GameObject::create("body").add<Rigidbody>();
+    {
+        Physics physics(world);
+        EXPECT_EQ(&Physics::current(), &physics);
+        EXPECT_EQ(Physics::raycast({0, 0, 0}, axis::forward, 10.0f)->collider, &box);
+        EXPECT_TRUE(body.isSimulated());
+    }
+    EXPECT_EQ(Physics::currentOrNull(), nullptr);
+    EXPECT_FALSE(body.isSimulated());
+    {
+        log::Capture capture;
+        EXPECT_FALSE(Physics::raycast({0, 0, 0}, axis::forward, 10.0f));
+        EXPECT_TRUE(capture.contains("no Physics"));
+    }
+    GameObject::destroyImmediate(&o);  // no physics to leave: nothing happens
+}
+
 TEST_F(PhysicsComponents, CollisionHookOncePerContactWithPreImpactVelocity) {
     boxAt("ground", {0, -0.5f, 0}, {20, 1, 20});
     Rigidbody& body = ballBody("fruit", {0, 2, 0});
