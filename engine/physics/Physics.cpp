@@ -108,10 +108,23 @@ int Physics::raycastAll(const vec3& origin, const vec3& direction, float maxDist
     return p->world_physics_.raycastAll(origin, direction, maxDistance, hits, mask, triggers);
 }
 
-bool Physics::queriesHitTriggers() { return current().world_physics_.queriesHitTriggers(); }
-void Physics::queriesHitTriggers(bool on) { current().world_physics_.queriesHitTriggers(on); }
-vec3 Physics::gravity() { return current().world_physics_.gravity(); }
-void Physics::gravity(const vec3& g) { current().world_physics_.gravity(g); }
+bool Physics::queriesHitTriggers() {
+    Physics* p = queryTarget("queriesHitTriggers");
+    return p == nullptr || p->world_physics_.queriesHitTriggers();
+}
+
+void Physics::queriesHitTriggers(bool on) {
+    if (Physics* p = queryTarget("queriesHitTriggers")) p->world_physics_.queriesHitTriggers(on);
+}
+
+vec3 Physics::gravity() {
+    Physics* p = queryTarget("gravity");
+    return p ? p->world_physics_.gravity() : vec3(0.0f, -9.81f, 0.0f);
+}
+
+void Physics::gravity(const vec3& g) {
+    if (Physics* p = queryTarget("gravity")) p->world_physics_.gravity(g);
+}
 
 Collider* Physics::pointerPress(const vec3& origin, const vec3& direction, float maxDistance) {
     auto hit = raycast(origin, direction, maxDistance);
@@ -122,11 +135,12 @@ Collider* Physics::pointerPress(const vec3& origin, const vec3& direction, float
 }
 
 void Physics::syncTransforms() {
-    Physics& p = current();
-    p.flushBodies();
-    for (Collider* c : p.colliders_) p.syncSingle(*c);
-    for (Rigidbody* b : p.bodies_) p.syncBody(*b);
-    p.syncedFrame_ = p.world_->time().frameCount();
+    Physics* p = queryTarget("syncTransforms");
+    if (p == nullptr) return;
+    p->flushBodies();
+    for (Collider* c : p->colliders_) p->syncSingle(*c);
+    for (Rigidbody* b : p->bodies_) p->syncBody(*b);
+    p->syncedFrame_ = p->world_->time().frameCount();
 }
 
 void Physics::prepareQueries() {

@@ -58,7 +58,7 @@ public:
     static Physics& current();
     static Physics* currentOrNull();
 
-    // --- queries (on the current Physics) ---
+    // --- queries (on the current Physics; without one they log an error and find nothing) ---
     // The nearest hit within maxDistance (inclusive); nothing for a zero direction or length.
     static std::optional<RaycastHit> raycast(const vec3& origin, const vec3& direction, float maxDistance = infinity,
                                              LayerMask mask = defaultRaycastLayers,

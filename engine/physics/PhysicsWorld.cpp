@@ -76,6 +76,7 @@ void PhysicsWorld::add(WorldEntry& entry) {
 void PhysicsWorld::remove(WorldEntry& entry) {
     if (!entry.inWorld) return;
     forgetPairs(entry);
+    wakeTouching(entry);
     if (auto* rigid = btRigidBody::upcast(entry.object); rigid != nullptr && entry.dynamic)
         world_->removeRigidBody(rigid);
     else
@@ -195,6 +196,16 @@ void PhysicsWorld::collectBegins() {
         }
     }
     touching_ = std::move(now);
+}
+
+void PhysicsWorld::wakeTouching(const WorldEntry& entry) {
+    // What rested on the removed object must not stay asleep in mid-air.
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (m->getBody0() == entry.object) const_cast<btCollisionObject*>(m->getBody1())->activate(true);
+        else if (m->getBody1() == entry.object) const_cast<btCollisionObject*>(m->getBody0())->activate(true);
+    }
 }
 
 void PhysicsWorld::forgetPairs(const WorldEntry& entry) {

@@ -85,6 +85,7 @@ private:
     bool wantsTriggers(QueryTriggers triggers) const;
     void collectBegins();
     void forgetPairs(const WorldEntry& entry);
+    void wakeTouching(const WorldEntry& entry);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

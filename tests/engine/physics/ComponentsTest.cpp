@@ -242,6 +242,17 @@ TEST_F(PhysicsComponents, CollisionHookOncePerContactWithPreImpactVelocity) {
     EXPECT_LT(glm::length(body.velocity()), 0.1f);
 }
 
+TEST_F(PhysicsComponents, BodyRestingOnARemovedColliderFallsAgain) {
+    BoxCollider& ground = boxAt("ground", {0, -0.5f, 0}, {20, 1, 20});
+    Rigidbody& body = ballBody("fruit", {0, 0.6f, 0});
+    frames(200);  // long enough to come to rest and fall asleep
+    const float rest = body.transform().position().y;
+    EXPECT_NEAR(rest, 0.5f, 0.05f);
+    ground.gameObject().setActive(false);
+    frames(10);
+    EXPECT_LT(body.transform().position().y, rest - 0.1f);
+}
+
 TEST_F(PhysicsComponents, TriggerHooksReachBothSides) {
     BoxCollider& zone = boxAt("zone", {0, 5, 0}, {4, 1, 4});
     zone.isTrigger(true);
