@@ -216,11 +216,12 @@ void Physics::detach(Collider& c) {
     ColliderState& s = *c.state_;
     Rigidbody* body = s.mode == ColliderState::Mode::InBody ? s.body : nullptr;
     s.mode = ColliderState::Mode::Detached;
+    s.physics = nullptr;  // from here on no rebuild counts it in
     // The body's compound refers to this collider's shape: rebuild it before the shape goes.
     if (body != nullptr && body->state_ && body->state_->physics == this) rebuild(*body);
-    release(c);
+    if (s.entry.inWorld) world_physics_.remove(s.entry);
+    s.shape = {};
     s.body = nullptr;
-    s.physics = nullptr;
 }
 
 void Physics::changed(Collider& c) {
@@ -317,12 +318,19 @@ void Physics::attach(Rigidbody& b) {
     bodies_.push_back(&b);
     b.state_->dirty = true;
     // Colliders already placed without this body move with it from now on.
-    for (Collider* c : colliders_)
-        if (nearestBody(*c) == &b && c->state_->body != &b) {
+    for (Collider* c : collidersOf(b))
+        if (c->state_->body != &b) {
             release(*c);
             c->state_->mode = ColliderState::Mode::Detached;
             place(*c);
         }
+}
+
+std::vector<Collider*> Physics::collidersOf(const Rigidbody& b) const {
+    std::vector<Collider*> out;
+    for (Collider* c : b.gameObject().collectInChildren<Collider>(false))
+        if (c->state_ && c->state_->physics == this && nearestBody(*c) == &b) out.push_back(c);
+    return out;
 }
 
 void Physics::detach(Rigidbody& b) {
@@ -372,15 +380,22 @@ void Physics::destroyDynamic(Rigidbody& b) {
 void Physics::rebuild(Rigidbody& b) {
     b.state_->dirty = false;
     destroyDynamic(b);
-    std::vector<Collider*> mine;
-    for (Collider* c : colliders_) {
-        const bool nearest = nearestBody(*c) == &b;
-        if (!nearest && c->state_->body != &b) continue;
+    const std::vector<Collider*> mine = collidersOf(b);
+    for (Collider* c : mine) {
         release(*c);
         c->state_->mode = ColliderState::Mode::Detached;
-        if (nearest) mine.push_back(c);
-        else place(*c);
     }
+    // Colliders that moved with the body before but are no longer below it are placed on their own.
+    for (const Ref<Collider>& ref : b.state_->members) {
+        Collider* c = ref.get();
+        if (c == nullptr || !c->state_ || c->state_->physics != this || c->state_->body != &b) continue;
+        if (std::find(mine.begin(), mine.end(), c) != mine.end()) continue;
+        release(*c);
+        c->state_->mode = ColliderState::Mode::Detached;
+        c->state_->body = nullptr;
+        place(*c);
+    }
+    b.state_->members.assign(mine.begin(), mine.end());
     std::vector<Collider*> solid;
     for (Collider* c : mine) {
         if (b.isKinematic_ || c->isTrigger_) placeSingle(*c, &b);

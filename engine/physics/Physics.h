@@ -112,6 +112,8 @@ private:
     void destroyDynamic(Rigidbody& b);
     void buildDynamic(Rigidbody& b, const std::vector<Collider*>& solid);
     Rigidbody* nearestBody(const Collider& c) const;
+    // The attached colliders that move with this body (on its object and below, not under another body).
+    std::vector<Collider*> collidersOf(const Rigidbody& b) const;
     bool syncSingle(Collider& c);
     void syncBody(Rigidbody& b);
     void writeBack(Rigidbody& b);

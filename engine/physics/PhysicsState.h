@@ -5,13 +5,16 @@
 #include <btBulletCollisionCommon.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/DynamicBody.h"
 #include "engine/physics/ShapeBuilder.h"
 #include "engine/physics/WorldEntry.h"
 #include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
+class Collider;
 class Physics;
 class Rigidbody;
 }  // namespace engine
@@ -35,6 +38,7 @@ struct BodyState {
     Physics* physics = nullptr;  // set while attached
     std::unique_ptr<DynamicBody> dynamic;
     bool dirty = false;  // its colliders or mode changed: rebuild before use
+    std::vector<Ref<Collider>> members;  // the colliders placed with it at the last rebuild
     vec3 lastPosition{0.0f};
     quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     btTransform preStep = btTransform::getIdentity();  // the body's pose before the last step
