@@ -229,6 +229,23 @@ TEST(PhysicsLifetime, AttachesWhatExistsAndLetsGoWhenDestroyed) {
     GameObject::destroyImmediate(&o);  // no physics to leave: nothing happens
 }
 
+TEST_F(PhysicsComponents, ColliderTakenOutOfABodyStandsOnItsOwn) {
+    Rigidbody& body = ballBody("arrow", {0, 0, 10});
+    body.useGravity(false);
+    GameObject& tip = GameObject::create("tip", &body.gameObject());
+    tip.transform().localPosition({0, 0, -2});
+    auto& tipBox = tip.add<BoxCollider>();
+    tipBox.size(vec3(1));
+    Physics::syncTransforms();
+    tip.setParent(nullptr);  // detached, world pose kept
+    body.isKinematic(true);
+    EXPECT_EQ(tipBox.attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics::raycast({0, 0, 0}, axis::forward, 30.0f)->collider, &tipBox);
+    GameObject::destroyImmediate(&tip);
+    body.isKinematic(false);
+    EXPECT_EQ(Physics::raycast({0, 0, 0}, axis::forward, 30.0f)->collider, body.gameObject().get<SphereCollider>());
+}
+
 TEST_F(PhysicsComponents, CollisionHookOncePerContactWithPreImpactVelocity) {
     boxAt("ground", {0, -0.5f, 0}, {20, 1, 20});
     Rigidbody& body = ballBody("fruit", {0, 2, 0});
