@@ -35,7 +35,6 @@ struct CallFixture : WorldFixture {
         caller = &GameObject::create("Global").add<Caller>();
         caller->journal = &j;
     }
-    Journal j;
     Caller* caller = nullptr;
 };
 

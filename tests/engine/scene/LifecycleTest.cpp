@@ -151,6 +151,57 @@ TEST(Lifecycle, InstantiateBuildsWholeTreeBeforeCreatedHooks) {
     EXPECT_EQ(GameObject::findByName("kid")->parent(), &copy);
 }
 
+TEST(Lifecycle, ChangesMadeDuringUpdateAreSafeAndTakeEffectInOrder) {
+    // "killer" destroys "victim" at once and adds a new component during its update.
+    struct Killer : Recorder {
+        using Recorder::Recorder;
+        GameObject* victim = nullptr;
+        void onUpdate() override {
+            Recorder::onUpdate();
+            if (!victim) return;
+            GameObject::destroyImmediate(victim);
+            victim = nullptr;
+            gameObject().add<Recorder>(journal, "late");
+        }
+    };
+    Journal j;
+    WorldFixture f;
+    GameObject& k = GameObject::create("k");
+    auto& killer = k.add<Killer>(&j, "killer");
+    GameObject& v = GameObject::create("v");
+    v.add<Recorder>(&j, "victim");
+    f.frames(1);
+    j.clear();
+    killer.victim = &v;
+    f.frames(2);
+    // The victim gets no update once destroyed; the new component starts next frame, before its first update.
+    EXPECT_THAT(j, ElementsAre("killer.update", "victim.disabled", "victim.destroyed", "late.create", "late.enabled",
+                               "killer.afterUpdate", "late.start", "killer.update", "late.update",
+                               "killer.afterUpdate", "late.afterUpdate"));
+}
+
+TEST(Lifecycle, InactiveChildOfACopyWaitsForItsActivation) {
+    Journal j;
+    WorldFixture f;
+    Template t(f.world, "T");
+    t.root().add<Recorder>(&j, "root");
+    GameObject& hidden = GameObject::create("hidden", &t.root());
+    hidden.add<Recorder>(&j, "hidden");
+    hidden.setActive(false);
+    GameObject& copy = t.instantiate();
+    EXPECT_THAT(j, ElementsAre("root.create", "root.enabled"));
+    // Collecting inactive components works before they were ever created.
+    EXPECT_EQ(copy.collectInChildren<Recorder>(true).size(), 2u);
+    copy.findPath("hidden")->setActive(true);
+    EXPECT_THAT(j, ElementsAre("root.create", "root.enabled", "hidden.create", "hidden.enabled"));
+    // A never-activated object gets no destroyed hook: it was never created.
+    j.clear();
+    GameObject& copy2 = t.instantiate();
+    j.clear();
+    GameObject::destroyImmediate(&copy2);
+    EXPECT_THAT(j, ElementsAre("root.disabled", "root.destroyed"));
+}
+
 TEST(Lifecycle, ShutdownRunsQuitBeforeDestroyed) {
     Journal j;
     {

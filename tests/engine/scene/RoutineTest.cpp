@@ -29,7 +29,6 @@ struct RoutineFixture : WorldFixture {
         frames(1);  // started; frame 1 done
         j.clear();
     }
-    Journal j;
     Host* host = nullptr;
 };
 

@@ -25,7 +25,6 @@ struct SceneFixture : WorldFixture {
         scenes.add("Bake_Garage", [](Scene&) { GameObject::create("GoField"); });
         scenes.sceneLoaded.add([this](Scene& s, LoadMode) { j.push_back("loaded " + s.name()); });
     }
-    Journal j;
 };
 
 TEST(Scenes, SingleLoadDestroysWhatIsNotKeptBeforeBuildingTheNext) {
