@@ -71,6 +71,7 @@ void PhysicsWorld::add(WorldEntry& entry) {
     else
         world_->addCollisionObject(entry.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     entry.inWorld = true;
+    ++addedSinceRebuild_;
 }
 
 void PhysicsWorld::remove(WorldEntry& entry) {
@@ -110,6 +111,14 @@ bool PhysicsWorld::prepareRay(const glm::vec3& origin, const glm::vec3& directio
     return true;
 }
 
+void PhysicsWorld::settleBroadphase() const {
+    // Objects added one by one leave the broadphase tree unbalanced, and rays
+    // through it slow down many times over; rebuild it once many came in.
+    if (addedSinceRebuild_ < kRebuildAfterAdds) return;
+    broadphase_->optimize();
+    addedSinceRebuild_ = 0;
+}
+
 bool PhysicsWorld::wantsTriggers(QueryTriggers triggers) const {
     return triggers == QueryTriggers::UseGlobal ? queriesHitTriggers_ : triggers == QueryTriggers::Collide;
 }
@@ -120,6 +129,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     btVector3 from, to;
     float length = 0.0f;
     if (!prepareRay(origin, direction, maxDistance, from, to, length)) return std::nullopt;
+    settleBroadphase();
     ClosestRayCallback cb(from, to, RayFilter{mask, wantsTriggers(triggers)});
     world_->rayTest(from, to, cb);
     const RayCandidate& best = cb.best();
@@ -138,6 +148,7 @@ int PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction
     btVector3 from, to;
     float length = 0.0f;
     if (out.empty() || !prepareRay(origin, direction, maxDistance, from, to, length)) return 0;
+    settleBroadphase();
     AllRayCallback cb(from, to, RayFilter{mask, wantsTriggers(triggers)});
     world_->rayTest(from, to, cb);
     const auto& hits = cb.sorted();

@@ -83,6 +83,7 @@ private:
     bool prepareRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, btVector3& from,
                     btVector3& to, float& length) const;
     bool wantsTriggers(QueryTriggers triggers) const;
+    void settleBroadphase() const;
     void collectBegins();
     void forgetPairs(const WorldEntry& entry);
     void wakeTouching(const WorldEntry& entry);
@@ -96,6 +97,8 @@ private:
     std::vector<DynamicBody*> bodies_;
     std::vector<PairKey> touching_;
     std::vector<ContactBegin> begins_;
+    static constexpr int kRebuildAfterAdds = 32;
+    mutable int addedSinceRebuild_ = 0;
     bool queriesHitTriggers_ = true;
     LayerMask defaultQueryMask_;
 };
