@@ -284,6 +284,22 @@ TEST_F(PhysicsComponents, TriggerHooksReachBothSides) {
     EXPECT_NEAR(body.velocity().y, -9.81f * kStep * 60, 1e-3);  // not slowed
 }
 
+TEST_F(PhysicsComponents, KinematicBodyMovedThroughATriggerRaisesItOnce) {
+    BoxCollider& zone = boxAt("ring", {0, 0, 5}, {4, 4, 0.2f});
+    zone.isTrigger(true);
+    auto& zoneCounter = zone.gameObject().add<HookCounter>();
+    Rigidbody& arrow = ballBody("arrow", {0, 0, 0}, 0.1f);
+    arrow.isKinematic(true);
+    BoxCollider& wall = boxAt("wall", {0, 0, 8});  // static scenery on the path: no events with a kinematic body
+    auto& wallCounter = wall.gameObject().add<HookCounter>();
+    for (int i = 1; i <= 20; ++i) {
+        arrow.transform().position({0, 0, 0.5f * i});
+        frames(1);
+    }
+    EXPECT_EQ(zoneCounter.triggers, 1);
+    EXPECT_EQ(wallCounter.collisions + wallCounter.triggers, 0);
+}
+
 TEST_F(PhysicsComponents, PointerPressReachesTheFirstCollidersObject) {
     BoxCollider& box = boxAt("crate", {0, 0, 5});
     auto& counter = box.gameObject().add<HookCounter>();
