@@ -193,9 +193,14 @@ void Physics::dispatchContacts() {
         GameObject& own = self->gameObject();
         if (h.trigger) own.raiseTriggerBegin(*other);
         else own.raiseCollisionBegin(h.collision);
+        // The body's object hears it too when the collider sits below it.
         Rigidbody* rb = body.get();
-        if (rb == nullptr || &rb->gameObject() == &own || h.other.get() == nullptr) continue;
-        if (h.trigger) rb->gameObject().raiseTriggerBegin(*h.other.get());
+        self = h.self.get();
+        other = h.other.get();
+        if (rb == nullptr || self == nullptr || other == nullptr || &rb->gameObject() == &self->gameObject()) continue;
+        h.collision.collider = other;
+        h.collision.thisCollider = self;
+        if (h.trigger) rb->gameObject().raiseTriggerBegin(*other);
         else rb->gameObject().raiseCollisionBegin(h.collision);
     }
 }

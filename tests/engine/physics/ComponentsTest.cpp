@@ -270,6 +270,23 @@ TEST_F(PhysicsComponents, BodyRestingOnARemovedColliderFallsAgain) {
     EXPECT_LT(body.transform().position().y, rest - 0.1f);
 }
 
+TEST_F(PhysicsComponents, CollisionOfAChildColliderReachesTheBodysObjectToo) {
+    boxAt("ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject& crate = GameObject::create("crate");
+    crate.transform().position({0, 1, 0});
+    Rigidbody& body = crate.add<Rigidbody>();
+    auto& crateCounter = crate.add<HookCounter>();
+    GameObject& part = GameObject::create("part", &crate);
+    auto& ball = part.add<SphereCollider>();
+    auto& partCounter = part.add<HookCounter>();
+    frames(60);
+    EXPECT_EQ(partCounter.collisions, 1);
+    EXPECT_EQ(crateCounter.collisions, 1);
+    EXPECT_EQ(crateCounter.last.thisCollider, &ball);
+    EXPECT_EQ(ball.attachedRigidbody(), &body);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsComponents, TriggerHooksReachBothSides) {
     BoxCollider& zone = boxAt("zone", {0, 5, 0}, {4, 1, 4});
     zone.isTrigger(true);
