@@ -174,8 +174,8 @@ void StepHundredBodyComponents(benchmark::State& state) {
         o.add<engine::Rigidbody>();
     }
     engine::Physics::syncTransforms();
-    for (int i = 0; i < physics.bullet().bullet().getNumCollisionObjects(); ++i)
-        physics.bullet().bullet().getCollisionObjectArray()[i]->setActivationState(DISABLE_DEACTIVATION);
+    for (int i = 0; i < physics.physicsWorld().bullet().getNumCollisionObjects(); ++i)
+        physics.physicsWorld().bullet().getCollisionObjectArray()[i]->setActivationState(DISABLE_DEACTIVATION);
     for (auto _ : state) physics.step(0.02f);
 }
 BENCHMARK(StepHundredBodyComponents)->Unit(benchmark::kMicrosecond);

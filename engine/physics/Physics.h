@@ -82,7 +82,8 @@ public:
 
     // --- this instance ---
     World& world() const { return *world_; }
-    physics::PhysicsWorld& bullet() { return world_physics_; }
+    // The Bullet world wrapper behind this Physics.
+    physics::PhysicsWorld& physicsWorld() { return world_physics_; }
     void meshFinder(MeshFinder f) { meshFinder_ = std::move(f); }
     const MeshFinder& meshFinder() const { return meshFinder_; }
     // One physics step of dt seconds with its collision and trigger hooks

@@ -37,7 +37,7 @@ void Rigidbody::mass(float m) {
 
 void Rigidbody::useGravity(bool on) {
     useGravity_ = on;
-    if (auto* d = dynamicOf(state_)) d->useGravity(on, state_->physics->bullet().gravity());
+    if (auto* d = dynamicOf(state_)) d->useGravity(on, state_->physics->physicsWorld().gravity());
 }
 
 void Rigidbody::isKinematic(bool on) {

@@ -32,5 +32,4 @@ struct WorldEntry {
     }
 };
 
-
 }  // namespace engine::physics
