@@ -105,6 +105,7 @@ bool PhysicsWorld::prepareRay(const glm::vec3& origin, const glm::vec3& directio
                               btVector3& from, btVector3& to, float& length) const {
     const float dirLength = glm::length(direction);
     if (!(dirLength > 1.0e-6f) || !std::isfinite(dirLength) || !(maxDistance > 0.0f)) return false;
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
     length = std::min(maxDistance, kLongestRay);
     from = toBt(origin);
     to = toBt(origin + direction / dirLength * length);

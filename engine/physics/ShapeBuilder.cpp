@@ -18,6 +18,8 @@ btScalar marginFor(btScalar smallestHalfExtent) {
 
 float maxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 
+bool allFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 // Hulls with more points than this are reduced before use: support mapping is linear in them.
 constexpr std::size_t kHullReduceAbove = 64;
 
@@ -26,6 +28,13 @@ constexpr std::size_t kHullReduceAbove = 64;
 BuiltShape ShapeBuilder::build(const ShapeDesc& desc, const glm::vec3& scale, bool forceConvex,
                                std::string* problem) {
     const glm::vec3 s = glm::abs(scale);
+    const bool finite = allFinite(s) && allFinite(desc.center) && allFinite(desc.size) &&
+                        std::isfinite(desc.radius) && std::isfinite(desc.height);
+    if (!finite) {
+        // Bullet's broadphase cannot hold a shape with infinite or undefined extents.
+        if (problem) *problem = "its size, centre or scale is not a finite number";
+        return {};
+    }
     BuiltShape out;
     switch (desc.kind) {
         case ShapeKind::Box: out = box(desc, s); break;

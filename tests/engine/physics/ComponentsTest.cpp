@@ -353,6 +353,13 @@ TEST_F(PhysicsComponents, BadMeshIsReportedAndTakesNoPart) {
     EXPECT_TRUE(capture.contains("broken"));
     EXPECT_TRUE(capture.contains("past the last vertex"));
     EXPECT_FALSE(Physics::raycast({0, 0, -1}, axis::forward, 10.0f));
+
+    auto& box = GameObject::create("nan box").add<BoxCollider>();
+    box.size({std::nanf(""), 1, 1});
+    EXPECT_TRUE(capture.contains("not a finite number"));
+    EXPECT_FALSE(Physics::raycast({0, 0, -1}, axis::forward, 10.0f));
+    box.size({1, 1, 1});  // mended, it takes part again
+    EXPECT_EQ(Physics::raycast({0, 0, -1}, axis::forward, 10.0f)->collider, &box);
 }
 
 TEST_F(PhysicsComponents, TemplatesCarryCollidersAndBodies) {

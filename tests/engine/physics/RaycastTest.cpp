@@ -55,6 +55,7 @@ TEST_F(FieldRaycastTest, DegenerateRaysHitNothing) {
     EXPECT_FALSE(world.raycast({0, 0, 0}, kForward, 0.0f));
     EXPECT_FALSE(world.raycast({0, 0, 0}, kForward, -1.0f));
     EXPECT_FALSE(world.raycast({0, 0, 0}, kForward, std::nanf("")));
+    EXPECT_FALSE(world.raycast({std::nanf(""), 0, 0}, kForward, 100.0f));
     std::array<RaycastHit, 4> buf{};
     EXPECT_EQ(world.raycastAll({0, 0, 0}, {0, 0, 0}, 100.0f, buf), 0);
 }
