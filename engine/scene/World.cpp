@@ -12,7 +12,10 @@ namespace engine {
 World* World::current_ = nullptr;
 
 World::HookScope::~HookScope() {
-    if (--w_.hookDepth_ == 0) w_.flushGraveyard();
+    if (--w_.hookDepth_ != 0) return;
+    w_.flushGraveyard();
+    // Many objects destroyed between frames: drop their slots now.
+    if (w_.deadLive_ > 64 && w_.deadLive_ * 2 > w_.live_.size()) w_.compactLive();
 }
 
 World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
@@ -326,8 +329,10 @@ void World::registerComponent(Component& c) {
 void World::unregisterComponent(Component& c) {
     if (!c.registered_) return;
     c.registered_ = false;
-    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
-    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
+        live_[c.liveIndex_] = nullptr;
+        ++deadLive_;
+    }
 }
 
 void World::compactLive() {
@@ -338,7 +343,8 @@ void World::compactLive() {
             live_[n++] = c;
         }
     live_.resize(n);
-    std::erase(pendingStart_, nullptr);
+    deadLive_ = 0;
+    std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
 }
 
 void World::awaken(Component& c) {
@@ -354,7 +360,7 @@ void World::awaken(Component& c) {
         if (!guard) return;
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
-            pendingStart_.push_back(&c);
+            pendingStart_.emplace_back(&c);
         }
     }
 }
@@ -406,9 +412,9 @@ void World::componentEnabledChanged(Component& c) {
 void World::runStartHooks() {
     HookScope scope(*this);
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
+        Component* c = pendingStart_[i].get();
         if (!c) continue;
-        pendingStart_[i] = nullptr;
+        pendingStart_[i].reset();
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;

@@ -163,7 +163,8 @@ private:
     FrameLoop loop_{*this};
 
     std::vector<Component*> live_;  // creation order; nulled on removal, compacted between passes
-    std::vector<Component*> pendingStart_;
+    std::size_t deadLive_ = 0;      // nulled entries in live_
+    std::vector<Ref<Component>> pendingStart_;
     std::vector<DelayedCall> calls_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<Object>> destroyQueue_;
