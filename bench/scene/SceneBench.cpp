@@ -17,8 +17,10 @@ public:
 void FrameOverComponents(benchmark::State& state) {
     engine::World world;
     world.time().fixedFrameDelta(1.0 / 60.0);
-    for (int i = 0; i < state.range(0); ++i) engine::GameObject::create("o").add<Spin>();
-    for (auto _ : state) world.step();
+    for (int i = 0; i < state.range(0); ++i)
+        engine::GameObject::create("o").add<Spin>();
+    for (auto _ : state)
+        world.step();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FrameOverComponents)->Arg(1000)->Arg(10000);
@@ -38,6 +40,6 @@ void InstantiateTree(benchmark::State& state) {
 }
 BENCHMARK(InstantiateTree);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();
