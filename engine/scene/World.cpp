@@ -99,6 +99,12 @@ GameObject& World::instantiate(const GameObject& original, const vec3& position,
     return instantiateImpl(original, parent, nullptr, true, &position, &rotation);
 }
 
+GameObject& World::instantiate(const GameObject& original, Scene& scene) {
+    const vec3 p = original.transform().position();
+    const quat r = original.transform().rotation();
+    return instantiateImpl(original, nullptr, &scene, true, &p, &r);
+}
+
 std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, FieldArchive::RemapTable& table,
                                              bool prototype) {
     auto copy = std::make_unique<GameObject>(original.name_);

@@ -69,6 +69,7 @@ public:
     GameObject& instantiate(const GameObject& original, GameObject* parent, bool keepLocal);
     GameObject& instantiate(const GameObject& original, const vec3& position, const quat& rotation,
                             GameObject* parent);
+    GameObject& instantiate(const GameObject& original, Scene& scene);
     void destroy(GameObject* obj, float delay = 0.0f);
     void destroyImmediate(GameObject* obj);
     void destroy(Component* c);

@@ -64,6 +64,9 @@ TEST(Scenes, AdditiveLoadKeepsTheOpenScenesAndFindsByScene) {
     EXPECT_TRUE(field->findRoot("GoField"));
     EXPECT_EQ(f.world.scenes().find("Splash")->findRoot("GoField"), nullptr);
     EXPECT_EQ(f.world.scenes().openScenes().size(), 2u);
+    // Instantiating into the field's scene, not the active one.
+    GameObject& shoot = GameObject::instantiate(*GameObject::findByName("SplashView"), *field);
+    EXPECT_EQ(shoot.scene(), field);
     // A later single load removes both, keeps the kept.
     f.world.scenes().load("Game");
     EXPECT_EQ(f.world.scenes().openScenes().size(), 1u);
