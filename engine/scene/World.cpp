@@ -228,26 +228,32 @@ void World::destroyNow(GameObject& obj) {
     for (GameObject* o : all)
         o->destroying_ = true;
     // Disabled hooks first, then destroyed hooks, parents before children.
+    // Siblings stay reachable through get<T>() until every hook ran. Indexes,
+    // not iterators: a hook may add components.
     for (GameObject* o : all)
-        for (auto& c : o->components_) {
-            c->destroyed_ = true;
-            c->stopAllRoutines();
-            if (c->enabledState_) {
-                c->enabledState_ = false;
-                c->onDisabled();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            c.stopAllRoutines();
+            if (c.enabledState_) {
+                c.enabledState_ = false;
+                c.onDisabled();
             }
         }
     for (GameObject* o : all)
-        for (auto& c : o->components_)
-            if (c->created_) {
-                c->created_ = false;
-                c->onDestroyed();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.created_) {
+                c.created_ = false;
+                c.onDestroyed();
             }
+        }
     for (GameObject* o : all)
-        for (auto& c : o->components_) {
-            c->stopAllRoutines(); // routines a destroyed hook started
-            unregisterComponent(*c);
-            c->retire();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            c.destroyed_ = true;
+            c.stopAllRoutines(); // routines a destroyed hook started
+            unregisterComponent(c);
+            c.retire();
         }
     for (GameObject* o : all)
         o->retire();
