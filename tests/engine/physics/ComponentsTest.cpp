@@ -343,6 +343,18 @@ TEST_F(PhysicsComponents, PiecesGetBodiesAndConvexCollidersAtRunTime) {
     EXPECT_GT(v.y, 0.0f);  // lifted by the upwards modifier
 }
 
+TEST_F(PhysicsComponents, MeshColliderGivenNoMeshTakesItsObjectsOwn) {
+    physics.meshFinder([](const GameObject& o) {
+        return o.name() == "crate" ? physics::testing::cubeMesh(1.0f) : nullptr;
+    });
+    GameObject& crate = GameObject::create("crate");
+    crate.transform().position({0, 0, 5});
+    auto& mc = crate.add<MeshCollider>();
+    EXPECT_NE(mc.sharedMesh(), nullptr);
+    EXPECT_NEAR(Physics::raycast({0, 0, 0}, axis::forward, 10.0f)->distance, 4.0f, kTol);
+    EXPECT_EQ(GameObject::create("bare").add<MeshCollider>().sharedMesh(), nullptr);
+}
+
 TEST_F(PhysicsComponents, BadMeshIsReportedAndTakesNoPart) {
     log::Capture capture;
     GameObject& o = GameObject::create("broken");
