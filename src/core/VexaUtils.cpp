@@ -1,0 +1,83 @@
+#include "src/core/VexaUtils.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "src/core/GamePlayFSM.h"
+
+namespace {
+
+std::vector<std::string_view> split(std::string_view s, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = s.find(sep, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(s.substr(start));
+            return parts;
+        }
+        parts.push_back(s.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+float parseOrZero(std::string_view part) {
+    const std::string text(trim(part));
+    if (text.empty()) return 0.0f;
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    return (end == text.c_str() + text.size()) ? v : 0.0f;
+}
+
+}  // namespace
+
+std::string VexaUtils::getAssetName(std::string_view part_path) {
+    const size_t slash = part_path.rfind('/');
+    std::string name(slash == std::string_view::npos ? part_path : part_path.substr(slash + 1));
+    for (size_t at = name.find(".ab"); at != std::string::npos; at = name.find(".ab", at)) name.erase(at, 3);
+    return name;
+}
+
+bool VexaUtils::isNullOrEmprty(std::string_view s) {
+    if (s.empty()) return true;
+    if (s.size() != 4) return false;
+    static constexpr char kNone[] = "none";
+    for (size_t i = 0; i < 4; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != kNone[i]) return false;
+    return true;
+}
+
+glm::vec3 VexaUtils::toVec3(std::string_view strVec3) {
+    glm::vec3 v(0.0f);
+    if (strVec3.empty()) return v;
+    const auto parts = split(strVec3, ',');
+    for (size_t i = 0; i < 3 && i < parts.size(); ++i) v[static_cast<glm::length_t>(i)] = parseOrZero(parts[i]);
+    return v;
+}
+
+std::optional<std::string> VexaUtils::findAssetName(std::string_view s, char charSp) {
+    const auto parts = split(s, charSp);
+    if (parts.size() != 2) return std::nullopt;
+    return std::string(parts[1]);
+}
+
+std::optional<std::string> VexaUtils::findDefaultHandle(std::string_view s, char charSp) {
+    const auto parts = split(s, charSp);
+    if (parts.size() != 2) return std::nullopt;
+    return std::string(parts[0]);
+}
+
+void VexaUtils::JumpToScene(Tarvo::FSM::GamePlayFSM* gameplay, const std::string& cur, const std::string& target) {
+    if (!gameplay || target.empty()) return;
+    Tarvo::FSM::StateParam<Tarvo::FSM::GameState> param;
+    param.NowGameState = Tarvo::FSM::GameState::LevelChanged;
+    param.obj = Tarvo::FSM::LevelChanged{cur, target};
+    gameplay->handleStateChg(param, Tarvo::FSM::GameState::LevelChanged);
+}
