@@ -130,3 +130,40 @@ TEST(Singleton, MadeOnceThroughAPrivateConstructor) {
 }
 
 }  // namespace
+
+#include "src/core/SerializableDictionary.h"
+
+namespace {
+
+struct Handle {
+    int id;
+    bool dead = false;
+    bool expired() const { return dead; }
+    bool operator<(const Handle& o) const { return id < o.id; }
+};
+
+TEST(SerializableDictionary, FlattensRestoresAndSkipsDestroyedKeys) {
+    SerializableDictionary<Handle, int> d;
+    d[Handle{1}] = 10;
+    d[Handle{2, true}] = 20;
+    d.OnBeforeSerialize();
+    ASSERT_EQ(d._keys.size(), 1u);
+    EXPECT_EQ(d._values, std::vector<int>{10});
+    SerializableDictionary<int, int> r;
+    r._keys = {1, 2};
+    r._values = {5, 6};
+    r.OnAfterDeserialize();
+    EXPECT_EQ(r.at(2), 6);
+    r._values.pop_back();
+    try {
+        r.OnAfterDeserialize();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "there are 2 keys and 1 values after deserialization. Make sure that both key and value types "
+                     "are serializable.");
+    }
+    EXPECT_TRUE(r.empty());
+}
+
+}  // namespace
