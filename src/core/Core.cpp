@@ -28,7 +28,7 @@ void Core::Initialize(std::shared_ptr<Tarvo::Data::EngineCfg> engCfg) {
     if (s.dataCore) DCore = s.dataCore(std::move(engCfg));
     DevFSM = Tarvo::FSM::DeviceFSM::Instance();
     GameFSM = Tarvo::FSM::GamePlayFSM::Instance();
-    // MonoTask: the scene-object singleton, attached once the scene layer is in.
+    MonoTask = Tarvo::Util::MonoAsyncTask::Instance();
     ThreadTask = Tarvo::Util::AsyncTask::Instance();
     if (s.resLoader) ResLoader = s.resLoader();
     if (s.sound) Sound = s.sound();

@@ -5,10 +5,32 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
+#include "src/core/Core.h"
 
 namespace Tarvo::Util {
 
 MonoAsyncTask::MonoAsyncTask(float gameTime) : mTime(gameTime) {}
+
+MonoAsyncTask::~MonoAsyncTask() {
+    if (TarvoCore::Core::MonoTask == this) TarvoCore::Core::MonoTask = nullptr;
+}
+
+void MonoAsyncTask::OnAwake() {
+    if (engine::GameObject* global = engine::GameObject::findWithTag("Global"))
+        gameObject().setParent(global, engine::Reparent::KeepLocal);
+    if (engine::World* w = gameObject().world()) mTime = w->time().time();
+}
+
+void MonoAsyncTask::onUpdate() {
+    engine::World* w = gameObject().world();
+    if (!w) return;
+    Step(static_cast<int32_t>(w->time().frameCount()), w->time().time());
+}
+
+void MonoAsyncTask::onDestroyed() {
+    if (TarvoCore::Core::MonoTask == this) TarvoCore::Core::MonoTask = nullptr;
+}
 
 void MonoAsyncTask::QueueOnMainThread(Action action, float time) {
     if (!action) return;

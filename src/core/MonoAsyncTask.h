@@ -12,6 +12,7 @@
 
 #include "src/core/Action.h"
 #include "src/core/CoroutineScheduler.h"
+#include "src/core/MonoSingleton.h"
 
 namespace Tarvo::Util {
 
@@ -23,11 +24,15 @@ struct DelayedQueueItem {
     }
 };
 
-class MonoAsyncTask {
+// A scene-object singleton (Instance()) that moves itself under the
+// persistent root tagged "Global" so it survives scene loads; its per-frame
+// hook is the frame step. It can also be driven directly through Step().
+class MonoAsyncTask : public MonoSingleton<MonoAsyncTask> {
 public:
     static constexpr float kDelayThreshold = 0.0001f;
 
     explicit MonoAsyncTask(float gameTime = 0.0f);
+    ~MonoAsyncTask() override;
 
     // Any thread. With a delay above 0.0001 s the action runs in the first
     // frame whose game time reaches now + delay; otherwise at the next frame.
@@ -46,6 +51,12 @@ public:
 
     float gameTime() const { return mTime.load(); }
     Framework::CoroutineScheduler& Scheduler() { return scheduler; }
+
+    void onUpdate() override;
+    void onDestroyed() override;
+
+protected:
+    void OnAwake() override;
 
 private:
     void runActions();

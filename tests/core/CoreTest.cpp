@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/mvc/Command.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "src/core/AsyncTask.h"
 #include "src/core/Core.h"
 #include "src/core/DeviceFSM.h"
@@ -12,6 +14,7 @@
 #include "src/core/GamePlayFSM.h"
 #include "src/core/IocContainer.h"
 #include "src/core/MediatorManager.h"
+#include "src/core/MonoAsyncTask.h"
 #include "src/core/VexaFacade.h"
 
 // Stand-ins for services of the modules above the core, to check the seams.
@@ -35,12 +38,15 @@ using TarvoCore::Core;
 using TarvoCore::Init_Phase;
 
 struct CoreFixture : ::testing::Test {
+    engine::World world;
     Tarvo::Data::DataCore data;
     SoundManager sound;
     DetectHardware hw;
     std::vector<std::string> order;
 
     void SetUp() override {
+        world.scenes().add("Splash", [](engine::Scene&) {});
+        world.scenes().load("Splash");
         Core::resetForTests();
         auto& s = Core::services();
         s.dataCore = [this](std::shared_ptr<Tarvo::Data::EngineCfg> cfg) {
@@ -84,6 +90,8 @@ TEST_F(CoreFixture, StartUpFillsTheLocatorInOrderAndOnlyOnce) {
     EXPECT_EQ(Core::DevFSM, Tarvo::FSM::DeviceFSM::Instance());
     EXPECT_EQ(Core::GameFSM, Tarvo::FSM::GamePlayFSM::Instance());
     EXPECT_EQ(Core::ThreadTask, Tarvo::Util::AsyncTask::Instance());
+    ASSERT_NE(Core::MonoTask, nullptr);
+    EXPECT_EQ(Core::MonoTask->gameObject().name(), "_MonoAsyncTask");
     EXPECT_EQ(Core::Sound, &sound);
     EXPECT_EQ(Core::hardware, &hw);
     // The catalogue is gone once start-up is over.
