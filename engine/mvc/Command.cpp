@@ -30,4 +30,4 @@ void MacroCommand::Execute(const Notification& notification) {
     }
 }
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

@@ -19,8 +19,7 @@ public:
 using CommandFactory = std::function<std::shared_ptr<ICommand>()>;
 
 // Makes a factory that creates a new T (default-constructed) per call.
-template <typename T>
-CommandFactory MakeCommandFactory() {
+template <typename T> CommandFactory MakeCommandFactory() {
     return [] { return std::make_shared<T>(); };
 }
 
@@ -45,4 +44,4 @@ private:
     bool initialized_ = false;
 };
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

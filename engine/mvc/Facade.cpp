@@ -7,8 +7,10 @@
 namespace engine::mvc {
 
 Facade::~Facade() {
-    for (auto& [name, entry] : mediators_) entry.mediator->facade_ = nullptr;
-    for (auto& [name, proxy] : proxies_) proxy->facade_ = nullptr;
+    for (auto& [name, entry] : mediators_)
+        entry.mediator->facade_ = nullptr;
+    for (auto& [name, proxy] : proxies_)
+        proxy->facade_ = nullptr;
 }
 
 void Facade::RegisterCommand(const std::string& notificationName, CommandFactory factory) {
@@ -19,7 +21,9 @@ void Facade::RegisterCommand(const std::string& notificationName, CommandFactory
     commands_[notificationName] = std::move(factory);
 }
 
-void Facade::RemoveCommand(const std::string& notificationName) { commands_.erase(notificationName); }
+void Facade::RemoveCommand(const std::string& notificationName) {
+    commands_.erase(notificationName);
+}
 
 bool Facade::HasCommand(const std::string& notificationName) const {
     return commands_.contains(notificationName);
@@ -45,17 +49,20 @@ bool Facade::RegisterMediator(std::shared_ptr<Mediator> mediator) {
 
     mediator->facade_ = this;
     mediators_[name] = MediatorEntry{mediator, interests};
-    for (const std::string& interest : interests) Subscribe(interest, mediator);
+    for (const std::string& interest : interests)
+        Subscribe(interest, mediator);
     mediator->OnRegister();
     return true;
 }
 
 std::shared_ptr<Mediator> Facade::RemoveMediator(const std::string& name) {
     auto it = mediators_.find(name);
-    if (it == mediators_.end()) return nullptr;
+    if (it == mediators_.end())
+        return nullptr;
     MediatorEntry entry = std::move(it->second);
     mediators_.erase(it);
-    for (const std::string& interest : entry.interests) Unsubscribe(interest, entry.mediator.get());
+    for (const std::string& interest : entry.interests)
+        Unsubscribe(interest, entry.mediator.get());
     entry.mediator->OnRemove();
     entry.mediator->facade_ = nullptr;
     return entry.mediator;
@@ -66,7 +73,9 @@ std::shared_ptr<Mediator> Facade::RetrieveMediator(const std::string& name) cons
     return it == mediators_.end() ? nullptr : it->second.mediator;
 }
 
-bool Facade::HasMediator(const std::string& name) const { return mediators_.contains(name); }
+bool Facade::HasMediator(const std::string& name) const {
+    return mediators_.contains(name);
+}
 
 bool Facade::RegisterProxy(std::shared_ptr<Proxy> proxy) {
     if (!proxy || proxy->ProxyName().empty()) {
@@ -86,7 +95,8 @@ bool Facade::RegisterProxy(std::shared_ptr<Proxy> proxy) {
 
 std::shared_ptr<Proxy> Facade::RemoveProxy(const std::string& name) {
     auto it = proxies_.find(name);
-    if (it == proxies_.end()) return nullptr;
+    if (it == proxies_.end())
+        return nullptr;
     std::shared_ptr<Proxy> proxy = std::move(it->second);
     proxies_.erase(it);
     proxy->OnRemove();
@@ -99,7 +109,9 @@ std::shared_ptr<Proxy> Facade::RetrieveProxy(const std::string& name) const {
     return it == proxies_.end() ? nullptr : it->second;
 }
 
-bool Facade::HasProxy(const std::string& name) const { return proxies_.contains(name); }
+bool Facade::HasProxy(const std::string& name) const {
+    return proxies_.contains(name);
+}
 
 void Facade::SendNotification(const std::string& name, std::any body, const std::string& type) {
     if (name.empty()) {
@@ -120,10 +132,12 @@ void Facade::NotifyObservers(const Notification& notification) {
             log::error("mvc: the command factory of \"" + notification.Name() + "\" made nothing");
     }
     auto it = observers_.find(notification.Name());
-    if (it == observers_.end()) return;
+    if (it == observers_.end())
+        return;
     const std::vector<std::shared_ptr<Mediator>> receivers = it->second;
     for (const std::shared_ptr<Mediator>& mediator : receivers)
-        if (IsRegistered(mediator)) mediator->HandleNotification(notification);
+        if (IsRegistered(mediator))
+            mediator->HandleNotification(notification);
 }
 
 void Facade::RunCommand(Facade* facade, ICommand& command, const Notification& notification) {
@@ -137,9 +151,11 @@ void Facade::Subscribe(const std::string& name, const std::shared_ptr<Mediator>&
 
 void Facade::Unsubscribe(const std::string& name, const Mediator* mediator) {
     auto it = observers_.find(name);
-    if (it == observers_.end()) return;
+    if (it == observers_.end())
+        return;
     std::erase_if(it->second, [mediator](const auto& m) { return m.get() == mediator; });
-    if (it->second.empty()) observers_.erase(it);
+    if (it->second.empty())
+        observers_.erase(it);
 }
 
 bool Facade::IsRegistered(const std::shared_ptr<Mediator>& mediator) const {
@@ -147,4 +163,4 @@ bool Facade::IsRegistered(const std::shared_ptr<Mediator>& mediator) const {
     return it != mediators_.end() && it->second.mediator == mediator;
 }
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

@@ -32,8 +32,7 @@ public:
 
     // Commands. A second registration under a name replaces the first.
     void RegisterCommand(const std::string& notificationName, CommandFactory factory);
-    template <typename T>
-    void RegisterCommand(const std::string& notificationName) {
+    template <typename T> void RegisterCommand(const std::string& notificationName) {
         RegisterCommand(notificationName, MakeCommandFactory<T>());
     }
     void RemoveCommand(const std::string& notificationName);
@@ -48,8 +47,7 @@ public:
     std::shared_ptr<Mediator> RemoveMediator(const std::string& name);
     std::shared_ptr<Mediator> RetrieveMediator(const std::string& name) const;
     bool HasMediator(const std::string& name) const;
-    template <typename T>
-    std::shared_ptr<T> RetrieveMediatorAs(const std::string& name) const {
+    template <typename T> std::shared_ptr<T> RetrieveMediatorAs(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(RetrieveMediator(name));
     }
 
@@ -58,8 +56,7 @@ public:
     std::shared_ptr<Proxy> RemoveProxy(const std::string& name);
     std::shared_ptr<Proxy> RetrieveProxy(const std::string& name) const;
     bool HasProxy(const std::string& name) const;
-    template <typename T>
-    std::shared_ptr<T> RetrieveProxyAs(const std::string& name) const {
+    template <typename T> std::shared_ptr<T> RetrieveProxyAs(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(RetrieveProxy(name));
     }
 
@@ -86,4 +83,4 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Proxy>> proxies_;
 };
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

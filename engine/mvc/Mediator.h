@@ -21,10 +21,7 @@ public:
     void ViewComponent(std::any view) { view_ = std::move(view); }
 
     // The view object as a T, or nullptr when it holds another type.
-    template <typename T>
-    const T* ViewAs() const {
-        return std::any_cast<T>(&view_);
-    }
+    template <typename T> const T* ViewAs() const { return std::any_cast<T>(&view_); }
 
     // Asked once, at registration.
     virtual std::vector<std::string> ListNotificationInterests() const { return {}; }
@@ -39,4 +36,4 @@ private:
     std::any view_;
 };
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

@@ -7,9 +7,11 @@ Notification::Notification(std::string name, std::any body, std::string type)
 
 std::string Notification::ToString() const {
     std::string text = name_;
-    if (!type_.empty()) text += " [" + type_ + "]";
-    if (body_.has_value()) text += std::string(" (body: ") + body_.type().name() + ")";
+    if (!type_.empty())
+        text += " [" + type_ + "]";
+    if (body_.has_value())
+        text += std::string(" (body: ") + body_.type().name() + ")";
     return text;
 }
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

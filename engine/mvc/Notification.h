@@ -19,10 +19,7 @@ public:
 
     // The body as a T, or nullptr when there is none or it holds another type.
     // Handlers use it to check the body before reading it.
-    template <typename T>
-    const T* BodyAs() const {
-        return std::any_cast<T>(&body_);
-    }
+    template <typename T> const T* BodyAs() const { return std::any_cast<T>(&body_); }
 
     // "name", "name [type]" or "name (body)" for log lines.
     std::string ToString() const;
@@ -33,4 +30,4 @@ private:
     std::string type_;
 };
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

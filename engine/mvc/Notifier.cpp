@@ -13,4 +13,4 @@ void Notifier::SendNotification(const std::string& name, std::any body, const st
     facade_->SendNotification(name, std::move(body), type);
 }
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

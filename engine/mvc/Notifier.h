@@ -29,4 +29,4 @@ private:
     Facade* facade_ = nullptr;
 };
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

@@ -4,4 +4,4 @@ namespace engine::mvc {
 
 Proxy::Proxy(std::string name, std::any data) : name_(std::move(name)), data_(std::move(data)) {}
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

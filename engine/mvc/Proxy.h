@@ -24,4 +24,4 @@ private:
     std::any data_;
 };
 
-}  // namespace engine::mvc
+} // namespace engine::mvc

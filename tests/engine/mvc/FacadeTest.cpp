@@ -23,7 +23,8 @@ public:
     }
     void HandleNotification(const Notification& n) override {
         g_trace.push_back(MediatorName() + ":" + n.Name() + ":" + n.Type());
-        if (onHandle) onHandle(n);
+        if (onHandle)
+            onHandle(n);
     }
     void OnRegister() override { g_trace.push_back(MediatorName() + ":register"); }
     void OnRemove() override { g_trace.push_back(MediatorName() + ":remove"); }
@@ -61,7 +62,7 @@ protected:
     Facade facade;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FacadeTest, MacroCommandRunsSubCommandsInOrderWithTheSameNotification) {
     int made = 0;
@@ -71,7 +72,7 @@ TEST_F(FacadeTest, MacroCommandRunsSubCommandsInOrderWithTheSameNotification) {
     });
     facade.SendNotification("startup", 2.5f);
     facade.SendNotification("startup", 1.0f);
-    EXPECT_EQ(made, 2);  // a fresh command per sending
+    EXPECT_EQ(made, 2); // a fresh command per sending
     EXPECT_EQ(g_trace, (std::vector<std::string>{"first:startup:2.500000", "second:startup:2.500000",
                                                  "first:startup:1.000000", "second:startup:1.000000"}));
 }
@@ -116,7 +117,8 @@ TEST_F(FacadeTest, RegistrationDuringDeliveryIsReentrantAndMissesTheNotification
     auto late = std::make_shared<Recorder>("Late", std::vector<std::string>{"ready"});
     auto spawner = std::make_shared<Recorder>("Spawner", std::vector<std::string>{"ready"});
     spawner->onHandle = [&](const Notification&) {
-        if (!facade.HasMediator("Late")) facade.RegisterMediator(late);
+        if (!facade.HasMediator("Late"))
+            facade.RegisterMediator(late);
     };
     facade.RegisterMediator(spawner);
     facade.SendNotification("ready");
@@ -172,7 +174,10 @@ TEST_F(FacadeTest, ProxiesAreStoredByName) {
     };
     auto p = std::make_shared<Counter>();
     EXPECT_TRUE(facade.RegisterProxy(p));
-    EXPECT_FALSE(facade.RegisterProxy(std::make_shared<Counter>()));
+    {
+        engine::log::Capture cap;
+        EXPECT_FALSE(facade.RegisterProxy(std::make_shared<Counter>()));
+    }
     EXPECT_EQ(facade.RetrieveProxyAs<Counter>("CounterProxy"), p);
     EXPECT_EQ(std::any_cast<int>(p->Data()), 7);
     EXPECT_EQ(p->GetFacade(), &facade);

@@ -1,0 +1,116 @@
+#include "engine/io/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine::io {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {}
+
+AtomicFile::~AtomicFile() {
+    if (!committed_)
+        Discard();
+}
+
+bool AtomicFile::Open() {
+    std::string pattern = (target_.has_parent_path() ? target_.parent_path() / "" : fs::path()).string() +
+                          "." + target_.filename().string() + ".tmp-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        log::error("io: cannot create a temporary file for " + target_.string() + ": " +
+                   std::strerror(errno));
+        failed_ = true;
+        return false;
+    }
+    temp_ = name.data();
+    ::fchmod(fd_, 0644);
+    return true;
+}
+
+bool AtomicFile::Write(const void* data, std::size_t size) {
+    if (failed_ || committed_)
+        return false;
+    if (fd_ < 0 && !Open())
+        return false;
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd_, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            log::error("io: cannot write " + temp_.string() + ": " + std::strerror(errno));
+            failed_ = true;
+            return false;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool AtomicFile::Commit() {
+    if (committed_)
+        return false;
+    if (fd_ < 0 && !failed_)
+        Open(); // an empty file is a valid content
+    if (failed_) {
+        Discard();
+        return false;
+    }
+    if (::fsync(fd_) != 0 || ::close(fd_) != 0) {
+        fd_ = -1;
+        log::error("io: cannot flush " + temp_.string() + ": " + std::strerror(errno));
+        Discard();
+        return false;
+    }
+    fd_ = -1;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        log::error("io: cannot replace " + target_.string() + ": " + std::strerror(errno));
+        Discard();
+        return false;
+    }
+    committed_ = true;
+    SyncFolder(target_.parent_path());
+    return true;
+}
+
+void AtomicFile::Discard() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+    temp_.clear();
+    failed_ = true;
+}
+
+bool WriteFileAtomic(const fs::path& path, const void* data, std::size_t size) {
+    AtomicFile file(path);
+    return file.Write(data, size) && file.Commit();
+}
+
+} // namespace engine::io

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/io/HttpClient.h"
+
+using namespace engine::io;
+
+namespace {
+
+// A tiny HTTP/1.1 server on 127.0.0.1 and an ephemeral port, one connection at
+// a time. "/ok" echoes what it received, "/missing" answers 404, "/slow"
+// answers after 0.8 s.
+class LocalServer {
+public:
+    LocalServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        int on = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        ::listen(fd_, 8);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LocalServer() {
+        stop_ = true;
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    int requests() const { return requests_; }
+
+private:
+    void Serve() {
+        while (!stop_) {
+            int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0)
+                return;
+            Handle(client);
+            ::close(client);
+        }
+    }
+    static std::string ReadRequest(int client) {
+        std::string data;
+        char buf[4096];
+        std::size_t need = std::string::npos;
+        while (need == std::string::npos || data.size() < need) {
+            ssize_t n = ::recv(client, buf, sizeof buf, 0);
+            if (n <= 0)
+                break;
+            data.append(buf, static_cast<std::size_t>(n));
+            auto end = data.find("\r\n\r\n");
+            if (end != std::string::npos && need == std::string::npos) {
+                std::size_t length = 0;
+                auto cl = data.find("Content-Length: ");
+                if (cl != std::string::npos && cl < end)
+                    length = std::stoul(data.substr(cl + 16));
+                need = end + 4 + length;
+            }
+        }
+        return data;
+    }
+    void Handle(int client) {
+        const std::string request = ReadRequest(client);
+        ++requests_;
+        std::string status = "200 OK", body = request;
+        if (request.find(" /missing") != std::string::npos)
+            status = "404 Not Found", body = "gone";
+        if (request.find(" /slow") != std::string::npos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        const std::string answer = "HTTP/1.1 " + status +
+                                   "\r\nContent-Length: " + std::to_string(body.size()) +
+                                   "\r\nConnection: close\r\n\r\n" + body;
+        ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+    }
+
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    std::thread thread_;
+};
+
+HttpRequest Local(const std::string& url) {
+    HttpRequest r;
+    r.url = url;
+    r.userAgent = "TestAgent/1.0";
+    r.noProxy = true;
+    r.timeoutMs = 1000;
+    return r;
+}
+
+} // namespace
+
+TEST(HttpClient, PostsQueryAndBody) {
+    LocalServer server;
+    HttpClient client;
+    auto r = client.Post(Local(server.Url("/ok?act=1&no=2")));
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body.rfind("POST /ok?act=1&no=2 HTTP/1.1\r\n", 0), 0u) << r.body;
+    EXPECT_NE(r.body.find("User-Agent: TestAgent/1.0"), std::string::npos);
+
+    auto req = Local(server.Url("/ok"));
+    const std::string big(3000, 'd');
+    req.body = "data=" + big;
+    r = client.Post(req);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_NE(r.body.find("Content-Type: application/x-www-form-urlencoded"), std::string::npos);
+    EXPECT_NE(r.body.find("Content-Length: 3005"), std::string::npos);
+    EXPECT_EQ(r.body.substr(r.body.size() - 3005), "data=" + big);
+}
+
+TEST(HttpClient, NotFoundAndTimeOutAreFailures) {
+    LocalServer server;
+    HttpClient client;
+    engine::log::Capture cap;
+    auto r = client.Post(Local(server.Url("/missing")));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.failure, HttpFailure::Receive);
+    EXPECT_EQ(r.status, 404);
+    EXPECT_TRUE(r.body.empty());
+
+    auto slow = Local(server.Url("/slow"));
+    slow.timeoutMs = 200;
+    const auto start = std::chrono::steady_clock::now();
+    r = client.Post(slow);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.failure, HttpFailure::Receive);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+TEST(HttpClient, ConnectionRefusedIsASendFailureOnlyWithABody) {
+    int port;
+    {
+        LocalServer server; // learn a free port, then close it
+        port = std::stoi(server.Url("").substr(17));
+    }
+    HttpClient client;
+    engine::log::Capture cap;
+    auto req = Local("http://127.0.0.1:" + std::to_string(port) + "/ok");
+    EXPECT_EQ(client.Post(req).failure, HttpFailure::Receive);
+    req.body = "x=1";
+    EXPECT_EQ(client.Post(req).failure, HttpFailure::Send);
+}
