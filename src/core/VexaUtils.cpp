@@ -74,6 +74,55 @@ std::optional<std::string> VexaUtils::findDefaultHandle(std::string_view s, char
     return std::string(parts[0]);
 }
 
+engine::GameObject* VexaUtils::FindChild(engine::GameObject* trans, std::string_view name) {
+    if (!trans || name.empty()) return nullptr;
+    return trans->findDeep(name);
+}
+
+void VexaUtils::FindChilds(engine::GameObject* trans, std::string_view name,
+                           std::vector<engine::GameObject*>& children) {
+    if (!trans || name.empty()) return;
+    if (trans->name() == name) {
+        children.push_back(trans);
+        return;
+    }
+    for (engine::GameObject* c : trans->children()) FindChilds(c, name, children);
+}
+
+void VexaUtils::FindChildren(engine::GameObject* Go, int layer, std::vector<engine::GameObject*>& children) {
+    if (!Go) return;
+    if (Go->layer() == layer) {
+        children.push_back(Go);
+        return;
+    }
+    for (engine::GameObject* c : Go->children()) FindChildren(c, layer, children);
+}
+
+void VexaUtils::DeleteChild(engine::GameObject* trans, std::string_view name) {
+    std::vector<engine::GameObject*> found;
+    FindChilds(trans, name, found);
+    for (engine::GameObject* o : found) engine::GameObject::destroy(o);
+}
+
+void VexaUtils::SafeDestroy(engine::GameObject* go) {
+    if (go) engine::GameObject::destroy(go);
+}
+
+void VexaUtils::setLayerDeep(engine::GameObject& obj, int layer) { obj.layerRecursive(layer); }
+
+void VexaUtils::AddChild(engine::GameObject* child, engine::GameObject* parent) { AddChild(child, parent, true); }
+
+void VexaUtils::AddChild(engine::GameObject* child, engine::GameObject* parent, bool inheritLayer) {
+    if (!child || !parent) return;
+    child->setParent(parent, engine::Reparent::KeepLocal);
+    if (inheritLayer) setLayerDeep(*child, parent->layer());
+}
+
+void VexaUtils::EnableGameObject(const std::vector<engine::GameObject*>& Go_Container, bool isEnable) {
+    for (engine::GameObject* o : Go_Container)
+        if (o) o->setActive(isEnable);
+}
+
 void VexaUtils::JumpToScene(Tarvo::FSM::GamePlayFSM* gameplay, const std::string& cur, const std::string& target) {
     if (!gameplay || target.empty()) return;
     Tarvo::FSM::StateParam<Tarvo::FSM::GameState> param;

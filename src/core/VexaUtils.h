@@ -5,8 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "src/core/VexaAnimUtility.h"
 
 namespace Tarvo::FSM {
 class GamePlayFSM;
@@ -28,9 +33,113 @@ public:
     static std::optional<std::string> findAssetName(std::string_view s, char charSp = '@');
     static std::optional<std::string> findDefaultHandle(std::string_view s, char charSp = '@');
 
+    // --- scene graph (a GameObject stands for its node) ---
+
+    // Depth-first by name, `trans` itself first; none for no root or an empty name.
+    static engine::GameObject* FindChild(engine::GameObject* trans, std::string_view name);
+    // Every top-most node of that name (no search below a match).
+    static void FindChilds(engine::GameObject* trans, std::string_view name,
+                           std::vector<engine::GameObject*>& children);
+    // Every top-most object on `layer`.
+    static void FindChildren(engine::GameObject* Go, int layer, std::vector<engine::GameObject*>& children);
+    // Destroys (at the end of the frame) every top-most node of that name.
+    static void DeleteChild(engine::GameObject* trans, std::string_view name);
+    static void SafeDestroy(engine::GameObject* go);
+    // Re-parents keeping the child's local values, then gives the child and
+    // its descendants the parent's layer (only when asked, in the second form).
+    static void AddChild(engine::GameObject* child, engine::GameObject* parent);
+    static void AddChild(engine::GameObject* child, engine::GameObject* parent, bool inheritLayer);
+    // Activates or deactivates each object of the array.
+    static void EnableGameObject(const std::vector<engine::GameObject*>& Go_Container, bool isEnable);
+
+    // Every T in the subtrees of the direct children of `obj`'s root (not on the root itself).
+    template <typename T>
+    static std::vector<T*> GetCompNoRoot(engine::GameObject* obj) {
+        std::vector<T*> out;
+        if (!obj) return out;
+        for (engine::GameObject* c : obj->root().children()) {
+            auto found = c->collectInChildren<T>(false);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+        return out;
+    }
+
+    // For each direct child: its T when it has one (its subtree skipped), else the child searched the same way.
+    template <typename T>
+    static void GetCompDeepTop(engine::GameObject* trans, std::vector<T*>& container) {
+        if (!trans) return;
+        for (engine::GameObject* c : trans->children()) {
+            if (T* t = c->get<T>())
+                container.push_back(t);
+            else
+                GetCompDeepTop<T>(c, container);
+        }
+    }
+
+    template <typename T>
+    static T* safeAddComponent(engine::GameObject* obj) {
+        return obj ? &obj->addIfMissing<T>() : nullptr;
+    }
+
+    // Plays (true) or stops (false) each particle system.
+    template <typename PS>
+    static void EnableParticleSystem(const std::vector<PS*>& Ps_Container, bool isEnalbe) {
+        for (PS* ps : Ps_Container) {
+            if (!ps) continue;
+            isEnalbe ? ps->play() : ps->stop();
+        }
+    }
+
+    template <typename Anim>
+    static void EnableAnimation(const std::vector<Anim*>& Anim_Container) {
+        for (Anim* a : Anim_Container) VexaAnimUtility::SafePlayFirst(a, 1.0f, 0.0f);
+    }
+
+    // --- interface rectangles (Rect: the UI rect component, engine::RectTransform) ---
+    // Each does nothing when the object is absent or has no rectangle.
+
+    template <typename Rect>
+    static void Set_Size(engine::GameObject* obj, float width, float height) {
+        if (Rect* r = rectOf<Rect>(obj)) r->sizeDelta(glm::vec2(width, height));
+    }
+    template <typename Rect>
+    static void Set_Width(engine::GameObject* obj, float width) {
+        if (Rect* r = rectOf<Rect>(obj)) r->sizeDelta(glm::vec2(width, r->sizeDelta().y));
+    }
+    template <typename Rect>
+    static void Set_Height(engine::GameObject* obj, float height) {
+        if (Rect* r = rectOf<Rect>(obj)) r->sizeDelta(glm::vec2(r->sizeDelta().x, height));
+    }
+    // Upper-right offset's vertical value = top.
+    template <typename Rect>
+    static void Set_Top(engine::GameObject* go, float top) {
+        if (Rect* r = rectOf<Rect>(go)) r->offsetMax(glm::vec2(r->offsetMax().x, top));
+    }
+    // Component form: a positive value moves the top edge down by that much.
+    template <typename Rect>
+    static void Set_Top(engine::Component* component, float top) {
+        if (component) Set_Top<Rect>(&component->gameObject(), -top);
+    }
+    // Lower-left offset's vertical value = bottom.
+    template <typename Rect>
+    static void Set_Bottom(engine::GameObject* go, float bottom) {
+        if (Rect* r = rectOf<Rect>(go)) r->offsetMin(glm::vec2(r->offsetMin().x, bottom));
+    }
+    template <typename Rect>
+    static void Set_Bottom(engine::Component* component, float bottom) {
+        if (component) Set_Bottom<Rect>(&component->gameObject(), bottom);
+    }
+
     // --- scenes ---
 
     // Announces a scene change (LevelChanged from `cur` to `target`) to the
     // game-play state machine; nothing without a machine or with an empty target.
     static void JumpToScene(Tarvo::FSM::GamePlayFSM* gameplay, const std::string& cur, const std::string& target);
+
+private:
+    template <typename Rect>
+    static Rect* rectOf(engine::GameObject* obj) {
+        return obj ? obj->get<Rect>() : nullptr;
+    }
+    static void setLayerDeep(engine::GameObject& obj, int layer);
 };
