@@ -74,6 +74,57 @@ std::optional<std::string> VexaUtils::findDefaultHandle(std::string_view s, char
     return std::string(parts[0]);
 }
 
+VexaUtils::PointerRaycaster& VexaUtils::pointerRaycaster() {
+    static PointerRaycaster hook;
+    return hook;
+}
+
+VexaUtils::CanvasRaycaster& VexaUtils::canvasRaycaster() {
+    static CanvasRaycaster hook;
+    return hook;
+}
+
+std::vector<engine::GameObject*>& VexaUtils::rayResults() {
+    static std::vector<engine::GameObject*> results;
+    return results;
+}
+
+const std::vector<engine::GameObject*>& VexaUtils::raycastPointer() {
+    auto& hits = rayResults();
+    hits.clear();
+    if (pointerRaycaster()) pointerRaycaster()(hits);
+    std::erase(hits, nullptr);
+    return hits;
+}
+
+bool VexaUtils::IsPointerOverUIObject(std::string_view exceptTag) {
+    const auto& hits = raycastPointer();
+    if (hits.empty()) return false;
+    if (exceptTag.empty()) return true;
+    for (const engine::GameObject* h : hits)
+        if (h->tag() != exceptTag) return true;
+    return false;
+}
+
+bool VexaUtils::IsPointerOverUIObject(engine::GameObject* canvas, glm::vec2 screenPosition) {
+    return canvas && canvasRaycaster() && canvasRaycaster()(canvas, screenPosition);
+}
+
+bool VexaUtils::IsTouchTaggedUI(std::string_view Tag) {
+    if (Tag.empty()) return false;
+    for (const engine::GameObject* h : raycastPointer())
+        if (h->tag() == Tag) return true;
+    return false;
+}
+
+std::optional<std::string> VexaUtils::IsTouchTaggedUI(const std::vector<std::string>* Tag) {
+    if (!Tag) return std::nullopt;
+    for (const engine::GameObject* h : raycastPointer())
+        for (const auto& t : *Tag)
+            if (h->tag() == t) return t;
+    return std::nullopt;
+}
+
 engine::GameObject* VexaUtils::FindChild(engine::GameObject* trans, std::string_view name) {
     if (!trans || name.empty()) return nullptr;
     return trans->findDeep(name);

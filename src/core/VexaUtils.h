@@ -2,6 +2,7 @@
 // Static helpers on the scene graph, interface rectangles, scene jumps and
 // asset names. An absent argument means "do nothing" unless stated.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,28 @@ public:
     // the first (findDefaultHandle); otherwise none.
     static std::optional<std::string> findAssetName(std::string_view s, char charSp = '@');
     static std::optional<std::string> findDefaultHandle(std::string_view s, char charSp = '@');
+
+    // --- pointer over the interface ---
+    // The interface raycast is the UI module's: it sets these hooks at start-up
+    // (e.g. from engine::ui::EventSystem::raycastAll at the pointer position).
+    // Without them nothing counts as hit.
+
+    // Fills `hits` with the objects of every interface element under the
+    // pointer (which follows the first touch), topmost first.
+    using PointerRaycaster = std::function<void(std::vector<engine::GameObject*>& hits)>;
+    // Whether the canvas's own raycaster hits anything at a screen position.
+    using CanvasRaycaster = std::function<bool(engine::GameObject* canvas, glm::vec2 screenPosition)>;
+    static PointerRaycaster& pointerRaycaster();
+    static CanvasRaycaster& canvasRaycaster();
+
+    // False when nothing is hit; true when something is and `exceptTag` is
+    // empty; otherwise true only when some hit object's tag differs from it.
+    static bool IsPointerOverUIObject(std::string_view exceptTag = {});
+    static bool IsPointerOverUIObject(engine::GameObject* canvas, glm::vec2 screenPosition);
+    // False for an empty tag; true when a hit object carries it.
+    static bool IsTouchTaggedUI(std::string_view Tag);
+    // Nothing for an absent list; otherwise the tag of the first hit whose tag is in it.
+    static std::optional<std::string> IsTouchTaggedUI(const std::vector<std::string>* Tag);
 
     // --- scene graph (a GameObject stands for its node) ---
 
@@ -137,6 +160,10 @@ public:
     static void JumpToScene(Tarvo::FSM::GamePlayFSM* gameplay, const std::string& cur, const std::string& target);
 
 private:
+    // The hits of the last pointer test, reused from call to call.
+    static std::vector<engine::GameObject*>& rayResults();
+    static const std::vector<engine::GameObject*>& raycastPointer();
+
     template <typename Rect>
     static Rect* rectOf(engine::GameObject* obj) {
         return obj ? obj->get<Rect>() : nullptr;

@@ -223,3 +223,30 @@ TEST_F(AnimFixture, ResetsSpeedAndWrap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneFixture, PointerTestsReadTheInterfaceHits) {
+    GameObject& button = GameObject::create("button");
+    button.tag("Shop");
+    GameObject& panel = GameObject::create("panel");
+    panel.tag("miss");
+    std::vector<GameObject*> under;
+    VexaUtils::pointerRaycaster() = [&](std::vector<GameObject*>& hits) { hits = under; };
+    EXPECT_FALSE(VexaUtils::IsPointerOverUIObject());
+    under = {&button};
+    EXPECT_TRUE(VexaUtils::IsPointerOverUIObject());
+    EXPECT_FALSE(VexaUtils::IsPointerOverUIObject("Shop"));
+    under = {&button, &panel};
+    EXPECT_TRUE(VexaUtils::IsPointerOverUIObject("Shop"));
+    EXPECT_TRUE(VexaUtils::IsTouchTaggedUI("miss"));
+    EXPECT_FALSE(VexaUtils::IsTouchTaggedUI(""));
+    const std::vector<std::string> tags{"miss", "Shop"};
+    EXPECT_EQ(VexaUtils::IsTouchTaggedUI(&tags), std::optional<std::string>("Shop"));  // first hit wins
+    EXPECT_FALSE(VexaUtils::IsTouchTaggedUI(static_cast<const std::vector<std::string>*>(nullptr)).has_value());
+    VexaUtils::pointerRaycaster() = nullptr;
+    EXPECT_FALSE(VexaUtils::IsPointerOverUIObject());
+    EXPECT_FALSE(VexaUtils::IsPointerOverUIObject(&panel, glm::vec2(0)));
+}
+
+}  // namespace
