@@ -163,3 +163,30 @@ TEST_F(PlugFixture, ComponentsAreRegisteredByName) {
 }
 
 }  // namespace
+
+#include "src/core/VolatileMonoSingleton.h"
+
+namespace {
+
+struct Volatile : VolatileMonoSingleton<Volatile> {
+    static inline int awakened = 0;
+    static inline int destroyedHooks = 0;
+    void OnAwaken() override { ++awakened; }
+    void OnDestroyed() override { ++destroyedHooks; }
+};
+
+TEST_F(WorldFixture, VolatileSingletonFollowsTheLatestAndSkipsItsHookOnQuit) {
+    EXPECT_EQ(Volatile::Instance_noneCreate(), nullptr);  // never created on demand
+    Volatile& a = GameObject::create("a").add<Volatile>();
+    Volatile& b = GameObject::create("b").add<Volatile>();
+    EXPECT_EQ(Volatile::Instance_noneCreate(), &b);
+    EXPECT_EQ(Volatile::awakened, 2);
+    GameObject::destroyImmediate(&a.gameObject());
+    EXPECT_EQ(Volatile::Instance_noneCreate(), &b);  // the live one stays
+    EXPECT_EQ(Volatile::destroyedHooks, 1);
+    world.shutdown();  // quit hooks first: no destroyed hook then
+    EXPECT_EQ(Volatile::destroyedHooks, 1);
+    EXPECT_EQ(Volatile::Instance_noneCreate(), nullptr);
+}
+
+}  // namespace
