@@ -78,6 +78,7 @@ std::string Md5Hex(std::string_view text) {
 }
 
 std::optional<Md5Digest> Md5File(const Path& path) {
+    if (!FileExists(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;

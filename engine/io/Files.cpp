@@ -72,22 +72,30 @@ std::optional<std::int64_t> FileLength(const Path& path) {
 }
 
 std::optional<Bytes> ReadAllBytes(const Path& path) {
+    if (!FileExists(path)) {
+        log::debug("io: no file " + path.string());
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        log::debug("io: cannot open " + path.string());
+        log::error("io: cannot open " + path.string());
         return std::nullopt;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return std::nullopt;
-    in.seekg(0, std::ios::beg);
-    Bytes bytes(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        log::error("io: cannot read " + path.string());
+    try {
+        in.seekg(0, std::ios::end);
+        const std::streamoff size = in.tellg();
+        if (size < 0) return std::nullopt;
+        in.seekg(0, std::ios::beg);
+        Bytes bytes(static_cast<std::size_t>(size));
+        if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+            log::error("io: cannot read " + path.string());
+            return std::nullopt;
+        }
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        log::error("io: " + path.string() + " is too large to read at once");
         return std::nullopt;
     }
-    return bytes;
 }
 
 std::optional<std::string> ReadAllText(const Path& path) {

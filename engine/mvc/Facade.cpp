@@ -64,7 +64,9 @@ std::shared_ptr<Mediator> Facade::RemoveMediator(const std::string& name) {
     for (const std::string& interest : entry.interests)
         Unsubscribe(interest, entry.mediator.get());
     entry.mediator->OnRemove();
-    entry.mediator->facade_ = nullptr;
+    // OnRemove may have registered it again.
+    if (!IsRegistered(entry.mediator))
+        entry.mediator->facade_ = nullptr;
     return entry.mediator;
 }
 
@@ -100,7 +102,8 @@ std::shared_ptr<Proxy> Facade::RemoveProxy(const std::string& name) {
     std::shared_ptr<Proxy> proxy = std::move(it->second);
     proxies_.erase(it);
     proxy->OnRemove();
-    proxy->facade_ = nullptr;
+    if (RetrieveProxy(name) != proxy)
+        proxy->facade_ = nullptr;
     return proxy;
 }
 

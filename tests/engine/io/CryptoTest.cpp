@@ -75,6 +75,7 @@ TEST(Crypto, Md5OfTextBytesAndFiles) {
     WriteAllText(dir / "f", "héllo wörld");
     EXPECT_EQ(ToHex(*Md5File(dir / "f"), true), "ED0C22CC110EDE12327851863C078138");
     EXPECT_FALSE(Md5File(dir / "missing").has_value());
+    EXPECT_FALSE(Md5File(dir.path()).has_value());
 }
 
 TEST(Crypto, RandomBytesDiffer) {

@@ -36,6 +36,7 @@ TEST(Files, ReadTextSkipsBomAndSplitsEveryLineEnd) {
     EXPECT_TRUE(SplitLines("").empty());
     EXPECT_EQ(*FileLength(dir / "t.txt"), 13);
     EXPECT_FALSE(ReadAllBytes(dir / "missing").has_value());
+    EXPECT_FALSE(ReadAllBytes(dir.path()).has_value());  // a folder is not a file
     EXPECT_FALSE(FileLength(dir / "missing").has_value());
 }
 
