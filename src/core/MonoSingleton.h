@@ -15,7 +15,7 @@ class MonoSingleton : public engine::Behaviour {
 public:
     static T* Instance() {
         if (!_instance) _instance = engine::GameObject::findFirst<T>();
-        if (!_instance) engine::GameObject::create("_" + Tarvo::Util::plainTypeName<T>()).template add<T>();
+        if (!_instance) engine::GameObject::create(hostName()).template add<T>();
         return _instance.get();
     }
 
@@ -41,5 +41,12 @@ protected:
     virtual void OnAwake() {}
 
 private:
+    // "_" + the class name.
+    static std::string hostName() {
+        std::string name(1, '_');
+        name.append(Tarvo::Util::plainTypeName<T>());
+        return name;
+    }
+
     static inline engine::Ref<T> _instance;
 };
