@@ -3,6 +3,11 @@
 #include <any>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "engine/mvc/Command.h"
 #include "engine/scene/Scene.h"
@@ -72,9 +77,13 @@ struct CoreFixture : ::testing::Test {
 };
 
 TEST_F(CoreFixture, StartUpFillsTheLocatorInOrderAndOnlyOnce) {
-    TarvoCore::iocContainer::registerType({"BowCfgProxy", "Tarvo.Data", {}, {}});
-    TarvoCore::iocContainer::registerType({"Shooter", "Tarvo.Shoot", {}, {}});
-    TarvoCore::iocContainer::registerType({"Lookalike", "Tarvo.DataExtra", {}, {}});
+    static const bool registered = [] {  // the registration list lives for the run
+        TarvoCore::iocContainer::registerType({"BowCfgProxy", "Tarvo.Data", {}, {}});
+        TarvoCore::iocContainer::registerType({"Shooter", "Tarvo.Shoot", {}, {}});
+        TarvoCore::iocContainer::registerType({"Lookalike", "Tarvo.DataExtra", {}, {}});
+        return true;
+    }();
+    (void)registered;
     Core::defaultRun();
     EXPECT_EQ(Core::phase, Init_Phase::phase_default);
     ASSERT_TRUE(Core::MediatorMgr);
@@ -131,6 +140,7 @@ struct CountingCommand : engine::mvc::SimpleCommand {
 };
 
 TEST_F(CoreFixture, FacadeRegistersAFreshStartupCommandPerSending) {
+    CountingCommand::made = CountingCommand::runs = 0;
     VexaFacade::StartupCommandFactory() = engine::mvc::MakeCommandFactory<CountingCommand>();
     Core::defaultRun();
     VexaFacade::Initialize(std::make_shared<Tarvo::Data::EngineCfg>());
@@ -143,6 +153,38 @@ TEST_F(CoreFixture, FacadeRegistersAFreshStartupCommandPerSending) {
     EXPECT_EQ(CountingCommand::runs, 2);
     f->RemoveCommand(EventsEnum::STARTUP);
     VexaFacade::StartupCommandFactory() = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+struct CredListener : engine::mvc::Mediator {
+    using Mediator::Mediator;
+    std::vector<std::thread::id> heard;
+    std::vector<std::string> ListNotificationInterests() const override { return {"cred"}; }
+    void HandleNotification(const engine::mvc::Notification&) override { heard.push_back(std::this_thread::get_id()); }
+};
+
+TEST_F(CoreFixture, WorkerResultsComeBackOnTheMainThreadInALaterFrame) {
+    world.time().fixedFrameDelta(0.02);
+    Core::defaultRun();
+    Core::Initialize(std::make_shared<Tarvo::Data::EngineCfg>());
+    auto listener = std::make_shared<CredListener>("CredListener");
+    VexaFacade::Instance()->RegisterMediator(listener);
+    std::atomic<bool> read{false};
+    ASSERT_TRUE(Core::ThreadTask->RunAsync([&] {
+        read = true;  // the slow read, off the main thread
+        Core::MonoTask->QueueOnMainThread([] { VexaFacade::Instance()->SendNotification("cred"); });
+    }));
+    for (int i = 0; i < 500 && listener->heard.empty(); ++i) {
+        world.step();
+        if (listener->heard.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(read.load());
+    ASSERT_EQ(listener->heard.size(), 1u);
+    EXPECT_EQ(listener->heard[0], std::this_thread::get_id());
+    VexaFacade::Instance()->RemoveMediator("CredListener");
 }
 
 }  // namespace
