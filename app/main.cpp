@@ -8,44 +8,37 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "app/Systems.h"
 #include "engine/base/Log.h"
+#include "engine/device/Paths.h"
 #include "engine/scene/World.h"
 
 namespace {
 
 struct Options {
     bool headless = false;
-    long frames = -1;  // -1: until the game quits
+    long frames = -1; // -1: until the game quits
     std::string dataDir;
     std::string logLevel = "info";
 };
 
-constexpr const char* kGameFolder = "tarvo-archery";
 constexpr const char* kFirstScene = "Splash";
 constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
 
 std::atomic<bool> g_stopRequested{false};
 
-extern "C" void onStopSignal(int) { g_stopRequested = true; }
-
-// $XDG_DATA_HOME/<game>, or ~/.local/share/<game>; "" when neither is known.
-std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + kGameFolder;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/" + kGameFolder;
-    return {};
+extern "C" void onStopSignal(int) {
+    g_stopRequested = true;
 }
 
 // Runs the frame loop until the game quits, a stop signal arrives or the
 // frame budget is spent; returns the exit code.
 int run(const Options& opt) {
     engine::World world;
+    app::Systems systems(world);
     engine::Application& app = world.application();
-    app.persistentDataPath(opt.dataDir);
     if (opt.headless) {
         world.time().fixedFrameDelta(kHeadlessFrameDelta);
     } else {
@@ -55,13 +48,17 @@ int run(const Options& opt) {
     // The game registers its scenes here once its code is in; until then the
     // first scene is empty.
     engine::SceneManager& scenes = world.scenes();
-    if (!scenes.contains(kFirstScene)) scenes.add(kFirstScene, [](engine::Scene&) {});
-    if (!scenes.load(kFirstScene)) throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
+    if (!scenes.contains(kFirstScene))
+        scenes.add(kFirstScene, [](engine::Scene&) {});
+    if (!scenes.load(kFirstScene))
+        throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
 
     while (!app.quitRequested()) {
-        if (opt.frames >= 0 && world.time().frameCount() >= opt.frames) break;
+        if (opt.frames >= 0 && world.time().frameCount() >= opt.frames)
+            break;
         world.step();
-        if (g_stopRequested) app.quit(0);
+        if (g_stopRequested)
+            app.quit(0);
     }
     const int code = app.exitCode();
     world.shutdown();
@@ -69,7 +66,7 @@ int run(const Options& opt) {
     return code;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     Options opt;
@@ -92,16 +89,11 @@ int main(int argc, char** argv) {
         opt.headless = true;
     }
 
-    if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
-    if (opt.dataDir.empty()) {
-        std::fprintf(stderr, "error: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n");
-        return 1;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(opt.dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "error: cannot create the data folder '%s': %s\n", opt.dataDir.c_str(),
-                     ec.message().c_str());
+    // Paths keeps the folder for the whole run: the default one when none is given.
+    if (!engine::device::Paths::Configure(opt.dataDir)) {
+        std::fprintf(stderr, "error: cannot create the data folder '%s'\n",
+                     opt.dataDir.empty() ? engine::device::Paths::DefaultPersistentDataPath().c_str()
+                                         : opt.dataDir.c_str());
         return 1;
     }
 
