@@ -3,6 +3,11 @@
 #include <any>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "engine/mvc/Command.h"
 #include "engine/scene/Scene.h"
@@ -143,6 +148,38 @@ TEST_F(CoreFixture, FacadeRegistersAFreshStartupCommandPerSending) {
     EXPECT_EQ(CountingCommand::runs, 2);
     f->RemoveCommand(EventsEnum::STARTUP);
     VexaFacade::StartupCommandFactory() = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+struct CredListener : engine::mvc::Mediator {
+    using Mediator::Mediator;
+    std::vector<std::thread::id> heard;
+    std::vector<std::string> ListNotificationInterests() const override { return {"cred"}; }
+    void HandleNotification(const engine::mvc::Notification&) override { heard.push_back(std::this_thread::get_id()); }
+};
+
+TEST_F(CoreFixture, WorkerResultsComeBackOnTheMainThreadInALaterFrame) {
+    world.time().fixedFrameDelta(0.02);
+    Core::defaultRun();
+    Core::Initialize(std::make_shared<Tarvo::Data::EngineCfg>());
+    auto listener = std::make_shared<CredListener>("CredListener");
+    VexaFacade::Instance()->RegisterMediator(listener);
+    std::atomic<bool> read{false};
+    ASSERT_TRUE(Core::ThreadTask->RunAsync([&] {
+        read = true;  // the slow read, off the main thread
+        Core::MonoTask->QueueOnMainThread([] { VexaFacade::Instance()->SendNotification("cred"); });
+    }));
+    for (int i = 0; i < 500 && listener->heard.empty(); ++i) {
+        world.step();
+        if (listener->heard.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(read.load());
+    ASSERT_EQ(listener->heard.size(), 1u);
+    EXPECT_EQ(listener->heard[0], std::this_thread::get_id());
+    VexaFacade::Instance()->RemoveMediator("CredListener");
 }
 
 }  // namespace
