@@ -50,7 +50,8 @@ public:
         return JsonTableFile::readRows(path, [&container](const JsonTableFile::Json& j) {
             auto row = std::make_shared<Row>();
             from_json(j, *row);
-            container.set(row->getKey(), std::move(row));
+            const K key = row->getKey();
+            container.set(key, std::move(row));
         });
     }
 
