@@ -11,6 +11,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Files.h"
 #include "src/core/UnZipClass.h"
+#include "src/data/DataCore.h"
 
 namespace Tarvo::Data {
 
@@ -59,6 +60,24 @@ void CopyOnInstall::ApplicationOn(Framework::CoroutineScheduler& worker, int32_t
     }
     worker.StartCoroutine(Unzip(worker, status, std::move(overWriteCfg), std::move(CopyStart),
                                 std::move(CopyFinished), std::move(CopyError)));
+}
+
+void CopyOnInstall::ApplicationOn(Framework::CoroutineScheduler& worker, DataCore* dc, Callback CopyStart,
+                                  Callback CopyFinished, Callback NoCopy, Callback CopyError,
+                                  std::function<void(float)> onProgress) {
+    int32_t cfgCode = 0;
+    int32_t resCode = 0;
+    if (dc != nullptr && dc->engCfg()) {
+        cfgCode = dc->engCfg()->CfgVersionCode;
+        resCode = dc->engCfg()->ResVersionCode;
+    } else {
+        engine::log::error("CopyOnInstall: no engine config; installing with version codes 0");
+    }
+    Overlay overlay = [dc] {
+        if (dc != nullptr && dc->abVer() != nullptr) dc->abVer()->overWriteCfg();
+    };
+    ApplicationOn(worker, cfgCode, resCode, std::move(overlay), std::move(CopyStart), std::move(CopyFinished),
+                  std::move(NoCopy), std::move(CopyError), std::move(onProgress));
 }
 
 bool CopyOnInstall::parseTag(const std::string& text, int32_t& cfgCode, int32_t& resCode) {

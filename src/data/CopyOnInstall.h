@@ -20,6 +20,8 @@
 
 namespace Tarvo::Data {
 
+class DataCore;
+
 class CopyOnInstall {
 public:
     static constexpr const char* CfgTag = "tag.bin";
@@ -44,6 +46,12 @@ public:
     // NoCopy is called at once. onProgress is accepted and never called.
     void ApplicationOn(Framework::CoroutineScheduler& worker, int32_t cfgCode, int32_t resCode, Overlay overWriteCfg,
                        Callback CopyStart, Callback CopyFinished, Callback NoCopy, Callback CopyError,
+                       std::function<void(float)> onProgress = {});
+
+    // The same with the codes of the data core's engine config
+    // (CfgVersionCode, ResVersionCode) and its A/B variant's overlay.
+    void ApplicationOn(Framework::CoroutineScheduler& worker, DataCore* dc, Callback CopyStart,
+                       Callback CopyFinished, Callback NoCopy, Callback CopyError,
                        std::function<void(float)> onProgress = {});
 
     // 3 when "ReadWritePath" or the tag is missing or the tag cannot be read;

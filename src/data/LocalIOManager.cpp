@@ -1,5 +1,6 @@
 #include "src/data/LocalIOManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/device/Paths.h"
 
 namespace Tarvo::Data {
@@ -34,12 +35,18 @@ bool LocalIOManager::generatePath(DataObject& obj) const {
 }
 
 bool LocalIOManager::WriteToLocalFileSystem(DataObject& obj, bool encrypt) {
-    if (!generatePath(obj)) return false;
+    if (!generatePath(obj)) {
+        engine::log::warning("LocalIOManager: no folder for " + obj.localFileName() + "; not written");
+        return false;
+    }
     return prefs.saveValue(&obj, encrypt, SharedPrefs::FileMode::Create);
 }
 
 bool LocalIOManager::AppendToLocalFileSystem(DataObject& obj, bool encrypt) {
-    if (!generatePath(obj)) return false;
+    if (!generatePath(obj)) {
+        engine::log::warning("LocalIOManager: no folder for " + obj.localFileName() + "; not written");
+        return false;
+    }
     return prefs.saveValue(&obj, encrypt, SharedPrefs::FileMode::Append);
 }
 

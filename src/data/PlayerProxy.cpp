@@ -8,6 +8,7 @@
 #include "engine/device/Clock.h"
 #include "engine/device/Paths.h"
 #include "src/core/AsyncTask.h"
+#include "src/data/DataCore.h"
 
 namespace Tarvo::Data {
 
@@ -18,6 +19,25 @@ bool contains(const LocalUser::Ids& ids, int32_t id) {
 }
 
 }  // namespace
+
+void PlayerProxy::Install() {
+    auto& plugs = DataCore::plugs();
+    plugs.ioManager = [] { return LocalIOManager::getInstance(engine::device::Paths::PersistentDataPath()); };
+    plugs.playerProxy = []() -> std::shared_ptr<IModelNetwork> { return std::make_shared<PlayerProxy>(); };
+    plugs.playerSave = [](IModelNetwork& model, Job jobDone) {
+        auto* player = dynamic_cast<PlayerProxy*>(&model);
+        if (player == nullptr) return;
+        if (!jobDone) {
+            player->asyncSave();
+            return;
+        }
+        if (!player->asyncSave(jobDone)) {
+            player->saveNow();
+            jobDone();
+        }
+        if (!player->waitForSaves()) engine::log::error("PlayerProxy: the quit save did not finish in time");
+    };
+}
 
 PlayerProxy::PlayerProxy()
     : PlayerProxy(LocalIOManager::getInstance(engine::device::Paths::PersistentDataPath()),

@@ -19,6 +19,7 @@
 #include "src/data/LocalIOManager.h"
 #include "src/data/LocalUser.h"
 #include "src/data/LocalUserManager.h"
+#include "src/data/ModleAttribute.h"
 #include "src/data/PlayerTypes.h"
 
 namespace Tarvo::Data {
@@ -48,7 +49,7 @@ struct PlayerShootParam {
     int32_t currency = 0;
 };
 
-class PlayerProxy {
+class PlayerProxy : public IModelNetwork {
 public:
     static constexpr int32_t MaxHeart = 5;
     static constexpr int32_t SecPerHeart = 1800;
@@ -65,7 +66,15 @@ public:
     // The record of the persistent root, saved through the game's worker (AsyncTask).
     PlayerProxy();
     PlayerProxy(LocalIOManager* io, SaveRunner runner);
-    ~PlayerProxy() = default;
+    ~PlayerProxy() override = default;
+
+    // Plugs the player data into the data core (DataCore::plugs): the data
+    // core makes it at its place in the model order, the device-state
+    // commands save through it, and the IO manager is the persistent root's.
+    // A save with a completion callback is the quit road: it waits until the
+    // record is written (on the calling thread when the worker no longer
+    // takes jobs), so the save completes before the process ends.
+    static void Install();
     PlayerProxy(const PlayerProxy&) = delete;
     PlayerProxy& operator=(const PlayerProxy&) = delete;
 

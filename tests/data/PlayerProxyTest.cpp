@@ -12,6 +12,8 @@
 #include "engine/io/Files.h"
 #include "src/core/AsyncTask.h"
 #include "src/data/Crypto.h"
+#include "src/data/DataCore.h"
+#include "engine/device/Paths.h"
 
 using namespace Tarvo::Data;
 
@@ -319,4 +321,33 @@ TEST_F(PlayerProxyTest, QuitSaveOnTheWorkerLeavesAReadableFile) {
     EXPECT_EQ(Int32Fog::fromStored(j["user"]["gold"]["Value"], j["user"]["gold"]["Byte5"], j["user"]["gold"]["Byte6"])
                   .toInt32(),
               25);
+}
+
+// The data core makes the player through its plug, and the device-state
+// commands save through another; the quit save is written before it returns.
+TEST_F(PlayerProxyTest, PluggedIntoTheDataCoreTheQuitSaveCompletesBeforeReturning) {
+    const DataCore::Plugs savedPlugs = DataCore::plugs();
+    const std::string savedRoot = engine::device::Paths::PersistentDataPath();
+    const std::string savedStreaming = engine::device::Paths::StreamingAssetsPath();
+    LocalIOManager::resetForTests();
+    ASSERT_TRUE(engine::device::Paths::Configure(dir.path(), savedStreaming));
+
+    PlayerProxy::Install();
+    ASSERT_TRUE(DataCore::plugs().playerProxy && DataCore::plugs().playerSave && DataCore::plugs().ioManager);
+    LocalIOManager* plugged = DataCore::plugs().ioManager();
+    EXPECT_EQ(plugged, LocalIOManager::getInstance(""));
+    auto model = DataCore::plugs().playerProxy();
+    auto* player = dynamic_cast<PlayerProxy*>(model.get());
+    ASSERT_NE(player, nullptr);
+    player->addGold(3);
+    bool stopped = false;
+    DataCore::plugs().playerSave(*model, [&stopped] { stopped = true; });
+    EXPECT_TRUE(stopped);
+    io = plugged;
+    EXPECT_EQ(saved().gold.toInt32(), 3);
+
+    model.reset();
+    DataCore::plugs() = savedPlugs;
+    LocalIOManager::resetForTests();
+    engine::device::Paths::Configure(savedRoot, savedStreaming);
 }
