@@ -65,8 +65,6 @@ public:
     bool physicsStepDue() const;
     void beginFixedStep() { inFixedStep_ = true; }
     void endFixedStep();
-    // Back to the start: all clocks 0, scale 1, default step.
-    void reset();
 
 private:
     Clock clock_;

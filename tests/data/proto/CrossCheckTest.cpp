@@ -571,6 +571,10 @@ Bytes asBytes(const std::string& s) {
     return Bytes(s.begin(), s.end());
 }
 
+Boxed makeFamilyBox(const pb::ProSoundFamily& p) {
+    return boxMessage<tp::ProConfig>(makeFamily<tp::ProSoundFamily>(p));
+}
+
 } // namespace
 
 TEST(CrossCheck, TheTableCoversEveryKey) {
@@ -606,5 +610,30 @@ TEST(CrossCheck, SameBytesAsTheGeneratedCodeBothWays) {
             ASSERT_TRUE(back.has_value()) << context;
             ASSERT_EQ(ours(c.key, forWriting(back)), generated) << context;
         }
+    }
+}
+
+TEST(CrossCheck, LengthsAtTheVarintBoundariesNestedTwoDeep) {
+    // A family of sound rows whose names make the row and the string lengths
+    // cross 127/128 and 16383/16384, and a screen track whose envelope and
+    // message lengths do the same.
+    for (std::size_t base : {120u, 16376u}) {
+        pb::ProSoundFamily sounds;
+        pb::ProMatch match;
+        for (std::size_t n = base; n < base + 12; ++n) {
+            auto* row = sounds.add_f();
+            row->set_id(static_cast<std::int32_t>(n));
+            row->set_name(std::string(n, 'x'));
+            auto* move = match.add_trec()->mutable_tmove();
+            for (std::size_t k = 0; k < n / 12; ++k) {
+                auto* p = move->add_m();
+                p->set_x(0.5f);
+                p->set_y(static_cast<float>(k));
+            }
+        }
+        const Boxed family = makeFamilyBox(sounds);
+        EXPECT_EQ(ours(18, family.value), asBytes(sounds.SerializeAsString())) << base;
+        const auto recording = make(match);
+        EXPECT_EQ(tp::VexaProtobuf::serialize(*recording), asBytes(match.SerializeAsString())) << base;
     }
 }
