@@ -7,7 +7,14 @@ void applyRenderSettings(const SceneSettings&, Scene&) {}
 
 namespace loaders {
 
-void addMediaKinds(AssetKinds&) {}
+void addRenderKinds(AssetKinds&) {}
+void addAudioKinds(AssetKinds&) {}
+
+void addMediaKinds(AssetKinds& kinds) {
+    addRenderKinds(kinds);
+    addAudioKinds(kinds);
+    addAnimKinds(kinds);
+}
 
 }  // namespace loaders
 }  // namespace engine

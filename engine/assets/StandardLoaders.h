@@ -16,6 +16,9 @@ namespace engine::loaders {
 
 void addSceneKinds(AssetKinds& kinds);
 void addMediaKinds(AssetKinds& kinds);
+void addRenderKinds(AssetKinds& kinds);
+void addAudioKinds(AssetKinds& kinds);
+void addAnimKinds(AssetKinds& kinds);
 
 // Parses a JSON file; nullopt with one log line naming the file when it is not JSON.
 std::optional<nlohmann::json> parseJson(const io::Bytes& bytes, const LoadContext& context);
