@@ -22,6 +22,7 @@
 namespace engine {
 
 class World;
+class AssetSource;
 
 struct LoadContext {
     std::string path;   // the resource path being loaded
@@ -29,6 +30,9 @@ struct LoadContext {
     World* world = nullptr;
     // Resolves the asset's own references (same source first, then the built-in resources).
     const AssetResolver* resolver = nullptr;
+    // The source and file being read, for formats that refer to further files (glTF buffers).
+    const AssetSource* source = nullptr;
+    std::string file;
 };
 
 struct AssetKind {

@@ -71,7 +71,8 @@ std::shared_ptr<Asset> AssetLibrary::load(const Located& where, std::string_view
             }
             bytes = &*read;
         }
-        LoadContext context{std::string(path), source_->describe(where.file), world_, &resolver_};
+        LoadContext context{std::string(path), source_->describe(where.file), world_, &resolver_, source_.get(),
+                            where.file};
         asset = where.kind->load(*bytes, context);
     }
     if (!asset) return nullptr;
