@@ -70,7 +70,7 @@ void LoadAndInstantiateField(benchmark::State& state) {
         benchmark::DoNotOptimize(&copy);
         state.PauseTiming();
         engine::GameObject::destroyImmediate(&copy);
-        t.reset();  // the next load reads and parses the file again
+        t.reset(); // the next load reads and parses the file again
         state.ResumeTiming();
     }
 }
@@ -89,6 +89,6 @@ void InstantiateLoadedField(benchmark::State& state) {
 }
 BENCHMARK(InstantiateLoadedField)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -11,7 +11,7 @@ std::string_view textOf(const io::Bytes& bytes) {
     return io::StripBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-}  // namespace
+} // namespace
 
 // Both parsers log a malformed file with its name and give nothing.
 void addAnimKinds(AssetKinds& kinds) {
@@ -23,4 +23,4 @@ void addAnimKinds(AssetKinds& kinds) {
     });
 }
 
-}  // namespace engine::loaders
+} // namespace engine::loaders

@@ -35,10 +35,7 @@ public:
 
     // The first asset (the one asked for), nullptr when missing or not done.
     std::shared_ptr<Asset> asset() const { return assets_.empty() ? nullptr : assets_.front(); }
-    template <typename T>
-    std::shared_ptr<T> assetAs() const {
-        return std::dynamic_pointer_cast<T>(asset());
-    }
+    template <typename T> std::shared_ptr<T> assetAs() const { return std::dynamic_pointer_cast<T>(asset()); }
     // One slot per name, in order (nullptr for one that failed).
     const std::vector<std::shared_ptr<Asset>>& assets() const { return assets_; }
 
@@ -78,15 +75,15 @@ public:
     // The asset of that index name (or archive path without extension);
     // nullptr when missing, of another type, bad, or the bundle is closed.
     std::shared_ptr<Asset> load(std::string_view name, const std::type_info& type);
-    template <typename T>
-    std::shared_ptr<T> load(std::string_view name) {
+    template <typename T> std::shared_ptr<T> load(std::string_view name) {
         return std::dynamic_pointer_cast<T>(load(name, typeid(T)));
     }
     // Every asset of the index (of the wanted type), in index order.
     std::vector<std::shared_ptr<Asset>> loadAll(const std::type_info& type = typeid(Asset));
 
     // Tracked by the world; they run in the order they were made.
-    std::shared_ptr<BundleLoadRequest> loadAsync(std::string_view name, const std::type_info& type = typeid(Asset));
+    std::shared_ptr<BundleLoadRequest> loadAsync(std::string_view name,
+                                                 const std::type_info& type = typeid(Asset));
     std::shared_ptr<BundleLoadRequest> loadAllAsync(const std::type_info& type = typeid(Asset));
 
     // Closes the bundle; objects already taken stay alive. Pending requests
@@ -99,7 +96,8 @@ private:
     void detach();
     friend class BundleLoadRequest;
     const BundleIndex::Entry* entry(std::string_view name) const;
-    std::shared_ptr<BundleLoadRequest> enqueue(std::vector<std::string> names, const std::type_info& type, bool all);
+    std::shared_ptr<BundleLoadRequest> enqueue(std::vector<std::string> names, const std::type_info& type,
+                                               bool all);
     bool isFront(const BundleLoadRequest* r) const { return !queue_.empty() && queue_.front() == r; }
     void popFront() { queue_.pop_front(); }
 
@@ -112,4 +110,4 @@ private:
     std::deque<const BundleLoadRequest*> queue_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -25,22 +25,26 @@ void BundleOpenRequest::step() {
             return finish();
         }
         bytes_ = io::ReadAllBytes(file_);
-        if (!bytes_) return finish();
+        if (!bytes_)
+            return finish();
         return setProgress(0.5f);
     }
     auto zip = io::ZipReader::OpenBytes(std::move(*bytes_));
     bytes_.reset();
-    if (zip) bundle_ = owner_->adopt(file_, std::move(zip));
+    if (zip)
+        bundle_ = owner_->adopt(file_, std::move(zip));
     finish();
 }
 
 // ---- the registry ----
 
-AssetBundles::AssetBundles(World& world, const AssetKinds& kinds, AssetLibrary* fallback, io::Path persistentRoot)
+AssetBundles::AssetBundles(World& world, const AssetKinds& kinds, AssetLibrary* fallback,
+                           io::Path persistentRoot)
     : world_(&world), kinds_(&kinds), fallback_(fallback), persistentRoot_(std::move(persistentRoot)) {}
 
 AssetBundles::~AssetBundles() {
-    for (auto& [key, bundle] : open_) bundle->detach();
+    for (auto& [key, bundle] : open_)
+        bundle->detach();
 }
 
 std::optional<io::Path> AssetBundles::pathFor(std::string_view name) const {
@@ -63,7 +67,8 @@ std::shared_ptr<AssetBundle> AssetBundles::find(const io::Path& file) const {
 }
 
 std::shared_ptr<AssetBundle> AssetBundles::open(const io::Path& file) {
-    if (auto b = find(file)) return b;
+    if (auto b = find(file))
+        return b;
     if (!io::FileExists(file)) {
         log::error("assets: no bundle file " + file.string());
         return nullptr;
@@ -83,7 +88,8 @@ std::shared_ptr<AssetBundle> AssetBundles::adopt(const io::Path& file, std::uniq
     auto contents = std::make_shared<AssetBundle::Contents>();
     contents->source = std::make_shared<ZipSource>(std::move(zip), label);
     auto index = BundleIndex::read(*contents->source, *kinds_, label);
-    if (!index) return nullptr;
+    if (!index)
+        return nullptr;
     contents->index = std::move(*index);
     contents->library = std::make_unique<AssetLibrary>(contents->source, *kinds_, *world_, fallback_);
     registerScenes(contents, label);
@@ -94,11 +100,14 @@ std::shared_ptr<AssetBundle> AssetBundles::adopt(const io::Path& file, std::uniq
 }
 
 // Each scene loads by its name from the bundle's archive, also after the bundle closed.
-void AssetBundles::registerScenes(const std::shared_ptr<AssetBundle::Contents>& contents, const std::string& label) {
+void AssetBundles::registerScenes(const std::shared_ptr<AssetBundle::Contents>& contents,
+                                  const std::string& label) {
     for (const std::string& path : contents->index.scenes) {
         const std::string resource(resourcepath::withoutExtension(path));
-        world_->scenes().add(std::string(resourcepath::stem(path)), [contents, resource, label](Scene& scene) {
-            auto asset = std::dynamic_pointer_cast<SceneAsset>(contents->library->load(resource, typeid(SceneAsset)));
+        world_->scenes().add(std::string(resourcepath::stem(path)), [contents, resource,
+                                                                     label](Scene& scene) {
+            auto asset =
+                std::dynamic_pointer_cast<SceneAsset>(contents->library->load(resource, typeid(SceneAsset)));
             if (asset)
                 asset->build(scene);
             else
@@ -109,18 +118,21 @@ void AssetBundles::registerScenes(const std::shared_ptr<AssetBundle::Contents>& 
 
 std::vector<std::shared_ptr<AssetBundle>> AssetBundles::openBundles() const {
     std::vector<std::shared_ptr<AssetBundle>> out;
-    for (const auto& [key, b] : open_) out.push_back(b);
+    for (const auto& [key, b] : open_)
+        out.push_back(b);
     return out;
 }
 
 void AssetBundles::closeAll() {
     auto bundles = openBundles();
-    for (auto& b : bundles) b->close();
+    for (auto& b : bundles)
+        b->close();
 }
 
 void AssetBundles::forget(const std::string& key, const AssetBundle* bundle) {
     const auto it = open_.find(key);
-    if (it != open_.end() && it->second.get() == bundle) open_.erase(it);
+    if (it != open_.end() && it->second.get() == bundle)
+        open_.erase(it);
 }
 
-}  // namespace engine
+} // namespace engine

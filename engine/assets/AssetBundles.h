@@ -82,4 +82,4 @@ private:
     std::map<std::string, std::shared_ptr<AssetBundle>> open_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -25,8 +25,8 @@ class World;
 class AssetSource;
 
 struct LoadContext {
-    std::string path;   // the resource path being loaded
-    std::string label;  // names the file in log lines
+    std::string path;  // the resource path being loaded
+    std::string label; // names the file in log lines
     World* world = nullptr;
     // Resolves the asset's own references (same source first, then the built-in resources).
     const AssetResolver* resolver = nullptr;
@@ -40,9 +40,9 @@ struct AssetKind {
     // Makes an asset for a path that has no file (built-in primitives); may be empty.
     using Generator = std::function<std::shared_ptr<Asset>(std::string_view path)>;
 
-    std::string name;  // "template", "texture", ... (log lines)
+    std::string name; // "template", "texture", ... (log lines)
     std::type_index type;
-    std::vector<std::string> extensions;  // with the dot, lower case: ".png"
+    std::vector<std::string> extensions; // with the dot, lower case: ".png"
     Loader load;
     Generator generate;
 };
@@ -57,7 +57,8 @@ public:
     template <typename T>
     void add(std::string name, std::vector<std::string> extensions, AssetKind::Loader load,
              AssetKind::Generator generate = {}) {
-        add(AssetKind{std::move(name), typeid(T), std::move(extensions), std::move(load), std::move(generate)});
+        add(AssetKind{std::move(name), typeid(T), std::move(extensions), std::move(load),
+                      std::move(generate)});
     }
 
     // The kinds answering a request for `type`, in registration order.
@@ -70,4 +71,4 @@ private:
     std::vector<AssetKind> kinds_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,25 +13,31 @@ AssetLibrary::AssetLibrary(std::shared_ptr<const AssetSource> source, const Asse
 
 std::optional<AssetLibrary::Located> AssetLibrary::locate(std::string_view path,
                                                           const std::type_info& type) const {
-    if (!resourcepath::isSafe(path)) return std::nullopt;
+    if (!resourcepath::isSafe(path))
+        return std::nullopt;
     const std::vector<const AssetKind*> kinds = kinds_->forType(type);
     for (const AssetKind* k : kinds) {
         for (const std::string& ext : k->extensions) {
             std::string file = std::string(path) + ext;
-            if (source_->contains(file)) return Located{k, std::move(file)};
+            if (source_->contains(file))
+                return Located{k, std::move(file)};
         }
     }
     for (const AssetKind* k : kinds)
-        if (k->generate) return Located{k, {}};
+        if (k->generate)
+            return Located{k, {}};
     return std::nullopt;
 }
 
 std::optional<AssetLibrary::Located> AssetLibrary::locateFile(const std::string& file,
                                                               const std::type_info& type) const {
-    if (!resourcepath::isSafe(file) || !source_->contains(file)) return std::nullopt;
+    if (!resourcepath::isSafe(file) || !source_->contains(file))
+        return std::nullopt;
     const AssetKind* k = kinds_->forExtension(resourcepath::extension(file));
-    if (!k) return std::nullopt;
-    if (type != typeid(Asset) && k->type != std::type_index(type)) return std::nullopt;
+    if (!k)
+        return std::nullopt;
+    if (type != typeid(Asset) && k->type != std::type_index(type))
+        return std::nullopt;
     return Located{k, file};
 }
 
@@ -53,10 +59,12 @@ std::shared_ptr<Asset> AssetLibrary::load(std::string_view path, const std::type
     return where ? load(*where, path) : nullptr;
 }
 
-std::shared_ptr<Asset> AssetLibrary::load(const Located& where, std::string_view path, const io::Bytes* bytes) {
+std::shared_ptr<Asset> AssetLibrary::load(const Located& where, std::string_view path,
+                                          const io::Bytes* bytes) {
     const std::string k = key(where, path);
     if (auto it = alive_.find(k); it != alive_.end())
-        if (auto a = it->second.lock()) return a;
+        if (auto a = it->second.lock())
+            return a;
 
     std::shared_ptr<Asset> asset;
     if (where.file.empty()) {
@@ -71,28 +79,33 @@ std::shared_ptr<Asset> AssetLibrary::load(const Located& where, std::string_view
             }
             bytes = &*read;
         }
-        LoadContext context{std::string(path), source_->describe(where.file), world_, &resolver_, source_.get(),
-                            where.file};
+        LoadContext context{
+            std::string(path), source_->describe(where.file), world_, &resolver_, source_.get(), where.file};
         asset = where.kind->load(*bytes, context);
     }
-    if (!asset) return nullptr;
+    if (!asset)
+        return nullptr;
     asset->resourcePath(std::string(path));
     alive_[k] = asset;
     return asset;
 }
 
 std::shared_ptr<Asset> AssetLibrary::resolve(std::string_view path, const std::type_info& type) {
-    if (auto a = load(path, type)) return a;
+    if (auto a = load(path, type))
+        return a;
     return fallback_ ? fallback_->resolve(path, type) : nullptr;
 }
 
 std::size_t AssetLibrary::aliveCount() const {
     std::size_t n = 0;
     for (const auto& [k, w] : alive_)
-        if (!w.expired()) ++n;
+        if (!w.expired())
+            ++n;
     return n;
 }
 
-void AssetLibrary::prune() { std::erase_if(alive_, [](const auto& e) { return e.second.expired(); }); }
+void AssetLibrary::prune() {
+    std::erase_if(alive_, [](const auto& e) { return e.second.expired(); });
+}
 
-}  // namespace engine
+} // namespace engine

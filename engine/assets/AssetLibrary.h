@@ -30,7 +30,7 @@ public:
     // A file of the source that a resource path names for the wanted type.
     struct Located {
         const AssetKind* kind = nullptr;
-        std::string file;  // empty: made by the kind's generator
+        std::string file; // empty: made by the kind's generator
     };
     std::optional<Located> locate(std::string_view path, const std::type_info& type) const;
     // The kind and file of a file name given with its extension (bundle
@@ -41,7 +41,8 @@ public:
     // files are logged). An unsafe path is logged and gives nullptr.
     std::shared_ptr<Asset> load(std::string_view path, const std::type_info& type);
     // The same for a located file; `bytes` when they were already read.
-    std::shared_ptr<Asset> load(const Located& where, std::string_view path, const io::Bytes* bytes = nullptr);
+    std::shared_ptr<Asset> load(const Located& where, std::string_view path,
+                                const io::Bytes* bytes = nullptr);
     // A loaded asset that is still alive, or nullptr.
     std::shared_ptr<Asset> alive(const Located& where) const;
 
@@ -69,4 +70,4 @@ private:
     std::unordered_map<std::string, std::weak_ptr<Asset>> alive_;
 };
 
-}  // namespace engine
+} // namespace engine

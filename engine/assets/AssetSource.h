@@ -64,4 +64,4 @@ private:
     std::string label_;
 };
 
-}  // namespace engine
+} // namespace engine

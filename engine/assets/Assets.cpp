@@ -12,9 +12,7 @@ namespace engine {
 Assets* Assets::current_ = nullptr;
 
 Assets::Assets(World& world, Folders folders, AssetKinds kinds)
-    : world_(&world),
-      folders_(std::move(folders)),
-      kinds_(std::make_unique<AssetKinds>(std::move(kinds))),
+    : world_(&world), folders_(std::move(folders)), kinds_(std::make_unique<AssetKinds>(std::move(kinds))),
       resources_(std::make_unique<Resources>(world, folders_.resources, *kinds_)),
       bundles_(std::make_unique<AssetBundles>(world, *kinds_, &resources_->library(), folders_.persistent)),
       package_(world) {
@@ -38,7 +36,9 @@ Assets& Assets::current() {
     return *current_;
 }
 
-Assets* Assets::currentOrNull() { return current_; }
+Assets* Assets::currentOrNull() {
+    return current_;
+}
 
 void Assets::registerScenes() {
     Resources* resources = resources_.get();
@@ -54,4 +54,4 @@ void Assets::registerScenes() {
     }
 }
 
-}  // namespace engine
+} // namespace engine

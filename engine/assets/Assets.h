@@ -27,9 +27,9 @@ class World;
 class Assets {
 public:
     struct Folders {
-        io::Path resources;   // the built-in resources
-        io::Path streaming;   // the package's streaming-assets folder
-        io::Path persistent;  // where bundles are read from
+        io::Path resources;  // the built-in resources
+        io::Path streaming;  // the package's streaming-assets folder
+        io::Path persistent; // where bundles are read from
     };
 
     Assets(World& world, Folders folders, AssetKinds kinds = AssetKinds::standard());
@@ -62,4 +62,4 @@ private:
     PackageFiles package_;
 };
 
-}  // namespace engine
+} // namespace engine

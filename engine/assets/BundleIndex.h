@@ -36,4 +36,4 @@ struct BundleIndex {
     std::string toJson() const;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,15 +14,20 @@ void BundleWriter::addScene(std::string file, std::string_view text) {
     addFile(std::move(file), io::ToBytes(text));
 }
 
-void BundleWriter::addFile(std::string file, io::Bytes bytes) { files_.push_back({std::move(file), std::move(bytes)}); }
+void BundleWriter::addFile(std::string file, io::Bytes bytes) {
+    files_.push_back({std::move(file), std::move(bytes)});
+}
 
 bool BundleWriter::write(const io::Path& path) const {
-    if (path.has_parent_path()) io::CreateDirectories(path.parent_path());
+    if (path.has_parent_path())
+        io::CreateDirectories(path.parent_path());
     auto zip = io::ZipWriter::Create(path);
-    if (!zip || !zip->AddFile(BundleIndex::fileName, io::ToBytes(index_.toJson()))) return false;
+    if (!zip || !zip->AddFile(BundleIndex::fileName, io::ToBytes(index_.toJson())))
+        return false;
     for (const File& f : files_)
-        if (!zip->AddFile(f.name, f.bytes)) return false;
+        if (!zip->AddFile(f.name, f.bytes))
+            return false;
     return zip->Close();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -36,4 +36,4 @@ private:
     std::vector<File> files_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,5 +16,5 @@ void addMediaKinds(AssetKinds& kinds) {
     addAnimKinds(kinds);
 }
 
-}  // namespace loaders
-}  // namespace engine
+} // namespace loaders
+} // namespace engine

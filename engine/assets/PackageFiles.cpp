@@ -29,4 +29,4 @@ std::shared_ptr<PackageReadRequest> PackageFiles::read(const io::Path& path) {
     return request;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -49,4 +49,4 @@ private:
     World* world_;
 };
 
-}  // namespace engine
+} // namespace engine

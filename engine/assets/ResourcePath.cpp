@@ -3,15 +3,20 @@
 namespace engine::resourcepath {
 
 bool isSafe(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
-    if (path.size() >= 2 && path[1] == ':') return false;
+    if (path.empty() || path.front() == '/')
+        return false;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return false;
+    if (path.size() >= 2 && path[1] == ':')
+        return false;
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
+        if (end == std::string_view::npos)
+            end = path.size();
         const std::string_view part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
+        if (part.empty() || part == "." || part == "..")
+            return false;
         start = end + 1;
     }
     return true;
@@ -37,6 +42,8 @@ std::string_view withoutExtension(std::string_view path) {
     return path.substr(0, path.size() - extension(path).size());
 }
 
-std::string_view stem(std::string_view path) { return withoutExtension(fileName(path)); }
+std::string_view stem(std::string_view path) {
+    return withoutExtension(fileName(path));
+}
 
-}  // namespace engine::resourcepath
+} // namespace engine::resourcepath

@@ -24,4 +24,4 @@ std::string_view withoutExtension(std::string_view path);
 // The file name without folders and without its last extension.
 std::string_view stem(std::string_view path);
 
-}  // namespace engine::resourcepath
+} // namespace engine::resourcepath

@@ -23,7 +23,8 @@ void ResourceRequest::readStage() {
         return finish();
     }
     where_ = library_->locate(path_, *type_);
-    if (!where_) return finish();
+    if (!where_)
+        return finish();
     if (!where_->file.empty() && !library_->alive(*where_)) {
         bytes_ = library_->source().read(where_->file);
         if (!bytes_) {
@@ -41,4 +42,4 @@ void ResourceRequest::buildStage() {
     finish();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -21,10 +21,7 @@ public:
     const std::string& path() const { return path_; }
     // The loaded asset once done (nullptr before, or when there was none).
     const std::shared_ptr<Asset>& asset() const { return asset_; }
-    template <typename T>
-    std::shared_ptr<T> assetAs() const {
-        return std::dynamic_pointer_cast<T>(asset_);
-    }
+    template <typename T> std::shared_ptr<T> assetAs() const { return std::dynamic_pointer_cast<T>(asset_); }
 
 private:
     void step() override;
@@ -40,4 +37,4 @@ private:
     int stage_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

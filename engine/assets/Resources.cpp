@@ -20,8 +20,9 @@ std::shared_ptr<ResourceRequest> Resources::loadAsync(std::string_view path, con
 std::shared_ptr<Asset> Resources::loadVariant(std::string_view root, int variant, std::string_view name,
                                               const std::type_info& type) {
     const std::string base(root);
-    if (auto a = load(base + "v" + std::to_string(variant) + "/" + std::string(name), type)) return a;
+    if (auto a = load(base + "v" + std::to_string(variant) + "/" + std::string(name), type))
+        return a;
     return load(base + std::string(name), type);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -28,15 +28,13 @@ public:
     const io::Path& root() const { return source_->root(); }
 
     std::shared_ptr<Asset> load(std::string_view path, const std::type_info& type);
-    template <typename T>
-    std::shared_ptr<T> load(std::string_view path) {
+    template <typename T> std::shared_ptr<T> load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(load(path, typeid(T)));
     }
 
     // Tracked by the world; completes in a later frame.
     std::shared_ptr<ResourceRequest> loadAsync(std::string_view path, const std::type_info& type);
-    template <typename T>
-    std::shared_ptr<ResourceRequest> loadAsync(std::string_view path) {
+    template <typename T> std::shared_ptr<ResourceRequest> loadAsync(std::string_view path) {
         return loadAsync(path, typeid(T));
     }
 
@@ -60,4 +58,4 @@ private:
     AssetLibrary library_;
 };
 
-}  // namespace engine
+} // namespace engine

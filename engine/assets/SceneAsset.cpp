@@ -18,7 +18,8 @@ SceneSettings activeSettings;
 FogSettings readFog(const nlohmann::json& j) {
     FogSettings f;
     f.enabled = j.value("enabled", f.enabled);
-    if (j.contains("color")) f.color = j.at("color").get<Color>();
+    if (j.contains("color"))
+        f.color = j.at("color").get<Color>();
     f.mode = j.value("mode", f.mode);
     f.density = j.value("density", f.density);
     f.start = j.value("start", f.start);
@@ -30,7 +31,8 @@ FogSettings readFog(const nlohmann::json& j) {
 
 SceneSettings readSettings(const nlohmann::json& j, const LoadContext& context) {
     SceneSettings s;
-    if (!j.is_object()) throw std::invalid_argument("\"settings\" is not an object");
+    if (!j.is_object())
+        throw std::invalid_argument("\"settings\" is not an object");
     if (j.contains("ambient")) {
         s.ambient = j.at("ambient").get<Color>();
         s.hasAmbient = true;
@@ -38,16 +40,21 @@ SceneSettings readSettings(const nlohmann::json& j, const LoadContext& context) 
     s.sun = j.value("sun", std::string());
     if (j.contains("skybox") && !j.at("skybox").is_null()) {
         const std::string path = j.at("skybox").get<std::string>();
-        if (context.resolver && *context.resolver) s.skybox = (*context.resolver)(path, typeid(Asset));
-        if (!s.skybox) log::warning("assets: " + context.label + ": no skybox material \"" + path + "\"");
+        if (context.resolver && *context.resolver)
+            s.skybox = (*context.resolver)(path, typeid(Asset));
+        if (!s.skybox)
+            log::warning("assets: " + context.label + ": no skybox material \"" + path + "\"");
     }
-    if (j.contains("fog")) s.fog = readFog(j.at("fog"));
+    if (j.contains("fog"))
+        s.fog = readFog(j.at("fog"));
     return s;
 }
 
-}  // namespace
+} // namespace
 
-const SceneSettings& SceneSettings::active() { return activeSettings; }
+const SceneSettings& SceneSettings::active() {
+    return activeSettings;
+}
 
 std::shared_ptr<SceneAsset> SceneAsset::fromJson(const nlohmann::json& j, const LoadContext& context) {
     if (!j.is_object()) {
@@ -56,14 +63,16 @@ std::shared_ptr<SceneAsset> SceneAsset::fromJson(const nlohmann::json& j, const 
     }
     SceneSettings settings;
     try {
-        if (j.contains("settings")) settings = readSettings(j.at("settings"), context);
+        if (j.contains("settings"))
+            settings = readSettings(j.at("settings"), context);
     } catch (const std::exception& e) {
         log::error("assets: " + context.label + ": bad scene settings: " + e.what());
         return nullptr;
     }
     nlohmann::json node = j;
     node.erase("settings");
-    if (!node.contains("name")) node["name"] = std::string(resourcepath::stem(context.path));
+    if (!node.contains("name"))
+        node["name"] = std::string(resourcepath::stem(context.path));
     std::string error;
     auto content = Template::fromJson(node, *context.world, context.resolver, &error);
     if (!content) {
@@ -77,7 +86,7 @@ void SceneAsset::build(Scene& scene) const {
     World& world = scene.world();
     for (GameObject* root : content_->root().children()) {
         GameObject& copy = world.instantiate(*root, nullptr, false);
-        copy.name(root->name());  // scene objects keep their stored names
+        copy.name(root->name()); // scene objects keep their stored names
     }
     applySettings(scene);
 }
@@ -87,4 +96,4 @@ void SceneAsset::applySettings(Scene& scene) const {
     applyRenderSettings(settings_, scene);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -29,7 +29,7 @@ struct LoadContext;
 struct FogSettings {
     bool enabled = false;
     Color color{0.5f, 0.5f, 0.5f, 1.0f};
-    std::string mode = "Linear";  // "Linear", "Exponential" or "ExponentialSquared"
+    std::string mode = "Linear"; // "Linear", "Exponential" or "ExponentialSquared"
     float density = 0.01f;
     float start = 0.0f;
     float end = 300.0f;
@@ -38,8 +38,8 @@ struct FogSettings {
 struct SceneSettings {
     bool hasAmbient = false;
     Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
-    std::string sun;                 // "" leaves the sun to the first directional light
-    std::shared_ptr<Asset> skybox;   // a material, or nullptr
+    std::string sun;               // "" leaves the sun to the first directional light
+    std::shared_ptr<Asset> skybox; // a material, or nullptr
     FogSettings fog;
 
     // The settings of the scene built last (defaults before the first).
@@ -70,4 +70,4 @@ private:
     SceneSettings settings_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,8 +9,8 @@
 namespace engine::loaders {
 
 std::optional<nlohmann::json> parseJson(const io::Bytes& bytes, const LoadContext& context) {
-    const std::string_view text = io::StripBom(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const std::string_view text =
+        io::StripBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
@@ -23,10 +23,12 @@ namespace {
 
 std::shared_ptr<Asset> loadTemplate(const io::Bytes& bytes, const LoadContext& context) {
     auto json = parseJson(bytes, context);
-    if (!json) return nullptr;
+    if (!json)
+        return nullptr;
     std::string error;
     auto t = Template::fromJson(*json, *context.world, context.resolver, &error);
-    if (!t) log::error("assets: " + context.label + ": " + error);
+    if (!t)
+        log::error("assets: " + context.label + ": " + error);
     return t;
 }
 
@@ -35,11 +37,11 @@ std::shared_ptr<Asset> loadScene(const io::Bytes& bytes, const LoadContext& cont
     return json ? SceneAsset::fromJson(*json, context) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void addSceneKinds(AssetKinds& kinds) {
     kinds.add<Template>("template", {".template"}, loadTemplate);
     kinds.add<SceneAsset>("scene", {".scene"}, loadScene);
 }
 
-}  // namespace engine::loaders
+} // namespace engine::loaders

@@ -15,7 +15,8 @@ public:
     explicit StagedRequest(World& world) : world_(&world), madeIn_(world.time().frameCount()) {}
 
     void advance() final {
-        if (world_->time().frameCount() == madeIn_) return;
+        if (world_->time().frameCount() == madeIn_)
+            return;
         step();
     }
 
@@ -28,4 +29,4 @@ private:
     std::int64_t madeIn_;
 };
 
-}  // namespace engine
+} // namespace engine

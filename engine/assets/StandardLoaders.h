@@ -23,4 +23,4 @@ void addAnimKinds(AssetKinds& kinds);
 // Parses a JSON file; nullopt with one log line naming the file when it is not JSON.
 std::optional<nlohmann::json> parseJson(const io::Bytes& bytes, const LoadContext& context);
 
-}  // namespace engine::loaders
+} // namespace engine::loaders

@@ -15,21 +15,23 @@ public:
     void serialize(FieldArchive& ar) override { ar("clip", clip)("curve", curve); }
 };
 
-const char* kClip = R"({ "name": "pull", "curves": [ { "property": "localPosition.z", "keys": [[0, 0], [0.5, -0.3]] } ] })";
+const char* kClip =
+    R"({ "name": "pull", "curves": [ { "property": "localPosition.z", "keys": [[0, 0], [0.5, -0.3]] } ] })";
 
 TEST_F(AssetsTest, AnimationClipsAndCurvesLoadByPathAndFromTemplates) {
     world.components().add<Tuned>("Tuned");
     resource("Anim/pull.anim", kClip);
     resource("Curves/aim.curve", R"([[0, 0], [1, 2]])");
-    resource("Prefabs/Bow.template",
-             R"({ "name": "Bow", "components": [ { "type": "Tuned", "fields": { "clip": "Anim/pull", "curve": "Curves/aim" } } ] })");
+    resource(
+        "Prefabs/Bow.template",
+        R"({ "name": "Bow", "components": [ { "type": "Tuned", "fields": { "clip": "Anim/pull", "curve": "Curves/aim" } } ] })");
     Resources& res = open().resources();
 
     auto clip = res.load<AnimationClip>("Anim/pull");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), "pull");
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
-    EXPECT_FALSE(res.load<CurveAsset>("Anim/pull"));  // only an animation clip answers
+    EXPECT_FALSE(res.load<CurveAsset>("Anim/pull")); // only an animation clip answers
 
     auto bow = res.load<Template>("Prefabs/Bow");
     ASSERT_TRUE(bow);
@@ -50,5 +52,5 @@ TEST_F(AssetsTest, MalformedClipsGiveNothingAndNameTheFile) {
     EXPECT_TRUE(logs.contains("bad.curve"));
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

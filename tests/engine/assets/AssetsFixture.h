@@ -51,8 +51,8 @@ protected:
 
     // Creates the Assets object (after the resource files are written, so scenes register).
     Assets& open() {
-        assets = std::make_unique<Assets>(world, Assets::Folders{root / "resources", root / "streaming",
-                                                                root / "persistent"});
+        assets = std::make_unique<Assets>(
+            world, Assets::Folders{root / "resources", root / "streaming", root / "persistent"});
         return *assets;
     }
     void resource(const std::string& file, std::string_view text) {
@@ -74,4 +74,4 @@ protected:
     std::unique_ptr<Assets> assets;
 };
 
-}  // namespace engine::test
+} // namespace engine::test

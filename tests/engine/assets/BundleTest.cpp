@@ -46,16 +46,16 @@ TEST_F(BundleTest, LoadsNamedAssetsResolvingInsideTheBundleFirst) {
     ASSERT_TRUE(field);
     auto* s = field->root().get<Spawner>();
     ASSERT_TRUE(s && s->spawn);
-    EXPECT_EQ(s->spawn->root().name(), "BundleTarget");  // the bundle's, not the built-in one
+    EXPECT_EQ(s->spawn->root().name(), "BundleTarget"); // the bundle's, not the built-in one
     ASSERT_TRUE(s->spawn->root().get<Spawner>()->spawn);
-    EXPECT_EQ(s->spawn->root().get<Spawner>()->spawn->root().name(), "BuiltInArrow");  // falls back
+    EXPECT_EQ(s->spawn->root().get<Spawner>()->spawn->root().name(), "BuiltInArrow"); // falls back
 
     GameObject& copy = field->instantiate();
     EXPECT_EQ(copy.get<Spawner>()->countSeenInCreate, 2);
     EXPECT_EQ(copy.get<Spawner>()->muzzle.get(), copy.findPath("Post"));
 
     EXPECT_FALSE(bundle->load<Template>("Nope"));
-    EXPECT_FALSE(bundle->load<SceneAsset>("Field01"));  // of another kind
+    EXPECT_FALSE(bundle->load<SceneAsset>("Field01")); // of another kind
     EXPECT_EQ(bundle->loadAll().size(), 3u);
 }
 
@@ -73,7 +73,7 @@ TEST_F(BundleTest, OpeningTwiceReusesAndClosingKeepsTakenObjects) {
     log::Capture logs;
     EXPECT_FALSE(a->load<Template>("Extra"));
     EXPECT_TRUE(logs.contains("closed"));
-    a->close();  // twice does nothing
+    a->close(); // twice does nothing
     auto c = assets->bundles().open(path);
     ASSERT_TRUE(c);
     EXPECT_NE(c, a);
@@ -83,7 +83,7 @@ TEST_F(BundleTest, ScenesOfABundleLoadByName) {
     auto bundle = assets->bundles().open(writeFieldBundle());
     ASSERT_TRUE(bundle);
     ASSERT_TRUE(world.scenes().contains("Field01"));
-    bundle->close();  // its scenes stay loadable
+    bundle->close(); // its scenes stay loadable
     auto req = world.scenes().loadAsync("Field01", LoadMode::Additive);
     waitFor(*req);
     ASSERT_TRUE(req->scene());
@@ -124,7 +124,7 @@ TEST_F(BundleTest, AsyncLoadsRunInRequestOrder) {
     world.step();
     EXPECT_GT(all->progress(), 0.0f);
     EXPECT_LT(all->progress(), 1.0f);
-    EXPECT_EQ(one->progress(), 0.0f);  // waits for the earlier request
+    EXPECT_EQ(one->progress(), 0.0f); // waits for the earlier request
     waitFor(*none);
     EXPECT_EQ(order, (std::vector<std::string>{"all", "one", "none"}));
     EXPECT_EQ(all->assets().size(), 3u);
@@ -189,7 +189,8 @@ TEST_F(BundleTest, IndexEntriesNeverLeaveTheArchive) {
 TEST_F(BundleTest, BundleNamesAreCheckedAndMayHoldFolders) {
     EXPECT_EQ(*assets->bundles().pathFor("BG/Field01"), root / "persistent" / "BG/Field01.ab");
     log::Capture logs;
-    for (const char* bad : {"../x", "/abs", "BG/../../x", ""}) EXPECT_FALSE(assets->bundles().pathFor(bad)) << bad;
+    for (const char* bad : {"../x", "/abs", "BG/../../x", ""})
+        EXPECT_FALSE(assets->bundles().pathFor(bad)) << bad;
     EXPECT_TRUE(logs.contains("refused the bundle name"));
 }
 
@@ -211,5 +212,5 @@ TEST_F(AssetsTest, PackageReadCompletesNextFrameWithBytesOrError) {
     EXPECT_NE(bad->error().find("Nothing.zip"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

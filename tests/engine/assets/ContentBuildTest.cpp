@@ -26,7 +26,8 @@ std::set<std::string> archiveFiles(const io::Path& archive) {
     EXPECT_TRUE(zip) << archive;
     if (zip)
         for (const auto& e : zip->Entries())
-            if (!e.isDirectory) out.insert(e.name);
+            if (!e.isDirectory)
+                out.insert(e.name);
     return out;
 }
 
@@ -34,16 +35,20 @@ TEST(ContentBuild, PacksEachPackageFolderIntoItsArchive) {
     const io::Path streaming(GAME_STREAMING_DIR);
     for (const std::string folder : {"ReadWritePath", "StreamingAssets"}) {
         const std::set<std::string> inArchive = archiveFiles(streaming / (folder + ".zip"));
-        for (const std::string& f : sourceFiles(folder)) EXPECT_TRUE(inArchive.count(f)) << f;
-        for (const std::string& f : inArchive) EXPECT_EQ(f.rfind(folder + "/", 0), 0u) << f;
+        for (const std::string& f : sourceFiles(folder))
+            EXPECT_TRUE(inArchive.count(f)) << f;
+        for (const std::string& f : inArchive)
+            EXPECT_EQ(f.rfind(folder + "/", 0), 0u) << f;
     }
     // The configuration folder also lies loose in the package, where the engine config is read.
-    for (const std::string& f : sourceFiles("ReadWritePath")) EXPECT_TRUE(io::FileExists(streaming / f)) << f;
+    for (const std::string& f : sourceFiles("ReadWritePath"))
+        EXPECT_TRUE(io::FileExists(streaming / f)) << f;
 }
 
 TEST(ContentBuild, BuiltInResourcesLoadFromTheBuildTree) {
     for (const std::string& f : sourceFiles("Resources"))
-        EXPECT_TRUE(io::FileExists(io::Path(GAME_RESOURCES_DIR) / f.substr(std::string("Resources/").size()))) << f;
+        EXPECT_TRUE(io::FileExists(io::Path(GAME_RESOURCES_DIR) / f.substr(std::string("Resources/").size())))
+            << f;
     World world;
     Assets assets(world, {GAME_RESOURCES_DIR, GAME_STREAMING_DIR, std::filesystem::temp_directory_path()});
     auto crate = assets.resources().load<Template>("Samples/Crate");
@@ -51,5 +56,5 @@ TEST(ContentBuild, BuiltInResourcesLoadFromTheBuildTree) {
     EXPECT_TRUE(crate->root().findPath("Lid"));
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

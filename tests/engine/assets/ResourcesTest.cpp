@@ -41,8 +41,8 @@ TEST_F(AssetsTest, MissingOtherKindAndUnsafePathsGiveNothing) {
     Resources& res = open().resources();
     log::Capture logs;
     EXPECT_FALSE(res.load<Template>("Prefabs/Nothing"));
-    EXPECT_FALSE(res.load<SceneAsset>("Prefabs/Arrow"));  // a template is not a scene
-    EXPECT_TRUE(res.load<Asset>("Prefabs/Arrow"));        // the base type takes any kind
+    EXPECT_FALSE(res.load<SceneAsset>("Prefabs/Arrow")); // a template is not a scene
+    EXPECT_TRUE(res.load<Asset>("Prefabs/Arrow"));       // the base type takes any kind
     EXPECT_EQ(logs.count(log::Level::Error), 0);
     for (const char* bad : {"../resources/Prefabs/Arrow", "/etc/passwd", "Prefabs/../Prefabs/Arrow", ""}) {
         EXPECT_FALSE(res.load<Template>(bad)) << bad;
@@ -62,7 +62,7 @@ TEST_F(AssetsTest, SharesALoadedAssetWhileHeldAndLoadsAnewAfterRelease) {
     resource("Prefabs/Arrow.template", R"({ "name": "Arrow2" })");
     auto b = res.load<Template>("Prefabs/Arrow");
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->root().name(), "Arrow2");  // read from the file again
+    EXPECT_EQ(b->root().name(), "Arrow2"); // read from the file again
     (void)first;
 }
 
@@ -128,7 +128,8 @@ TEST_F(AssetsTest, AsyncLoadMadeInsideAFrameWaitsForTheNextOne) {
     struct Starter : Behaviour {
         std::function<void()> fn;
         void onUpdate() override {
-            if (fn) fn();
+            if (fn)
+                fn();
             fn = nullptr;
         }
     };
@@ -157,7 +158,8 @@ TEST_F(AssetsTest, RoutineWaitsOnARequest) {
         got = req->assetAs<Template>();
     };
     host.startRoutine(routine());
-    for (int i = 0; i < 5; ++i) world.step();
+    for (int i = 0; i < 5; ++i)
+        world.step();
     ASSERT_TRUE(got);
     EXPECT_EQ(progress.front(), 0.0f);
 }
@@ -196,5 +198,5 @@ TEST_F(AssetsTest, BadSceneSettingsGiveNoScene) {
     EXPECT_TRUE(logs.contains("fog mode"));
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test
