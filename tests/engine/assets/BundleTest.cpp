@@ -105,6 +105,14 @@ TEST_F(BundleTest, OpensAsynchronouslyWithProgress) {
     EXPECT_EQ(waitFor(*again), 1);
     EXPECT_EQ(again->bundle(), req->bundle());
 
+    // Two opens in flight at once end with one bundle.
+    req->bundle()->close();
+    auto first = assets->bundles().openAsync(path);
+    auto second = assets->bundles().openAsync(path);
+    waitFor(*second);
+    ASSERT_TRUE(first->bundle());
+    EXPECT_EQ(first->bundle(), second->bundle());
+
     auto missing = assets->bundles().openAsync(root / "persistent" / "None.ab");
     log::Capture logs;
     waitFor(*missing);
