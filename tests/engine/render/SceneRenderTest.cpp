@@ -137,3 +137,41 @@ TEST(SceneRender, SmallSceneMatchesTheReferenceImage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The close-up and shadow cameras draw into textures: a half-float target
+// without depth, cleared to transparent black, read back.
+TEST(SceneRender, CameraDrawsIntoAHalfFloatTextureWithoutDepth) {
+    DisplayOptions o;
+    o.window.width = 64;
+    o.window.height = 64;
+    o.window.hidden = true;
+    auto display = Display::open(o);
+    if (!display) GTEST_SKIP() << "no OpenGL window";
+    World world;
+    world.time().fixedFrameDelta(0.02);
+    RenderPipeline pipeline(world, *display);
+    auto target = std::make_shared<RenderTexture>(32, 32, 0, TextureFormat::RGBAHalf);
+    GameObject& cam = GameObject::create("Light Camera");
+    cam.transform().position({0, 0, -5});
+    auto& c = cam.add<Camera>();
+    c.targetTexture(target);
+    c.clearFlags(ClearFlags::SolidColor);
+    c.backgroundColor({0, 0, 0, 0});
+    c.orthographic(true);
+    c.orthographicSize(1);
+    meshObject("Caster", primitives::box(), "Unlit/NoShadowPlanar", {1, 0, 0, 1})
+        .transform()
+        .localScale({0.5f, 0.5f, 0.5f});
+    world.step();
+    Image img;
+    ASSERT_TRUE(display->backend().readPixels(target.get(), img));
+    ASSERT_EQ(img.width, 32);
+    EXPECT_EQ(img.at(16, 16)[0], 255);
+    EXPECT_EQ(img.at(16, 16)[3], 255);
+    EXPECT_EQ(img.at(1, 1)[3], 0);
+    EXPECT_EQ(c.pixelWidth(), 32);  // the target's size, not the screen's
+}
+
+}  // namespace
