@@ -11,8 +11,8 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(Lifecycle, AddOnActiveObjectRunsCreateAndEnabledInside) {
-    WorldFixture f;
     Journal j;
+    WorldFixture f;
     GameObject& o = GameObject::create("a");
     o.add<Recorder>(&j, "r");
     EXPECT_THAT(j, ElementsAre("r.create", "r.enabled"));
@@ -22,8 +22,8 @@ TEST(Lifecycle, AddOnActiveObjectRunsCreateAndEnabledInside) {
 }
 
 TEST(Lifecycle, InactiveObjectDefersCreateUntilActivation) {
-    WorldFixture f;
     Journal j;
+    WorldFixture f;
     GameObject& o = GameObject::create("a");
     o.setActive(false);
     o.add<Recorder>(&j, "r");
@@ -37,8 +37,8 @@ TEST(Lifecycle, InactiveObjectDefersCreateUntilActivation) {
 }
 
 TEST(Lifecycle, DisabledBehaviourGetsCreateButNoStartOrUpdate) {
-    WorldFixture f;
     Journal j;
+    WorldFixture f;
     GameObject& o = GameObject::create("a");
     o.setActive(false);
     auto& r = o.add<Recorder>(&j, "r");
@@ -52,8 +52,8 @@ TEST(Lifecycle, DisabledBehaviourGetsCreateButNoStartOrUpdate) {
 }
 
 TEST(Lifecycle, ParentDeactivationReachesChildren) {
-    WorldFixture f;
     Journal j;
+    WorldFixture f;
     GameObject& p = GameObject::create("p");
     GameObject& c = GameObject::create("c", &p);
     c.add<Recorder>(&j, "c");
@@ -70,8 +70,8 @@ TEST(Lifecycle, ParentDeactivationReachesChildren) {
 }
 
 TEST(Lifecycle, DestroyIsDeferredToEndOfFrameAndIdempotent) {
-    WorldFixture f;
     Journal j;
+    WorldFixture f;
     GameObject& p = GameObject::create("p");
     p.add<Recorder>(&j, "p");
     GameObject& c = GameObject::create("c", &p);
@@ -116,8 +116,8 @@ TEST(Lifecycle, DelayedDestroyUsesGameTime) {
 }
 
 TEST(Lifecycle, ComponentDestroyLeavesTheObject) {
-    WorldFixture f;
     Journal j;
+    WorldFixture f;
     GameObject& o = GameObject::create("o");
     auto& r = o.add<Recorder>(&j, "r");
     Ref<Recorder> ref(r);
@@ -139,8 +139,8 @@ TEST(Lifecycle, InstantiateBuildsWholeTreeBeforeCreatedHooks) {
             journal->push_back(gameObject().findInChildren<Recorder>(true) ? "root.sawChild" : "root.noChild");
         }
     };
-    WorldFixture f;
     Journal j;
+    WorldFixture f;
     Template t(f.world, "T");
     t.root().add<Finder>().journal = &j;
     GameObject::create("kid", &t.root()).add<Recorder>(&j, "kid");

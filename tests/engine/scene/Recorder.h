@@ -37,9 +37,11 @@ public:
     void onAppQuit() override { note("quit"); }
 };
 
-// A world with a manual frame delta of 1/60 s by default.
+// A world with a manual frame delta of 1/60 s by default. Declare journals
+// before the fixture: shutdown hooks still write to them.
 struct WorldFixture {
     explicit WorldFixture(double delta = 1.0 / 60.0) { world.time().fixedFrameDelta(delta); }
+    Journal j;  // before the world: its shutdown hooks still write here
     World world;
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step();
