@@ -1,5 +1,9 @@
 #include "engine/render/Display.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/QualitySettings.h"
@@ -20,6 +24,16 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& o, std::string* err
     QualitySettings::vSyncCount(d->window_->vsync() ? 1 : 0);
     d->syncScreen();
     return d;
+}
+
+bool Display::windowSystemAvailable() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr && *v != '\0';
+    };
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "offscreen") return true;
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 std::unique_ptr<Display> Display::headless(int width, int height) {

@@ -26,6 +26,9 @@ struct DisplayOptions {
 class Display {
 public:
     static std::unique_ptr<Display> open(const DisplayOptions& options, std::string* error = nullptr);
+    // True when a window can be opened: an X or Wayland display, or SDL's
+    // offscreen driver (SDL_VIDEODRIVER=offscreen renders real frames without one).
+    static bool windowSystemAvailable();
     // A headless display (null backend) of the given virtual size.
     static std::unique_ptr<Display> headless(int width, int height);
     ~Display();
