@@ -313,7 +313,8 @@ void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& ligh
     currentMaterial_ = 0;
 }
 
-void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material) {
+void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material,
+                          bool depthTest) {
     if (vertices.size() < 2) return;
     bindTarget(view.target);
     glViewport(GLint(view.viewport.x), GLint(view.viewport.y), GLsizei(view.viewport.width),
@@ -335,13 +336,14 @@ void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> ver
     prog.set(gl::Uniform::Gray, 0);
     prog.set(gl::Uniform::Intensity, 1.0f);
     applyBlend(BlendMode::Alpha);
-    glEnable(GL_DEPTH_TEST);
+    if (depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(lines_.vao.id());
     glBindBuffer(GL_ARRAY_BUFFER, lines_.vbo.id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_LINES, 0, GLsizei(vertices.size() & ~std::size_t(1)));
     glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
     stats_.lineVertices += int(vertices.size());
     ++stats_.drawCalls;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/ImmediateLines.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
@@ -57,6 +58,7 @@ void RenderPipeline::renderFrame() {
         if (screenshotTaken_) log::info("render: wrote " + screenshot_->second);
         screenshot_.reset();
     }
+    DebugLines::endFrame(world_->time().deltaTime());
     backend.endFrame();
     display_->present();
 }
@@ -93,6 +95,11 @@ void RenderPipeline::drawCamera(Camera& camera, const Lighting& lighting) {
     camera.gameObject().raiseAfterRender();
     for (const ImmediateLines::Batch& b : ImmediateLines::close())
         if (b.material) backend.drawLines(view, b.vertices, *b.material);
+    if (DebugLines::count() == 0) return;
+    std::vector<LineVertex> tested, onTop;
+    DebugLines::collect(tested, onTop);
+    backend.drawLines(view, tested, *debugMaterial_, true);
+    backend.drawLines(view, onTop, *debugMaterial_, false);
 }
 
 }  // namespace engine
