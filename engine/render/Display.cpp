@@ -22,7 +22,7 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& o, std::string* err
         return nullptr;
     }
     QualitySettings::vSyncCount(d->window_->vsync() ? 1 : 0);
-    d->syncScreen();
+    d->refresh();
     return d;
 }
 
@@ -41,7 +41,7 @@ std::unique_ptr<Display> Display::headless(int width, int height) {
     d->backend_ = std::make_unique<NullBackend>();
     d->virtualWidth_ = std::max(width, 0);
     d->virtualHeight_ = std::max(height, 0);
-    d->syncScreen();
+    d->refresh();
     return d;
 }
 
@@ -55,7 +55,7 @@ int Display::height() const { return window_ ? window_->drawableHeight() : virtu
 
 bool Display::pollEvents() {
     const bool open = window_ ? window_->pollEvents() : true;
-    syncScreen();
+    refresh();
     return open;
 }
 
@@ -75,6 +75,9 @@ bool Display::screenshot(const std::string& path) {
     return img.savePng(path);
 }
 
-void Display::syncScreen() { Screen::size(width(), height()); }
+void Display::refresh() {
+    if (window_) window_->updateSize();
+    Screen::size(width(), height());
+}
 
 }  // namespace engine

@@ -41,6 +41,8 @@ public:
 
     // Polls window events (nothing headless); false once the window is closed.
     bool pollEvents();
+    // Brings Screen's size up to date with the window (every frame, whoever polls the events).
+    void refresh();
     // Ends the frame on screen: swaps (nothing headless) and applies vsync changes.
     void present();
     // Writes the screen as it is now to a PNG; false (logged) headless or on failure.
@@ -48,7 +50,6 @@ public:
 
 private:
     Display() = default;
-    void syncScreen();
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<RenderBackend> backend_;

@@ -45,6 +45,7 @@ void RenderPipeline::simulateParticles(float dt) {
 
 void RenderPipeline::renderFrame() {
     RenderBackend& backend = display_->backend();
+    display_->refresh();
     backend.beginFrame(display_->width(), display_->height());
     const float now = world_->time().time();
     for (Renderer* r : RenderRegistry::renderers()) r->prepareFrame(now);
