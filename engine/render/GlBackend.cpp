@@ -348,6 +348,43 @@ void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> ver
     ++stats_.drawCalls;
 }
 
+void GlBackend::drawProjected(const ViewSetup& view, std::span<const DrawItem* const> items,
+                              const glm::mat4& projector, const Material& material) {
+    if (items.empty()) return;
+    bindTarget(view.target);
+    glViewport(GLint(view.viewport.x), GLint(view.viewport.y), GLsizei(view.viewport.width),
+               GLsizei(view.viewport.height));
+    const gl::Program& prog = programs_.surface(ShaderProgram::Projector);
+    glUseProgram(prog.id());
+    currentProgram_ = prog.id();
+    currentMaterial_ = 0;
+    ++stats_.programSwitches;
+    prog.set(gl::Uniform::ViewProj, view.projection * view.view);
+    prog.set(gl::Uniform::Projector, projector);
+    prog.set(gl::Uniform::Intensity, material.hasProperty("_shadowfactor") ? material.getFloat("_shadowfactor") : 0.5f);
+    const auto tex = material.getTexture("_ShadowTex");
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture(tex.get()));
+    prog.set(gl::Uniform::HasTex, tex ? 1 : 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    applyBlend(BlendMode::Multiply);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    for (const DrawItem* item : items) {
+        const SubMesh sm = item->mesh->subMesh(item->subMesh);
+        if (sm.indexCount == 0 || sm.topology != MeshTopology::Triangles) continue;
+        prog.set(gl::Uniform::Model, item->model);
+        glBindVertexArray(mesh(*item->mesh).vao.id());
+        glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
 void GlBackend::drawQuads(std::span<const UiQuad> quads) {
     if (quads.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -11,7 +11,7 @@ namespace {
 const char* const kUniformNames[] = {
     "uModel",   "uViewProj", "uNormalMatrix", "uUvST",   "uColor",     "uMainTex",     "uHasTex",
     "uCutoff",  "uGray",     "uSunDir",       "uSunColor", "uAmbient", "uCameraPos",   "uSpecular",
-    "uLightDir", "uShadowColor", "uShadowFalloff", "uFadeByHeight", "uIntensity"};
+    "uLightDir", "uShadowColor", "uShadowFalloff", "uFadeByHeight", "uIntensity", "uProjector"};
 static_assert(std::size(kUniformNames) == std::size_t(Uniform::Count));
 
 const char* const kSurfaceVertex = R"(
@@ -23,12 +23,15 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvST;
+uniform mat4 uProjector;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vProjected;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vProjected = uProjector * world;
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aTexCoord * uUvST.xy + uUvST.zw;
@@ -42,6 +45,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vProjected;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform int uHasTex;
@@ -55,6 +59,14 @@ uniform float uIntensity;
 uniform vec4 uSpecular;
 out vec4 fragColor;
 void main() {
+#if defined(PROJECTOR)
+    // Multiplied onto what lies below: 1 outside the projector, darker where its texture has alpha.
+    vec3 p = vProjected.xyz / vProjected.w * 0.5 + 0.5;
+    if (vProjected.w <= 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) discard;
+    float shade = uHasTex != 0 ? texture(uMainTex, p.xy).a : 0.0;
+    fragColor = vec4(vec3(1.0 - shade * uIntensity), 1.0);
+    return;
+#endif
     vec4 c = uColor * vColor;
     if (uHasTex != 0) c *= texture(uMainTex, vUv);
     if (c.a < uCutoff) discard;

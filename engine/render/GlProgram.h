@@ -23,7 +23,7 @@ namespace engine::gl {
 // Uniforms every program may use; a program that lacks one has location -1.
 enum class Uniform {
     Model, ViewProj, NormalMatrix, UvST, Color, MainTex, HasTex, Cutoff, Gray, SunDir, SunColor, Ambient,
-    CameraPos, Specular, LightDir, ShadowColor, ShadowFalloff, FadeByHeight, Intensity, Count
+    CameraPos, Specular, LightDir, ShadowColor, ShadowFalloff, FadeByHeight, Intensity, Projector, Count
 };
 
 // Vertex attribute slots shared by every program.

@@ -5,7 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/BoundsMath.h"
 #include "engine/render/ImmediateLines.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
@@ -64,6 +67,22 @@ void RenderPipeline::renderFrame() {
     display_->present();
 }
 
+void RenderPipeline::drawProjectors(const ViewSetup& view) {
+    for (Projector* p : RenderRegistry::projectors()) {
+        if (!p->material) continue;
+        const glm::mat4 vp = p->viewProjection();
+        const Frustum frustum = Frustum::fromMatrix(vp);
+        projected_.clear();
+        for (const DrawItem* item : queue_.sorted()) {
+            if (p->ignoreLayers & (1u << (item->layer & 31u))) continue;
+            if (item->material->renderQueue() >= renderqueue::Transparent) continue;
+            const Bounds b = transformBounds(item->mesh->bounds, item->model);
+            if (frustum.intersects(b.center, b.extents())) projected_.push_back(item);
+        }
+        display_->backend().drawProjected(view, projected_, vp, *p->material);
+    }
+}
+
 void RenderPipeline::drawCamera(Camera& camera, const Lighting& lighting) {
     ViewSetup view = camera.viewSetup();
     // Without a sky drawn, a skybox clear shows the skybox material's tint.
@@ -92,6 +111,7 @@ void RenderPipeline::drawCamera(Camera& camera, const Lighting& lighting) {
     queue_.build(view, items_);
     RenderBackend& backend = display_->backend();
     backend.drawView(view, lighting, queue_.sorted());
+    drawProjectors(view);
     ImmediateLines::open();
     camera.gameObject().raiseAfterRender();
     for (const ImmediateLines::Batch& b : ImmediateLines::close())

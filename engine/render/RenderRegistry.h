@@ -12,6 +12,7 @@ class Camera;
 class Renderer;
 class ParticleSystem;
 class Light;
+class Projector;
 
 class RenderRegistry {
 public:
@@ -19,6 +20,7 @@ public:
     static std::vector<Renderer*>& renderers() { return renderers_; }
     static std::vector<ParticleSystem*>& particleSystems() { return particleSystems_; }
     static std::vector<Light*>& lights() { return lights_; }
+    static std::vector<Projector*>& projectors() { return projectors_; }
 
     template <typename T>
     static void add(std::vector<T*>& list, T* item) {
@@ -34,6 +36,7 @@ private:
     static std::vector<Renderer*> renderers_;
     static std::vector<ParticleSystem*> particleSystems_;
     static std::vector<Light*> lights_;
+    static std::vector<Projector*> projectors_;
 };
 
 }  // namespace engine

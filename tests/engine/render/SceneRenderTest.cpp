@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -180,6 +181,64 @@ TEST(SceneRender, CameraDrawsIntoAHalfFloatTextureWithoutDepth) {
     world.step();
     EXPECT_EQ(display->window()->vsync(), QualitySettings::vSyncCount() > 0);
     EXPECT_EQ(Screen::width(), 64);
+}
+
+}  // namespace
+
+namespace {
+
+// The arrow's projected shadow: an orthographic projector looking down casts
+// its texture's alpha onto the ground, darkening by "_shadowfactor", and not
+// onto the layers it ignores.
+TEST(SceneRender, ProjectorDarkensTheGroundInsideItsFrustumOnly) {
+    DisplayOptions o;
+    o.window.width = 64;
+    o.window.height = 64;
+    o.window.hidden = true;
+    auto display = Display::open(o);
+    if (!display) GTEST_SKIP() << "no OpenGL window";
+    World world;
+    world.time().fixedFrameDelta(0.02);
+    RenderPipeline pipeline(world, *display);
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    GameObject& cam = GameObject::create("cam");
+    cam.transform().position({0, 10, 0});
+    cam.transform().eulerAngles({90, 0, 0});
+    auto& c = cam.add<Camera>();
+    c.targetTexture(target);
+    c.orthographic(true);
+    c.orthographicSize(4);
+    meshObject("Ground", primitives::plane(20, 20), "Unlit/NoShadowPlanar", {1, 1, 1, 1});
+    GameObject& caster = meshObject("Caster", primitives::box(), "Unlit/NoShadowPlanar", {1, 1, 1, 1});
+    caster.layer(9);
+    caster.transform().position({3, 0.5f, 3});
+
+    GameObject& proj = GameObject::create("ShadowProjector");
+    proj.transform().position({2, 5, 2});
+    proj.transform().eulerAngles({90, 0, 0});
+    auto& p = proj.add<Projector>();
+    p.orthographic = true;
+    p.orthographicSize = 2;
+    p.nearClipPlane = 0;
+    p.farClipPlane = 10;
+    p.ignoreLayers = 1u << 9;
+    auto shadowTex = std::make_shared<Texture>(4, 4);
+    shadowTex->fill(0, 0, 0, 255);
+    p.material = std::make_shared<Material>("VexaEffects/ShadowProjector");
+    p.material->setFloat("_shadowfactor", 0.2f);
+    p.material->setTexture("_ShadowTex", shadowTex);
+    world.step();
+
+    Image img;
+    ASSERT_TRUE(display->backend().readPixels(target.get(), img));
+    auto at = [&](float x, float z) {
+        const vec3 s = c.worldToScreenPoint({x, 0, z});
+        return int(img.at(int(s.x), int(s.y))[0]);
+    };
+    EXPECT_NEAR(at(1, 1), 204, 2);    // inside the projector's square (0..4 on x and z)
+    EXPECT_EQ(at(-2, -2), 255);       // outside it
+    const vec3 top = c.worldToScreenPoint({3, 1, 3});
+    EXPECT_EQ(img.at(int(top.x), int(top.y))[0], 255);  // the ignored caster keeps its colour
 }
 
 }  // namespace
