@@ -338,11 +338,14 @@ void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> ver
     applyBlend(BlendMode::Alpha);
     if (depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    // Lines are often placed exactly on the near plane: clamp depth instead of clipping them away.
+    glEnable(GL_DEPTH_CLAMP);
     glBindVertexArray(lines_.vao.id());
     glBindBuffer(GL_ARRAY_BUFFER, lines_.vbo.id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_LINES, 0, GLsizei(vertices.size() & ~std::size_t(1)));
     glBindVertexArray(0);
+    glDisable(GL_DEPTH_CLAMP);
     glEnable(GL_DEPTH_TEST);
     stats_.lineVertices += int(vertices.size());
     ++stats_.drawCalls;

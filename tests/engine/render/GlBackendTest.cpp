@@ -187,7 +187,9 @@ TEST_F(GlBackendTest, ImmediateLinesAndScreenQuads) {
     backend_->beginFrame(160, 120);
     backend_->drawView(v, {}, {});
     Material lineMat("Lines/Colored_Blended");
-    const LineVertex line[] = {{{-10, 0, 0}, {1, 0, 0, 1}}, {{10, 0, 0}, {1, 0, 0, 1}}};
+    // On the near plane (the camera is at z -6, near 0.3), where the touch-line drawing puts its points.
+    const float nearZ = -6.0f + 0.3f;
+    const LineVertex line[] = {{{-10, 0, nearZ}, {1, 0, 0, 1}}, {{10, 0, nearZ}, {1, 0, 0, 1}}};
     backend_->drawLines(v, line, lineMat);
     backend_->endFrame();
     Image img;
