@@ -21,7 +21,9 @@ void DrawQueue::build(const ViewSetup& view, std::span<const DrawItem> items) {
         if (!item.mesh || !item.material) continue;
         if ((view.cullingMask & (1u << (item.layer & 31u))) == 0) continue;
         DrawItem d = item;
-        d.viewDepth = glm::dot(glm::vec3(d.model[3]) - view.cameraPosition, view.cameraForward);
+        // The mesh's centre, not the object's origin: world-space strips and billboards have an identity matrix.
+        const glm::vec3 centre = glm::vec3(d.model * glm::vec4(d.mesh->bounds.center, 1.0f));
+        d.viewDepth = glm::dot(centre - view.cameraPosition, view.cameraForward);
         d.mirrored = glm::determinant(glm::mat3(d.model)) < 0.0f;
         work_.push_back(d);
     }
