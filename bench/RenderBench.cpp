@@ -86,13 +86,25 @@ void BM_FieldFrameNullBackend(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldFrameNullBackend)->Unit(benchmark::kMillisecond);
 
-void BM_FieldFrameOpenGL(benchmark::State& state) {
+std::unique_ptr<Display> openWindow() {
     DisplayOptions o;
     o.window.width = 1280;
     o.window.height = 720;
     o.window.hidden = true;
     o.window.vsync = false;
-    auto display = Display::open(o);
+    return Display::open(o);
+}
+
+void reportSwitches(benchmark::State& state, const Field& field) {
+    const FrameStats& s = field.pipeline.lastFrameStats();
+    state.counters["draws"] = s.drawCalls;
+    state.counters["programSwitches"] = s.programSwitches;
+    state.counters["materialSwitches"] = s.materialSwitches;
+}
+
+// The whole frame until the driver has finished drawing it.
+void BM_FieldFrameOpenGL(benchmark::State& state) {
+    auto display = openWindow();
     if (!display) {
         state.SkipWithError("no OpenGL window");
         return;
@@ -102,11 +114,28 @@ void BM_FieldFrameOpenGL(benchmark::State& state) {
         field.frame();
         glFinish();  // count the driver's rasterisation in the wall time
     }
-    state.counters["draws"] = field.pipeline.lastFrameStats().drawCalls;
-    state.counters["programSwitches"] = field.pipeline.lastFrameStats().programSwitches;
-    state.counters["materialSwitches"] = field.pipeline.lastFrameStats().materialSwitches;
+    reportSwitches(state, field);
 }
 BENCHMARK(BM_FieldFrameOpenGL)->Unit(benchmark::kMillisecond);
+
+// Only the submission: our side plus the driver's call overhead; the
+// rasterisation is waited for outside the timing.
+void BM_FieldFrameOpenGLSubmit(benchmark::State& state) {
+    auto display = openWindow();
+    if (!display) {
+        state.SkipWithError("no OpenGL window");
+        return;
+    }
+    Field field(std::move(display));
+    for (auto _ : state) {
+        field.frame();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    reportSwitches(state, field);
+}
+BENCHMARK(BM_FieldFrameOpenGLSubmit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
