@@ -69,6 +69,7 @@ public:
     GameObject& instantiate(const GameObject& original, GameObject* parent, bool keepLocal);
     GameObject& instantiate(const GameObject& original, const vec3& position, const quat& rotation,
                             GameObject* parent);
+    GameObject& instantiate(const GameObject& original, Scene& scene);
     void destroy(GameObject* obj, float delay = 0.0f);
     void destroyImmediate(GameObject* obj);
     void destroy(Component* c);
@@ -103,10 +104,10 @@ private:
         Ref<Component> target;
         std::string name;
         double due;
-        std::int64_t frame;  // the frame it was scheduled in
+        std::int64_t frame; // the frame it was scheduled in
         std::uint64_t seq;
-        std::function<void()> action;  // empty: the bound method `name`
-        bool done = false;             // ran or cancelled; erased after the pass
+        std::function<void()> action; // empty: the bound method `name`
+        bool done = false;            // ran or cancelled; erased after the pass
     };
     struct DelayedDestroy {
         Ref<GameObject> target;
@@ -162,8 +163,9 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     FrameLoop loop_{*this};
 
-    std::vector<Component*> live_;  // creation order; nulled on removal, compacted between passes
-    std::vector<Component*> pendingStart_;
+    std::vector<Component*> live_; // creation order; nulled on removal, compacted between passes
+    std::size_t deadLive_ = 0;     // nulled entries in live_
+    std::vector<Ref<Component>> pendingStart_;
     std::vector<DelayedCall> calls_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<Object>> destroyQueue_;
@@ -177,4 +179,4 @@ private:
     bool shutDown_ = false;
 };
 
-}  // namespace engine
+} // namespace engine
