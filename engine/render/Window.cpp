@@ -93,6 +93,13 @@ int Window::windowHeight() const {
     return h;
 }
 
+float Window::pixelScale() const {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return w > 0 && dw > 0 ? float(dw) / float(w) : 1.0f;
+}
+
 bool Window::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
 bool Window::vsync(bool on) {
