@@ -1,5 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/scene/FieldArchive.h"
@@ -7,6 +10,30 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+namespace {
+
+// The default particle: a white dot whose alpha falls off to its rim.
+std::shared_ptr<Texture> softDot() {
+    static const std::shared_ptr<Texture> dot = [] {
+        constexpr int n = 32;
+        std::vector<std::uint8_t> px(std::size_t(n * n * 4), 255);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float dx = (float(x) + 0.5f) / n * 2 - 1, dy = (float(y) + 0.5f) / n * 2 - 1;
+                const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                px[std::size_t((y * n + x) * 4 + 3)] = std::uint8_t(a * a * 255.0f);
+            }
+        auto t = std::make_shared<Texture>(n, n);
+        t->name = "Default-Particle";
+        t->wrapMode = WrapMode::Clamp;
+        t->setPixels(n, n, std::move(px));
+        return t;
+    }();
+    return dot;
+}
+
+}  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o) : Behaviour(o), onDemand_(o.onDemand_) {
     emitter_.settings = o.emitter_.settings;
@@ -59,7 +86,11 @@ Bounds ParticleSystemRenderer::bounds() const {
 void ParticleSystemRenderer::collect(const RenderContext& ctx, std::vector<DrawItem>& out) {
     const ParticleSystem* ps = gameObject().get<ParticleSystem>();
     if (!ps || ps->particleCount() == 0) return;
-    if (!sharedMaterial()) sharedMaterial(std::make_shared<Material>("Particles/Alpha Blended"));
+    if (!sharedMaterial()) {
+        auto m = std::make_shared<Material>("Particles/Alpha Blended");
+        m->mainTexture(softDot());
+        sharedMaterial(std::move(m));
+    }
     geometry::billboards(ps->emitter(), transform().localToWorldMatrix(), ctx.cameraRight, ctx.cameraUp, *quads_);
     addItems(*quads_, mat4(1.0f), out);
 }
