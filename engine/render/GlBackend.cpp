@@ -125,7 +125,8 @@ GlBackend::GpuTarget& GlBackend::target(const RenderTexture& rt) {
     if (g.framebuffer && g.width == rt.width() && g.height == rt.height()) return g;
     GLint previous = 0;  // creating a target must not change what is being drawn into
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    g = GpuTarget{gl::makeFramebuffer(), gl::makeTexture(), {}, rt.width(), rt.height(), frame_};
+    g = GpuTarget{gl::makeFramebuffer(), gl::makeTexture(), {}, rt.width(), rt.height(), frame_, rt.weak_from_this(),
+                  !rt.weak_from_this().expired()};
     glBindTexture(GL_TEXTURE_2D, g.color.id());
     const bool half = rt.format() == TextureFormat::RGBAHalf;
     glTexImage2D(GL_TEXTURE_2D, 0, half ? GL_RGBA16F : GL_RGBA8, rt.width(), rt.height(), 0, GL_RGBA,
@@ -444,7 +445,11 @@ void GlBackend::endFrame() {
     };
     evict(meshes_);
     evict(textures_);
-    evict(targets_);
+    // Render targets keep what was drawn into them while their texture lives.
+    std::erase_if(targets_, [this](const auto& kv) {
+        const GpuTarget& t = kv.second;
+        return t.owned ? t.owner.expired() : frame_ - t.lastFrame > kEvictAfterFrames;
+    });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -49,6 +49,9 @@ private:
         gl::Object framebuffer, color, depth;
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
+        // A target owned by a shared_ptr keeps its pixels for as long as it lives.
+        std::weak_ptr<const Texture> owner;
+        bool owned = false;
     };
     struct Stream {
         gl::Object vao, vbo;

@@ -57,10 +57,12 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
 }
 
 void Renderer::addItems(const Mesh& mesh, const mat4& model, std::vector<DrawItem>& out) const {
-    const std::size_t n = std::min(materials_.size(), mesh.subMeshCount());
+    // Materials beyond the submeshes draw the last submesh again (an overlay pass).
+    const std::size_t last = mesh.subMeshCount() - 1;
     const auto layer = std::uint32_t(gameObject().layer());
-    for (std::size_t i = 0; i < n; ++i)
-        if (materials_[i]) out.push_back(DrawItem{&mesh, std::uint32_t(i), materials_[i].get(), model, layer});
+    for (std::size_t i = 0; i < materials_.size(); ++i)
+        if (materials_[i])
+            out.push_back(DrawItem{&mesh, std::uint32_t(std::min(i, last)), materials_[i].get(), model, layer});
 }
 
 void Renderer::serialize(FieldArchive& ar) {

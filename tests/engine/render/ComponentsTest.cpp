@@ -320,6 +320,17 @@ TEST(Camera, ReplacementShaderDrawsOnlyMaterialsWhoseTagMatches) {
     EXPECT_EQ(w.pipeline.lastFrameStats().views, 0);
 }
 
+TEST(Renderer, ExtraMaterialsDrawTheLastSubmeshAgain) {
+    HeadlessWorld w;
+    GameObject::create("cam").add<Camera>();
+    GameObject& target = boxObject("target");
+    target.transform().position({0, 0, 5});
+    auto* r = target.get<MeshRenderer>();
+    r->sharedMaterials({std::make_shared<Material>("Unlit/NoShadowPlanar"), std::make_shared<Material>("Fracture")});
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().drawCalls, 2);
+}
+
 }  // namespace
 
 namespace {

@@ -176,6 +176,12 @@ TEST(SceneRender, CameraDrawsIntoAHalfFloatTextureWithoutDepth) {
     EXPECT_EQ(img.at(1, 1)[3], 0);
     EXPECT_EQ(c.pixelWidth(), 32);  // the target's size, not the screen's
 
+    // A camera switched off leaves its texture's picture in place, however long.
+    c.enabled(false);
+    for (int i = 0; i < 320; ++i) world.step();
+    ASSERT_TRUE(display->backend().readPixels(target.get(), img));
+    EXPECT_EQ(img.at(16, 16)[0], 255);
+
     // The quality settings' vsync reaches the window (or falls back to what the driver allows).
     QualitySettings::vSyncCount(0);
     world.step();
