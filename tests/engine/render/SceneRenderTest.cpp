@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdlib.h>
 #include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
@@ -245,6 +247,31 @@ TEST(SceneRender, ProjectorDarkensTheGroundInsideItsFrustumOnly) {
     EXPECT_EQ(at(-2, -2), 255);       // outside it
     const vec3 top = c.worldToScreenPoint({3, 1, 3});
     EXPECT_EQ(img.at(int(top.x), int(top.y))[0], 255);  // the ignored caster keeps its colour
+}
+
+}  // namespace
+
+namespace {
+
+// A video driver without OpenGL gives no display and a clear reason, not a crash.
+TEST(SceneRender, DisplayWithoutOpenGLFailsWithAReason) {
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    DisplayOptions o;
+    o.window.hidden = true;
+    std::string error;
+    log::Capture capture;
+    auto display = Display::open(o, &error);
+    if (old) setenv("SDL_VIDEODRIVER", saved.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(display, nullptr);
+    EXPECT_NE(error.find("render:"), std::string::npos) << error;
+    EXPECT_GE(capture.count(log::Level::Error), 1);
+    // Headless needs no driver at all.
+    auto headless = Display::open(DisplayOptions{true, o.window});
+    ASSERT_NE(headless, nullptr);
+    EXPECT_TRUE(headless->isHeadless());
+    EXPECT_FALSE(headless->screenshot("none.png"));
 }
 
 }  // namespace
