@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
@@ -53,7 +54,11 @@ void RenderPipeline::renderFrame() {
     const float now = world_->time().time();
     for (Renderer* r : RenderRegistry::renderers()) r->prepareFrame(now);
     const Lighting lighting = RenderSettings::lighting();
-    for (Camera* cam : Camera::allCameras()) drawCamera(*cam, lighting);
+    // After-render hooks run game code, which may destroy or switch off a camera still to come.
+    std::vector<Ref<Camera>> cameras;
+    for (Camera* cam : Camera::allCameras()) cameras.emplace_back(cam);
+    for (const Ref<Camera>& cam : cameras)
+        if (Camera* c = cam.get(); c && c->isActiveAndEnabled()) drawCamera(*c, lighting);
     quads_.clear();
     overlays(quads_);
     backend.drawQuads(quads_);

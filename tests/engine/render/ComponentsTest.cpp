@@ -352,3 +352,29 @@ TEST(DebugLines, ShowForTheirDurationThroughEveryCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// An after-render hook that destroys the camera drawn after this one.
+class CameraKiller : public Component {
+public:
+    GameObject* victim = nullptr;
+    void onAfterRender() override {
+        if (victim) GameObject::destroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
+TEST(RenderPipeline, ACameraDestroyedByAnEarlierCamerasHookIsSkipped) {
+    HeadlessWorld w;
+    GameObject& first = GameObject::create("first");
+    first.add<Camera>();
+    GameObject& second = GameObject::create("second");
+    second.add<Camera>().depth(1);
+    first.add<CameraKiller>().victim = &second;
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().views, 1);
+    EXPECT_EQ(GameObject::findByName("second"), nullptr);
+}
+
+}  // namespace
