@@ -35,7 +35,8 @@ struct Field {
                 q.push_back(UiQuad{{x, y}, {x + 25, y + 15}, {0, 0}, {1, 1}, {1, 1, 1, 0.5f}});
             }
         });
-        for (int i = 0; i < 60; ++i) frame();  // particles reach a steady count
+        for (int i = 0; i < 60; ++i)
+            frame(); // particles reach a steady count
     }
 
     void build() {
@@ -47,7 +48,8 @@ struct Field {
         GameObject::create("Sun").add<Light>();
         std::vector<std::shared_ptr<Material>> materials;
         for (int i = 0; i < 30; ++i) {
-            auto m = std::make_shared<Material>(i % 3 == 0 ? "Unlit/SoftShadowPlanar" : "Legacy Shaders/Diffuse");
+            auto m =
+                std::make_shared<Material>(i % 3 == 0 ? "Unlit/SoftShadowPlanar" : "Legacy Shaders/Diffuse");
             m->color({0.3f + 0.02f * float(i), 0.5f, 0.7f, 1});
             materials.push_back(m);
         }
@@ -81,7 +83,8 @@ struct Field {
 
 void BM_FieldFrameNullBackend(benchmark::State& state) {
     Field field(Display::headless(1280, 720));
-    for (auto _ : state) field.frame();
+    for (auto _ : state)
+        field.frame();
     state.counters["draws"] = field.pipeline.lastFrameStats().drawCalls;
 }
 BENCHMARK(BM_FieldFrameNullBackend)->Unit(benchmark::kMillisecond);
@@ -112,7 +115,7 @@ void BM_FieldFrameOpenGL(benchmark::State& state) {
     Field field(std::move(display));
     for (auto _ : state) {
         field.frame();
-        glFinish();  // count the driver's rasterisation in the wall time
+        glFinish(); // count the driver's rasterisation in the wall time
     }
     reportSwitches(state, field);
 }
@@ -137,6 +140,6 @@ void BM_FieldFrameOpenGLSubmit(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldFrameOpenGLSubmit)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

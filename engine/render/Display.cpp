@@ -12,13 +12,16 @@
 namespace engine {
 
 std::unique_ptr<Display> Display::open(const DisplayOptions& o, std::string* error) {
-    if (o.headless) return headless(o.window.width, o.window.height);
+    if (o.headless)
+        return headless(o.window.width, o.window.height);
     std::unique_ptr<Display> d(new Display());
     d->window_ = Window::open(o.window, error);
-    if (!d->window_) return nullptr;
+    if (!d->window_)
+        return nullptr;
     d->backend_ = GlBackend::create();
     if (!d->backend_) {
-        if (error) *error = "render: the OpenGL programs did not build";
+        if (error)
+            *error = "render: the OpenGL programs did not build";
         return nullptr;
     }
     QualitySettings::vSyncCount(d->window_->vsync() ? 1 : 0);
@@ -32,7 +35,8 @@ bool Display::windowSystemAvailable() {
         return v != nullptr && *v != '\0';
     };
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::string_view(driver) == "offscreen") return true;
+    if (driver && std::string_view(driver) == "offscreen")
+        return true;
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
@@ -46,12 +50,16 @@ std::unique_ptr<Display> Display::headless(int width, int height) {
 }
 
 Display::~Display() {
-    backend_.reset();  // GL objects go while the context lives
+    backend_.reset(); // GL objects go while the context lives
     window_.reset();
 }
 
-int Display::width() const { return window_ ? window_->drawableWidth() : virtualWidth_; }
-int Display::height() const { return window_ ? window_->drawableHeight() : virtualHeight_; }
+int Display::width() const {
+    return window_ ? window_->drawableWidth() : virtualWidth_;
+}
+int Display::height() const {
+    return window_ ? window_->drawableHeight() : virtualHeight_;
+}
 
 bool Display::pollEvents() {
     const bool open = window_ ? window_->pollEvents() : true;
@@ -60,10 +68,12 @@ bool Display::pollEvents() {
 }
 
 void Display::present() {
-    if (!window_) return;
+    if (!window_)
+        return;
     window_->swap();
     const bool wanted = QualitySettings::vSyncCount() > 0;
-    if (wanted != window_->vsync() && !window_->vsync(wanted)) QualitySettings::vSyncCount(window_->vsync() ? 1 : 0);
+    if (wanted != window_->vsync() && !window_->vsync(wanted))
+        QualitySettings::vSyncCount(window_->vsync() ? 1 : 0);
 }
 
 bool Display::screenshot(const std::string& path) {
@@ -76,8 +86,9 @@ bool Display::screenshot(const std::string& path) {
 }
 
 void Display::refresh() {
-    if (window_) window_->updateSize();
+    if (window_)
+        window_->updateSize();
     Screen::size(width(), height());
 }
 
-}  // namespace engine
+} // namespace engine

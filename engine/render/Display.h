@@ -57,4 +57,4 @@ private:
     int virtualHeight_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -28,8 +28,8 @@ public:
                   std::span<const DrawItem* const> items) override;
     void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material,
                    bool depthTest = true) override;
-    void drawProjected(const ViewSetup& view, std::span<const DrawItem* const> items, const glm::mat4& projector,
-                       const Material& material) override;
+    void drawProjected(const ViewSetup& view, std::span<const DrawItem* const> items,
+                       const glm::mat4& projector, const Material& material) override;
     void drawQuads(std::span<const UiQuad> quads) override;
     void endFrame() override;
     bool readPixels(const RenderTexture* target, Image& out) override;
@@ -82,4 +82,4 @@ private:
     std::uint64_t currentMaterial_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

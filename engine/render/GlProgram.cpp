@@ -9,8 +9,8 @@ namespace engine::gl {
 namespace {
 
 const char* const kUniformNames[] = {
-    "uModel",   "uViewProj", "uNormalMatrix", "uUvST",   "uColor",     "uMainTex",     "uHasTex",
-    "uCutoff",  "uGray",     "uSunDir",       "uSunColor", "uAmbient", "uCameraPos",   "uSpecular",
+    "uModel",    "uViewProj",    "uNormalMatrix",  "uUvST",         "uColor",     "uMainTex",   "uHasTex",
+    "uCutoff",   "uGray",        "uSunDir",        "uSunColor",     "uAmbient",   "uCameraPos", "uSpecular",
     "uLightDir", "uShadowColor", "uShadowFalloff", "uFadeByHeight", "uIntensity", "uProjector"};
 static_assert(std::size(kUniformNames) == std::size_t(Uniform::Count));
 
@@ -164,19 +164,21 @@ bool compile(Object& shader, const std::string& source, std::string& error) {
     glCompileShader(shader.id());
     GLint ok = 0;
     glGetShaderiv(shader.id(), GL_COMPILE_STATUS, &ok);
-    if (ok) return true;
+    if (ok)
+        return true;
     char log[2048] = {};
     glGetShaderInfoLog(shader.id(), sizeof log, nullptr, log);
     error = std::string("shader compile failed: ") + log;
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Program> Program::build(const std::string& vertex, const std::string& fragment,
                                       std::string& error) {
     Object vs = makeShader(GL_VERTEX_SHADER), fs = makeShader(GL_FRAGMENT_SHADER);
-    if (!compile(vs, vertex, error) || !compile(fs, fragment, error)) return std::nullopt;
+    if (!compile(vs, vertex, error) || !compile(fs, fragment, error))
+        return std::nullopt;
     Program p;
     p.program_ = makeProgram();
     glAttachShader(p.id(), vs.id());
@@ -198,29 +200,37 @@ std::optional<Program> Program::build(const std::string& vertex, const std::stri
 }
 
 void Program::set(Uniform u, const glm::mat4& m) const {
-    if (GLint l = location(u); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
+    if (GLint l = location(u); l >= 0)
+        glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
 }
 void Program::set(Uniform u, const glm::mat3& m) const {
-    if (GLint l = location(u); l >= 0) glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(m));
+    if (GLint l = location(u); l >= 0)
+        glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(m));
 }
 void Program::set(Uniform u, const glm::vec3& v) const {
-    if (GLint l = location(u); l >= 0) glUniform3fv(l, 1, glm::value_ptr(v));
+    if (GLint l = location(u); l >= 0)
+        glUniform3fv(l, 1, glm::value_ptr(v));
 }
 void Program::set(Uniform u, const glm::vec4& v) const {
-    if (GLint l = location(u); l >= 0) glUniform4fv(l, 1, glm::value_ptr(v));
+    if (GLint l = location(u); l >= 0)
+        glUniform4fv(l, 1, glm::value_ptr(v));
 }
 void Program::set(Uniform u, float f) const {
-    if (GLint l = location(u); l >= 0) glUniform1f(l, f);
+    if (GLint l = location(u); l >= 0)
+        glUniform1f(l, f);
 }
 void Program::set(Uniform u, int i) const {
-    if (GLint l = location(u); l >= 0) glUniform1i(l, i);
+    if (GLint l = location(u); l >= 0)
+        glUniform1i(l, i);
 }
 
 bool ProgramSet::build() {
     std::string error;
     auto surface = [&](const char* defines, std::optional<Program>& out, const char* what) {
-        out = Program::build(withHeader(defines, kSurfaceVertex), withHeader(defines, kSurfaceFragment), error);
-        if (!out) log::error(std::string("render: the ") + what + " program: " + error);
+        out =
+            Program::build(withHeader(defines, kSurfaceVertex), withHeader(defines, kSurfaceFragment), error);
+        if (!out)
+            log::error(std::string("render: the ") + what + " program: " + error);
         return out.has_value();
     };
     bool ok = surface("", unlit_, "unlit");
@@ -229,20 +239,27 @@ bool ProgramSet::build() {
     ok = surface("#define VERTEX_COLOR\n", vertexColor_, "vertex colour") && ok;
     ok = surface("#define PROJECTOR\n", projector_, "projector") && ok;
     shadow_ = Program::build(withHeader("", kShadowVertex), withHeader("", kShadowFragment), error);
-    if (!shadow_) log::error("render: the planar shadow program: " + error);
+    if (!shadow_)
+        log::error("render: the planar shadow program: " + error);
     ui_ = Program::build(withHeader("", kUiVertex), withHeader("", kUiFragment), error);
-    if (!ui_) log::error("render: the UI program: " + error);
+    if (!ui_)
+        log::error("render: the UI program: " + error);
     return ok && shadow_ && ui_;
 }
 
 const Program& ProgramSet::surface(ShaderProgram p) const {
     switch (p) {
-    case ShaderProgram::LitDiffuse: return *lit_;
-    case ShaderProgram::LitSpecular: return *specular_;
-    case ShaderProgram::VertexColor: return *vertexColor_;
-    case ShaderProgram::Projector: return *projector_;
-    default: return *unlit_;
+    case ShaderProgram::LitDiffuse:
+        return *lit_;
+    case ShaderProgram::LitSpecular:
+        return *specular_;
+    case ShaderProgram::VertexColor:
+        return *vertexColor_;
+    case ShaderProgram::Projector:
+        return *projector_;
+    default:
+        return *unlit_;
     }
 }
 
-}  // namespace engine::gl
+} // namespace engine::gl

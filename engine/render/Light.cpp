@@ -2,25 +2,39 @@
 
 #include "engine/render/CameraMath.h"
 #include "engine/render/RenderRegistry.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/FieldArchive.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
-Light::~Light() { RenderRegistry::remove(RenderRegistry::lights(), this); }
-void Light::onEnabled() { RenderRegistry::add(RenderRegistry::lights(), this); }
-void Light::onDisabled() { RenderRegistry::remove(RenderRegistry::lights(), this); }
+Light::~Light() {
+    RenderRegistry::remove(RenderRegistry::lights(), this);
+}
+void Light::onEnabled() {
+    RenderRegistry::add(RenderRegistry::lights(), this);
+}
+void Light::onDisabled() {
+    RenderRegistry::remove(RenderRegistry::lights(), this);
+}
 
-void Light::serialize(FieldArchive& ar) { ar("type", type_)("color", color_)("intensity", intensity_); }
+void Light::serialize(FieldArchive& ar) {
+    ar("type", type_)("color", color_)("intensity", intensity_);
+}
 
 Projector::Projector(const Projector& o)
     : Behaviour(o), material(o.material), nearClipPlane(o.nearClipPlane), farClipPlane(o.farClipPlane),
       fieldOfView(o.fieldOfView), aspectRatio(o.aspectRatio), orthographic(o.orthographic),
       orthographicSize(o.orthographicSize), ignoreLayers(o.ignoreLayers) {}
 
-Projector::~Projector() { RenderRegistry::remove(RenderRegistry::projectors(), this); }
-void Projector::onEnabled() { RenderRegistry::add(RenderRegistry::projectors(), this); }
-void Projector::onDisabled() { RenderRegistry::remove(RenderRegistry::projectors(), this); }
+Projector::~Projector() {
+    RenderRegistry::remove(RenderRegistry::projectors(), this);
+}
+void Projector::onEnabled() {
+    RenderRegistry::add(RenderRegistry::projectors(), this);
+}
+void Projector::onDisabled() {
+    RenderRegistry::remove(RenderRegistry::projectors(), this);
+}
 
 glm::mat4 Projector::viewProjection() const {
     Lens lens;
@@ -34,9 +48,9 @@ glm::mat4 Projector::viewProjection() const {
 }
 
 void Projector::serialize(FieldArchive& ar) {
-    ar("material", material)("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane)("fieldOfView", fieldOfView)(
-        "aspectRatio", aspectRatio)("orthographic", orthographic)("orthographicSize", orthographicSize)(
-        "ignoreLayers", ignoreLayers);
+    ar("material", material)("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane)(
+        "fieldOfView", fieldOfView)("aspectRatio", aspectRatio)("orthographic", orthographic)(
+        "orthographicSize", orthographicSize)("ignoreLayers", ignoreLayers);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -69,4 +69,4 @@ protected:
     void onDisabled() override;
 };
 
-}  // namespace engine
+} // namespace engine

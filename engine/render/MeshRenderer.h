@@ -57,4 +57,4 @@ private:
     std::shared_ptr<Mesh> mesh_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -74,4 +74,4 @@ private:
     std::shared_ptr<Mesh> quads_ = std::make_shared<Mesh>();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -23,8 +23,8 @@ public:
                           std::span<const DrawItem* const> items) = 0;
     // Immediate lines (pairs of vertices) through a view, with a material;
     // without the depth test they draw over everything.
-    virtual void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material,
-                           bool depthTest = true) = 0;
+    virtual void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices,
+                           const Material& material, bool depthTest = true) = 0;
     // Projects `material`'s "_ShadowTex" through `projector` onto the items.
     virtual void drawProjected(const ViewSetup& view, std::span<const DrawItem* const> items,
                                const glm::mat4& projector, const Material& material) = 0;
@@ -61,4 +61,4 @@ public:
     bool readPixels(const RenderTexture*, Image&) override { return false; }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -77,4 +77,4 @@ private:
     static RenderPipeline* current_;
 };
 
-}  // namespace engine
+} // namespace engine

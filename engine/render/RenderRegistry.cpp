@@ -8,4 +8,4 @@ std::vector<ParticleSystem*> RenderRegistry::particleSystems_;
 std::vector<Light*> RenderRegistry::lights_;
 std::vector<Projector*> RenderRegistry::projectors_;
 
-}  // namespace engine
+} // namespace engine

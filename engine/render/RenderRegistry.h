@@ -22,14 +22,11 @@ public:
     static std::vector<Light*>& lights() { return lights_; }
     static std::vector<Projector*>& projectors() { return projectors_; }
 
-    template <typename T>
-    static void add(std::vector<T*>& list, T* item) {
-        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    template <typename T> static void add(std::vector<T*>& list, T* item) {
+        if (std::find(list.begin(), list.end(), item) == list.end())
+            list.push_back(item);
     }
-    template <typename T>
-    static void remove(std::vector<T*>& list, T* item) {
-        std::erase(list, item);
-    }
+    template <typename T> static void remove(std::vector<T*>& list, T* item) { std::erase(list, item); }
 
 private:
     static std::vector<Camera*> cameras_;
@@ -39,4 +36,4 @@ private:
     static std::vector<Projector*> projectors_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -73,4 +73,4 @@ private:
     vec4 lightmapScaleOffset_{1, 1, 0, 0};
 };
 
-}  // namespace engine
+} // namespace engine

@@ -69,4 +69,4 @@ private:
     TextureFormat format_;
 };
 
-}  // namespace engine
+} // namespace engine

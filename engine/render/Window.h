@@ -20,7 +20,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool resizable = true;
-    bool hidden = false;  // tests and screenshots
+    bool hidden = false; // tests and screenshots
     bool vsync = true;
 };
 
@@ -73,4 +73,4 @@ private:
     bool closeRequested_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -1,22 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <stdlib.h>
 #include <filesystem>
+#include <stdlib.h>
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
-#include "engine/render/Light.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/Screen.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -64,17 +63,19 @@ void buildScene() {
     meshObject("Ground", primitives::plane(12, 12), "Legacy Shaders/Diffuse", {0.5f, 0.55f, 0.5f, 1})
         .transform()
         .position({0, -0.75f, 0});
-    GameObject& box = meshObject("Box", primitives::box(glm::vec3(1.5f)), "Legacy Shaders/Diffuse", {0.9f, 0.3f, 0.2f, 1});
+    GameObject& box =
+        meshObject("Box", primitives::box(glm::vec3(1.5f)), "Legacy Shaders/Diffuse", {0.9f, 0.3f, 0.2f, 1});
     box.transform().eulerAngles({0, 35, 0});
     auto shadow = std::make_shared<Material>("Unlit/HardShadowPlanar");
     shadow->setVector("_LightDir", {-1.0f, -0.9f, -0.3f, -0.745f});
     shadow->setColor("_ShadowColor", {0, 0, 0, 0.45f});
-    GameObject& caster = meshObject("Caster", primitives::capsule(0.35f, 1.6f), "Unlit/HardShadowPlanar", {1, 1, 1, 1});
+    GameObject& caster =
+        meshObject("Caster", primitives::capsule(0.35f, 1.6f), "Unlit/HardShadowPlanar", {1, 1, 1, 1});
     caster.get<MeshRenderer>()->sharedMaterial(shadow);
     caster.transform().position({-1.4f, 0.3f, 0.5f});
 
-    GameObject& glass =
-        meshObject("Glass", primitives::quad(1.2f, 1.2f), "ETC+Alpha/Unlit/Transparent", {0.2f, 0.6f, 1, 0.5f});
+    GameObject& glass = meshObject("Glass", primitives::quad(1.2f, 1.2f), "ETC+Alpha/Unlit/Transparent",
+                                   {0.2f, 0.6f, 1, 0.5f});
     glass.transform().position({0.8f, 0.3f, -1.2f});
 
     GameObject& lineObj = GameObject::create("TouchLine");
@@ -102,9 +103,10 @@ void buildScene() {
     fx.get<ParticleSystemRenderer>()->sharedMaterial(std::make_shared<Material>("Particles/Additive (Soft)"));
     ps.play();
 
-    GameObject& ball = meshObject("Ball", primitives::sphere(0.35f), "Unlit/NoShadowPlanar", {0.2f, 1, 0.3f, 1});
+    GameObject& ball =
+        meshObject("Ball", primitives::sphere(0.35f), "Unlit/NoShadowPlanar", {0.2f, 1, 0.3f, 1});
     ball.layer(8);
-    ball.transform().position({-0.3f, 0.2f, 2.5f});  // behind the box, drawn over it by the overlay camera
+    ball.transform().position({-0.3f, 0.2f, 2.5f}); // behind the box, drawn over it by the overlay camera
 }
 
 TEST(SceneRender, SmallSceneMatchesTheReferenceImage) {
@@ -115,7 +117,8 @@ TEST(SceneRender, SmallSceneMatchesTheReferenceImage) {
     o.window.vsync = false;
     std::string error;
     auto display = Display::open(o, &error);
-    if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window: " << error;
     World world;
     world.time().fixedFrameDelta(0.02);
     RenderSettings::reset();
@@ -124,7 +127,8 @@ TEST(SceneRender, SmallSceneMatchesTheReferenceImage) {
     const std::string shot = "small_scene.png";
     std::filesystem::remove(shot);
     pipeline.screenshotAt(30, shot);
-    for (int i = 0; i < 30; ++i) world.step();
+    for (int i = 0; i < 30; ++i)
+        world.step();
     ASSERT_TRUE(pipeline.screenshotTaken());
 
     Image actual;
@@ -141,7 +145,7 @@ TEST(SceneRender, SmallSceneMatchesTheReferenceImage) {
     EXPECT_LT(actual.differingShare(reference, 12), 0.01) << "compare " << shot << " with " << kReference;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -153,7 +157,8 @@ TEST(SceneRender, CameraDrawsIntoAHalfFloatTextureWithoutDepth) {
     o.window.height = 64;
     o.window.hidden = true;
     auto display = Display::open(o);
-    if (!display) GTEST_SKIP() << "no OpenGL window";
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window";
     World world;
     world.time().fixedFrameDelta(0.02);
     RenderPipeline pipeline(world, *display);
@@ -176,11 +181,12 @@ TEST(SceneRender, CameraDrawsIntoAHalfFloatTextureWithoutDepth) {
     EXPECT_EQ(img.at(16, 16)[0], 255);
     EXPECT_EQ(img.at(16, 16)[3], 255);
     EXPECT_EQ(img.at(1, 1)[3], 0);
-    EXPECT_EQ(c.pixelWidth(), 32);  // the target's size, not the screen's
+    EXPECT_EQ(c.pixelWidth(), 32); // the target's size, not the screen's
 
     // A camera switched off leaves its texture's picture in place, however long.
     c.enabled(false);
-    for (int i = 0; i < 320; ++i) world.step();
+    for (int i = 0; i < 320; ++i)
+        world.step();
     ASSERT_TRUE(display->backend().readPixels(target.get(), img));
     EXPECT_EQ(img.at(16, 16)[0], 255);
 
@@ -191,7 +197,7 @@ TEST(SceneRender, CameraDrawsIntoAHalfFloatTextureWithoutDepth) {
     EXPECT_EQ(Screen::width(), 64);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -204,7 +210,8 @@ TEST(SceneRender, ProjectorDarkensTheGroundInsideItsFrustumOnly) {
     o.window.height = 64;
     o.window.hidden = true;
     auto display = Display::open(o);
-    if (!display) GTEST_SKIP() << "no OpenGL window";
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window";
     World world;
     world.time().fixedFrameDelta(0.02);
     RenderPipeline pipeline(world, *display);
@@ -243,13 +250,13 @@ TEST(SceneRender, ProjectorDarkensTheGroundInsideItsFrustumOnly) {
         const vec3 s = c.worldToScreenPoint({x, 0, z});
         return int(img.at(int(s.x), int(s.y))[0]);
     };
-    EXPECT_NEAR(at(1, 1), 204, 2);    // inside the projector's square (0..4 on x and z)
-    EXPECT_EQ(at(-2, -2), 255);       // outside it
+    EXPECT_NEAR(at(1, 1), 204, 2); // inside the projector's square (0..4 on x and z)
+    EXPECT_EQ(at(-2, -2), 255);    // outside it
     const vec3 top = c.worldToScreenPoint({3, 1, 3});
-    EXPECT_EQ(img.at(int(top.x), int(top.y))[0], 255);  // the ignored caster keeps its colour
+    EXPECT_EQ(img.at(int(top.x), int(top.y))[0], 255); // the ignored caster keeps its colour
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -263,7 +270,10 @@ TEST(SceneRender, DisplayWithoutOpenGLFailsWithAReason) {
     std::string error;
     log::Capture capture;
     auto display = Display::open(o, &error);
-    if (old) setenv("SDL_VIDEODRIVER", saved.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+    if (old)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(display, nullptr);
     EXPECT_NE(error.find("render:"), std::string::npos) << error;
     EXPECT_GE(capture.count(log::Level::Error), 1);
@@ -274,4 +284,4 @@ TEST(SceneRender, DisplayWithoutOpenGLFailsWithAReason) {
     EXPECT_FALSE(headless->screenshot("none.png"));
 }
 
-}  // namespace
+} // namespace
