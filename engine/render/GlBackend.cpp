@@ -115,12 +115,19 @@ GlBackend::GpuMesh& GlBackend::mesh(const Mesh& m) {
         glBindVertexArray(g.vao.id());
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo.id());
     }
+    g.version = m.version();
+    // Indices past the vertices would make the driver read outside its buffers.
+    g.usable = m.valid();
+    if (!g.usable) {
+        log::error("render: mesh '" + m.name + "' has indices or streams that do not match its " +
+                   std::to_string(m.positions.size()) + " vertices; it is not drawn");
+        return g;
+    }
     interleave(m, scratch_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(),
                  GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
                  m.indices.data(), GL_STATIC_DRAW);
-    g.version = m.version();
     ++stats_.meshUploads;
     return g;
 }
@@ -310,6 +317,8 @@ void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const 
     prog.set(gl::Uniform::Model, item.model);
     prog.set(gl::Uniform::NormalMatrix, glm::mat3(glm::transpose(glm::inverse(item.model))));
     GpuMesh& g = mesh(*item.mesh);
+    if (!g.usable)
+        return;
     glBindVertexArray(g.vao.id());
     const GLenum mode = sm.topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES;
     glDrawElements(mode, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
@@ -342,7 +351,10 @@ void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& ligh
                  mat.hasProperty("_ShadowColor") ? mat.getColor("_ShadowColor") : Color(0, 0, 0, 0.5f));
         prog.set(gl::Uniform::ShadowFalloff, mat.getFloat("_ShadowFalloff"));
         prog.set(gl::Uniform::FadeByHeight, mat.isKeywordEnabled("_FadeByHeight") ? 1 : 0);
-        glBindVertexArray(mesh(*item->mesh).vao.id());
+        const GpuMesh& g = mesh(*item->mesh);
+        if (!g.usable)
+            continue;
+        glBindVertexArray(g.vao.id());
         const SubMesh sm = item->mesh->subMesh(item->subMesh);
         glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
@@ -430,7 +442,10 @@ void GlBackend::drawProjected(const ViewSetup& view, std::span<const DrawItem* c
         if (sm.indexCount == 0 || sm.topology != MeshTopology::Triangles)
             continue;
         prog.set(gl::Uniform::Model, item->model);
-        glBindVertexArray(mesh(*item->mesh).vao.id());
+        const GpuMesh& g = mesh(*item->mesh);
+        if (!g.usable)
+            continue;
+        glBindVertexArray(g.vao.id());
         glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
         ++stats_.drawCalls;

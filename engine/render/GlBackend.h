@@ -39,6 +39,7 @@ private:
         gl::Object vao, vbo, ibo;
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
+        bool usable = false; // false for a malformed mesh, which is never drawn
     };
     struct GpuTexture {
         gl::Object texture;

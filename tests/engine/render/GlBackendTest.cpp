@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Material.h"
@@ -103,6 +104,26 @@ TEST_F(GlBackendTest, BackFacesAreCulledAndMirroringKeepsTheFront) {
     EXPECT_EQ(centre(glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1))), 255);
     // Mirrored in z, the same flat quad now faces away (its normal turns to +z).
     EXPECT_EQ(centre(glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1))), 0);
+}
+
+TEST_F(GlBackendTest, MalformedMeshIsNotDrawnAndSaysSoOnce) {
+    RenderTexture rt(160, 120);
+    Mesh broken;
+    broken.name = "broken";
+    broken.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    broken.indices = {0, 1, 7000000};
+    broken.recalculateBounds();
+    auto box = primitives::box();
+    Material red("Unlit/NoShadowPlanar");
+    red.color({1, 0, 0, 1});
+    log::Capture capture;
+    for (int i = 0; i < 2; ++i) {
+        const Image img = render(camera(&rt), {DrawItem{&broken, 0, &red, glm::mat4(1.0f)},
+                                               DrawItem{box.get(), 0, &red, glm::mat4(1.0f)}});
+        EXPECT_EQ(img.at(80, 60)[0], 255);
+    }
+    EXPECT_EQ(capture.count(log::Level::Error), 1);
+    EXPECT_TRUE(capture.contains("broken"));
 }
 
 TEST_F(GlBackendTest, CullingMaskDropsOtherLayers) {
