@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -25,6 +27,10 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& o, std::string* err
         return nullptr;
     }
     QualitySettings::vSyncCount(d->window_->vsync() ? 1 : 0);
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(d->window_->handle()), &dpi, nullptr, nullptr) == 0 &&
+        dpi > 0)
+        Screen::dpi(dpi);
     d->refresh();
     return d;
 }
@@ -74,6 +80,7 @@ void Display::present() {
     const bool wanted = QualitySettings::vSyncCount() > 0;
     if (wanted != window_->vsync() && !window_->vsync(wanted))
         QualitySettings::vSyncCount(window_->vsync() ? 1 : 0);
+    applySleepTimeout();
 }
 
 bool Display::screenshot(const std::string& path) {
@@ -83,6 +90,17 @@ bool Display::screenshot(const std::string& path) {
         return false;
     }
     return img.savePng(path);
+}
+
+void Display::applySleepTimeout() {
+    const int wanted = Screen::sleepTimeout();
+    if (wanted == appliedSleepTimeout_)
+        return;
+    appliedSleepTimeout_ = wanted;
+    if (wanted == Screen::neverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Display::refresh() {

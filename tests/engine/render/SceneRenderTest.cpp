@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <SDL.h>
 #include <stdlib.h>
 
 #include "engine/base/Log.h"
@@ -195,6 +197,14 @@ TEST(SceneRender, CameraDrawsIntoAHalfFloatTextureWithoutDepth) {
     world.step();
     EXPECT_EQ(display->window()->vsync(), QualitySettings::vSyncCount() > 0);
     EXPECT_EQ(Screen::width(), 64);
+
+    // Never sleeping keeps the screen saver off while the game runs.
+    Screen::sleepTimeout(Screen::neverSleep);
+    world.step();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Screen::sleepTimeout(Screen::systemSetting);
+    world.step();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 } // namespace
