@@ -17,8 +17,8 @@ std::uint64_t nextMeshId() {
 Mesh::Mesh() : id_(nextMeshId()) {}
 
 Mesh::Mesh(const Mesh& o)
-    : Asset(o), name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors),
-      indices(o.indices), submeshes(o.submeshes), bounds(o.bounds), id_(nextMeshId()) {}
+    : Asset(o), name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), uvs2(o.uvs2),
+      colors(o.colors), indices(o.indices), submeshes(o.submeshes), bounds(o.bounds), id_(nextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
     if (this == &o)
@@ -28,6 +28,7 @@ Mesh& Mesh::operator=(const Mesh& o) {
     positions = o.positions;
     normals = o.normals;
     uvs = o.uvs;
+    uvs2 = o.uvs2;
     colors = o.colors;
     indices = o.indices;
     submeshes = o.submeshes;
@@ -84,7 +85,7 @@ void Mesh::recalculateNormals() {
 bool Mesh::valid() const {
     const std::size_t n = positions.size();
     auto fits = [n](std::size_t size) { return size == 0 || size == n; };
-    if (!fits(normals.size()) || !fits(uvs.size()) || !fits(colors.size()))
+    if (!fits(normals.size()) || !fits(uvs.size()) || !fits(uvs2.size()) || !fits(colors.size()))
         return false;
     for (auto i : indices)
         if (i >= n)
@@ -99,6 +100,7 @@ void Mesh::clear() {
     positions.clear();
     normals.clear();
     uvs.clear();
+    uvs2.clear();
     colors.clear();
     indices.clear();
     submeshes.clear();

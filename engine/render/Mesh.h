@@ -36,6 +36,7 @@ public:
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals; // empty or one per position
     std::vector<glm::vec2> uvs;     // empty or one per position
+    std::vector<glm::vec2> uvs2;    // lightmap uvs: empty or one per position
     std::vector<glm::vec4> colors;  // empty or one per position
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> submeshes; // empty: the whole index list is one submesh
