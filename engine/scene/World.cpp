@@ -180,6 +180,31 @@ GameObject& World::instantiateImpl(const GameObject& original, GameObject* paren
     return ref;
 }
 
+void World::instantiateScene(const GameObject& content, Scene& scene) {
+    HookScope scope(*this);
+    FieldArchive::RemapTable table;
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& ch : content.children_) {
+        if (ch->destroying_)
+            continue;
+        std::unique_ptr<GameObject> copy = cloneTree(*ch, table, false);
+        roots.emplace_back(copy.get());
+        attachRoot(std::move(copy), scene);
+    }
+    for (auto& r : roots)
+        finishInstantiate(*r, table);
+    for (auto& r : roots) {
+        std::vector<GameObject*> all;
+        collectTree(*r, all, false);
+        for (GameObject* o : all)
+            for (auto& c : o->components_)
+                registerComponent(*c);
+    }
+    for (auto& r : roots)
+        if (GameObject* o = r.get(); o && o->activeSelf_)
+            activateTree(*o);
+}
+
 void World::destroy(GameObject* obj, float delay) {
     if (!obj || obj->prototype_ || obj->world_ != this || obj->destroyPending_ || obj->destroying_)
         return;

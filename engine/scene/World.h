@@ -149,6 +149,10 @@ private:
     GameObject& instantiateImpl(const GameObject& original, GameObject* parent, Scene* scene, bool addSuffix,
                                 const vec3* position, const quat* rotation);
     void awaken(Component& c);
+    // Copies the children of `content` as the roots of `scene`: every object
+    // of the scene exists, with references between roots remapped, before
+    // the first created hook runs.
+    void instantiateScene(const GameObject& content, Scene& scene);
     void collectTree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly);
 
     static World* current_;

@@ -129,6 +129,27 @@ TEST(Scenes, UnknownNamesFailClearlyAndChangeNothing) {
     EXPECT_TRUE(GameObject::findByName("SplashView"));
 }
 
+TEST(Scenes, TemplateSceneRemapsReferencesBetweenRoots) {
+    // A mediator on one root finds the view on another root in its created hook.
+    struct View : Behaviour {};
+    struct Mediator : Behaviour {
+        Ref<View> view;
+        bool* sawView = nullptr;
+        void serialize(FieldArchive& ar) override { ar("view", view); }
+        void onCreate() override { *sawView = view && view->gameObject().scene() == gameObject().scene(); }
+    };
+    SceneFixture f;
+    bool sawView = false;
+    auto content = std::make_shared<Template>(f.world, "scene");
+    auto& m = GameObject::create("Mediators", &content->root()).add<Mediator>();
+    m.sawView = &sawView;
+    m.view = &GameObject::create("GameRoot", &content->root()).add<View>();
+    f.world.scenes().add("Shoot", content);
+    f.world.scenes().load("Shoot");
+    EXPECT_TRUE(sawView);
+    EXPECT_FALSE(GameObject::findByName("Mediators")->get<Mediator>()->view->gameObject().isPrototype());
+}
+
 TEST(Scenes, TemplateSceneAndKeptChildDetaches) {
     SceneFixture f;
     auto content = std::make_shared<Template>(f.world, "scene");
