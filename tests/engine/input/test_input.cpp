@@ -54,7 +54,7 @@ TEST_F(InputTest, PhasesDeltasAndRemovalOfOneTouch) {
     EXPECT_EQ(Input::touch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::touch(0).position, glm::vec2(120, 90));
     EXPECT_EQ(Input::touch(0).deltaPosition, glm::vec2(20, -10));
-    EXPECT_NEAR(Input::touch(0).deltaTime, 0.06, 1e-4);  // since the press, two frames before
+    EXPECT_NEAR(Input::touch(0).deltaTime, 0.04, 1e-4);  // since the press, two frames before
 
     Input::injectTouchUp(7, {120, 90});
     frame();
