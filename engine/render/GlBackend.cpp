@@ -1,0 +1,395 @@
+#include "engine/render/GlBackend.h"
+
+#include <algorithm>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+constexpr std::uint64_t kEvictAfterFrames = 300;
+
+void vertexLayout() {
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    auto attrib = [stride](GLuint slot, GLint size, int offset) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(std::uintptr_t(offset) * sizeof(float)));
+    };
+    attrib(gl::Position, 3, 0);
+    attrib(gl::Normal, 3, 3);
+    attrib(gl::TexCoord, 2, 6);
+    attrib(gl::VertexColor, 4, 8);
+}
+
+void pushVertex(std::vector<float>& out, const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv,
+                const glm::vec4& c) {
+    out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+}
+
+void interleave(const Mesh& m, std::vector<float>& out) {
+    out.clear();
+    out.reserve(m.positions.size() * kFloatsPerVertex);
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        const glm::vec3 n = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
+        const glm::vec2 uv = i < m.uvs.size() ? m.uvs[i] : glm::vec2(0);
+        const glm::vec4 c = i < m.colors.size() ? m.colors[i] : glm::vec4(1);
+        pushVertex(out, m.positions[i], n, uv, c);
+    }
+}
+
+GLint filterOf(FilterMode f) { return f == FilterMode::Point ? GL_NEAREST : GL_LINEAR; }
+
+// Property defaults the game's planar shadow shaders assume.
+glm::vec4 shadowLightDir(const Material& m, const Lighting& lighting) {
+    if (m.hasProperty("_LightDir")) return m.getVector("_LightDir");
+    return glm::vec4(lighting.sunDirection, 0.0f);
+}
+
+}  // namespace
+
+std::unique_ptr<GlBackend> GlBackend::create() {
+    std::unique_ptr<GlBackend> b(new GlBackend());
+    if (!b->programs_.build()) return nullptr;
+    b->lines_ = makeStream();
+    b->quads_ = makeStream();
+    b->white_ = gl::makeTexture();
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glBindTexture(GL_TEXTURE_2D, b->white_.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return b;
+}
+
+GlBackend::Stream GlBackend::makeStream() {
+    Stream s{gl::makeVertexArray(), gl::makeBuffer()};
+    glBindVertexArray(s.vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo.id());
+    vertexLayout();
+    glBindVertexArray(0);
+    return s;
+}
+
+void GlBackend::beginFrame(int width, int height) {
+    stats_ = {};
+    ++frame_;
+    screenWidth_ = std::max(width, 1);
+    screenHeight_ = std::max(height, 1);
+    currentProgram_ = 0;
+    currentMaterial_ = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+GlBackend::GpuMesh& GlBackend::mesh(const Mesh& m) {
+    GpuMesh& g = meshes_[m.id()];
+    g.lastFrame = frame_;
+    if (g.version == m.version() && g.vao) return g;
+    if (!g.vao) {
+        g.vao = gl::makeVertexArray();
+        g.vbo = gl::makeBuffer();
+        g.ibo = gl::makeBuffer();
+        glBindVertexArray(g.vao.id());
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo.id());
+        vertexLayout();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo.id());
+    } else {
+        glBindVertexArray(g.vao.id());
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo.id());
+    }
+    interleave(m, scratch_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
+                 m.indices.data(), GL_STATIC_DRAW);
+    g.version = m.version();
+    ++stats_.meshUploads;
+    return g;
+}
+
+GlBackend::GpuTarget& GlBackend::target(const RenderTexture& rt) {
+    GpuTarget& g = targets_[rt.id()];
+    g.lastFrame = frame_;
+    if (g.framebuffer && g.width == rt.width() && g.height == rt.height()) return g;
+    GLint previous = 0;  // creating a target must not change what is being drawn into
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    g = GpuTarget{gl::makeFramebuffer(), gl::makeTexture(), {}, rt.width(), rt.height(), frame_};
+    glBindTexture(GL_TEXTURE_2D, g.color.id());
+    const bool half = rt.format() == TextureFormat::RGBAHalf;
+    glTexImage2D(GL_TEXTURE_2D, 0, half ? GL_RGBA16F : GL_RGBA8, rt.width(), rt.height(), 0, GL_RGBA,
+                 half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filterOf(rt.filterMode));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filterOf(rt.filterMode));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.color.id(), 0);
+    if (rt.depthBits() > 0) {
+        g.depth = gl::makeRenderbuffer();
+        glBindRenderbuffer(GL_RENDERBUFFER, g.depth.id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, rt.width(), rt.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth.id());
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        log::error("render: render texture '" + rt.name + "' is not a complete framebuffer");
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    return g;
+}
+
+GLuint GlBackend::texture(const Texture* t) {
+    if (!t) return white_.id();
+    if (t->isRenderTexture()) return target(static_cast<const RenderTexture&>(*t)).color.id();
+    if (t->pixels().empty()) return white_.id();
+    GpuTexture& g = textures_[t->id()];
+    g.lastFrame = frame_;
+    if (g.texture && g.version == t->version()) return g.texture.id();
+    if (!g.texture) g.texture = gl::makeTexture();
+    glBindTexture(GL_TEXTURE_2D, g.texture.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t->pixels().data());
+    const bool mips = t->filterMode == FilterMode::Trilinear;
+    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mips ? GL_LINEAR_MIPMAP_LINEAR : filterOf(t->filterMode));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filterOf(t->filterMode));
+    const GLint wrap = t->wrapMode == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    g.version = t->version();
+    return g.texture.id();
+}
+
+void GlBackend::bindTarget(const RenderTexture* rt) {
+    glBindFramebuffer(GL_FRAMEBUFFER, rt ? target(*rt).framebuffer.id() : 0);
+}
+
+void GlBackend::applyBlend(BlendMode blend) {
+    switch (blend) {
+    case BlendMode::Opaque:
+    case BlendMode::Cutout:
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        return;
+    case BlendMode::Alpha: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Additive: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+    case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ZERO); break;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+}
+
+void GlBackend::drawView(const ViewSetup& view, const Lighting& lighting, std::span<const DrawItem* const> items) {
+    ++stats_.views;
+    bindTarget(view.target);
+    const GLint x = GLint(view.viewport.x), y = GLint(view.viewport.y);
+    const GLsizei w = GLsizei(view.viewport.width), h = GLsizei(view.viewport.height);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    const Color& bg = view.background;
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    switch (view.clearFlags) {
+    case ClearFlags::Skybox:
+    case ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+    case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearFlags::Nothing: break;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const glm::mat4 viewProj = view.projection * view.view;
+    currentProgram_ = 0;
+    currentMaterial_ = 0;
+    for (const DrawItem* item : items) drawItem(view, lighting, *item, viewProj);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const DrawItem& item,
+                         const glm::mat4& viewProj) {
+    const Material& mat = *item.material;
+    const Shader& shader = view.replacementShader ? *view.replacementShader : *mat.shader();
+    const SubMesh sm = item.mesh->subMesh(item.subMesh);
+    if (sm.indexCount == 0) return;
+    const gl::Program& prog = programs_.surface(shader.program());
+    if (prog.id() != currentProgram_) {
+        glUseProgram(prog.id());
+        currentProgram_ = prog.id();
+        currentMaterial_ = 0;
+        ++stats_.programSwitches;
+        prog.set(gl::Uniform::ViewProj, viewProj);
+        prog.set(gl::Uniform::SunDir, glm::vec4(lighting.sunDirection, 0));
+        prog.set(gl::Uniform::SunColor, lighting.hasSun ? lighting.sunColor : Color(0, 0, 0, 1));
+        prog.set(gl::Uniform::Ambient, lighting.ambient);
+        prog.set(gl::Uniform::CameraPos, glm::vec4(view.cameraPosition, 1));
+    }
+    if (mat.id() != currentMaterial_) {
+        currentMaterial_ = mat.id();
+        ++stats_.materialSwitches;
+        applyBlend(shader.blend());
+        const bool cull = shader.program() != ShaderProgram::VertexColor;
+        if (cull) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
+        const auto tex = mat.mainTexture();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture(tex.get()));
+        prog.set(gl::Uniform::HasTex, tex ? 1 : 0);
+        const glm::vec2 st = mat.getTextureScale("_MainTex"), off = mat.getTextureOffset("_MainTex");
+        prog.set(gl::Uniform::UvST, glm::vec4(st, off));
+        prog.set(gl::Uniform::Color, mat.hasProperty("_TintColor") ? mat.getColor("_TintColor") : mat.color());
+        const float cutoff = mat.hasProperty("_Cutoff") ? mat.getFloat("_Cutoff") : 0.5f;
+        prog.set(gl::Uniform::Cutoff, shader.blend() == BlendMode::Cutout ? cutoff : -1.0f);
+        prog.set(gl::Uniform::Gray, mat.isKeywordEnabled("GRAY_ON") ? 1 : 0);
+        prog.set(gl::Uniform::Intensity, mat.hasProperty("_Intensity") ? mat.getFloat("_Intensity") : 1.0f);
+    }
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    prog.set(gl::Uniform::Model, item.model);
+    prog.set(gl::Uniform::NormalMatrix, glm::mat3(glm::transpose(glm::inverse(item.model))));
+    GpuMesh& g = mesh(*item.mesh);
+    glBindVertexArray(g.vao.id());
+    const GLenum mode = sm.topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES;
+    glDrawElements(mode, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
+    ++stats_.drawCalls;
+    if (shader.castsPlanarShadow() && !view.replacementShader) drawShadowPass(item, viewProj, lighting);
+}
+
+void GlBackend::drawShadowPass(const DrawItem& item, const glm::mat4& viewProj, const Lighting& lighting) {
+    const Material& mat = *item.material;
+    const gl::Program& prog = programs_.planarShadow();
+    glUseProgram(prog.id());
+    prog.set(gl::Uniform::Model, item.model);
+    prog.set(gl::Uniform::ViewProj, viewProj);
+    prog.set(gl::Uniform::LightDir, shadowLightDir(mat, lighting));
+    prog.set(gl::Uniform::ShadowColor,
+             mat.hasProperty("_ShadowColor") ? mat.getColor("_ShadowColor") : Color(0, 0, 0, 0.5f));
+    prog.set(gl::Uniform::ShadowFalloff, mat.getFloat("_ShadowFalloff"));
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    const SubMesh sm = item.mesh->subMesh(item.subMesh);
+    glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
+    ++stats_.drawCalls;
+    // The next item sets its program and material state again.
+    currentProgram_ = 0;
+    currentMaterial_ = 0;
+}
+
+void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material) {
+    if (vertices.size() < 2) return;
+    bindTarget(view.target);
+    glViewport(GLint(view.viewport.x), GLint(view.viewport.y), GLsizei(view.viewport.width),
+               GLsizei(view.viewport.height));
+    scratch_.clear();
+    const Color tint = material.color();
+    for (const LineVertex& v : vertices) pushVertex(scratch_, v.position, {0, 1, 0}, {0, 0}, v.color * tint);
+    const gl::Program& prog = programs_.surface(ShaderProgram::VertexColor);
+    glUseProgram(prog.id());
+    currentProgram_ = prog.id();
+    currentMaterial_ = 0;
+    prog.set(gl::Uniform::ViewProj, view.projection * view.view);
+    prog.set(gl::Uniform::Model, glm::mat4(1.0f));
+    prog.set(gl::Uniform::NormalMatrix, glm::mat3(1.0f));
+    prog.set(gl::Uniform::UvST, glm::vec4(1, 1, 0, 0));
+    prog.set(gl::Uniform::Color, Color(1));
+    prog.set(gl::Uniform::HasTex, 0);
+    prog.set(gl::Uniform::Cutoff, -1.0f);
+    prog.set(gl::Uniform::Gray, 0);
+    prog.set(gl::Uniform::Intensity, 1.0f);
+    applyBlend(BlendMode::Alpha);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(lines_.vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, lines_.vbo.id());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, GLsizei(vertices.size() & ~std::size_t(1)));
+    glBindVertexArray(0);
+    stats_.lineVertices += int(vertices.size());
+    ++stats_.drawCalls;
+}
+
+void GlBackend::drawQuads(std::span<const UiQuad> quads) {
+    if (quads.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    applyBlend(BlendMode::Alpha);
+    const gl::Program& prog = programs_.ui();
+    glUseProgram(prog.id());
+    currentProgram_ = prog.id();
+    prog.set(gl::Uniform::ViewProj, glm::orthoLH_NO(0.0f, float(screenWidth_), 0.0f, float(screenHeight_), -1.0f, 1.0f));
+    glBindVertexArray(quads_.vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, quads_.vbo.id());
+    glActiveTexture(GL_TEXTURE0);
+    // One draw per run of quads that share a texture and a clip rectangle.
+    std::size_t start = 0;
+    while (start < quads.size()) {
+        const UiQuad& first = quads[start];
+        std::size_t end = start;
+        scratch_.clear();
+        while (end < quads.size() && quads[end].texture == first.texture &&
+               quads[end].clip.width == first.clip.width && quads[end].clip.x == first.clip.x &&
+               quads[end].clip.y == first.clip.y && quads[end].clip.height == first.clip.height) {
+            const UiQuad& q = quads[end];
+            const glm::vec3 p00{q.min.x, q.min.y, 0}, p10{q.max.x, q.min.y, 0}, p11{q.max.x, q.max.y, 0},
+                p01{q.min.x, q.max.y, 0};
+            const glm::vec2 t00 = q.uvMin, t10{q.uvMax.x, q.uvMin.y}, t11 = q.uvMax, t01{q.uvMin.x, q.uvMax.y};
+            const glm::vec3 n{0, 0, -1};
+            for (auto [p, t] : {std::pair{p00, t00}, {p10, t10}, {p11, t11}, {p00, t00}, {p11, t11}, {p01, t01}})
+                pushVertex(scratch_, p, n, t, q.color);
+            ++end;
+        }
+        if (first.clip.width > 0) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(GLint(first.clip.x), GLint(first.clip.y), GLsizei(first.clip.width), GLsizei(first.clip.height));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture(first.texture));
+        prog.set(gl::Uniform::HasTex, first.texture ? 1 : 0);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei((end - start) * 6));
+        ++stats_.drawCalls;
+        start = end;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    stats_.uiQuads += int(quads.size());
+}
+
+void GlBackend::endFrame() {
+    auto evict = [this](auto& map) {
+        std::erase_if(map, [this](const auto& kv) { return frame_ - kv.second.lastFrame > kEvictAfterFrames; });
+    };
+    evict(meshes_);
+    evict(textures_);
+    evict(targets_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlBackend::readPixels(const RenderTexture* rt, Image& out) {
+    const int w = rt ? rt->width() : screenWidth_, h = rt ? rt->height() : screenHeight_;
+    bindTarget(rt);
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(std::size_t(w) * std::size_t(h) * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace engine
