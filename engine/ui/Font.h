@@ -13,6 +13,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/Texture.h"
+
 namespace engine::ui {
 
 class Font {
@@ -52,6 +54,10 @@ public:
 
     static constexpr int kAtlasSize = 1024;
 
+    // The atlas as a white RGBA texture with the coverage in alpha, rows
+    // bottom to top (so an atlas v becomes 1 - v); refreshed when glyphs were added.
+    std::shared_ptr<Texture> texture();
+
 private:
     struct Impl;
     float scale(int pixelSize) const;
@@ -67,6 +73,8 @@ private:
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     uint64_t version_ = 1;
     uint64_t generation_ = 1;
+    std::shared_ptr<Texture> texture_;
+    uint64_t textureVersion_ = 0;
 };
 
 }  // namespace engine::ui

@@ -54,6 +54,7 @@ void ScrollPhysics::beginDrag(glm::vec2 pointer, glm::vec2 contentPosition) {
 glm::vec2 ScrollPhysics::offsetToRange(const Rect& view, const Rect& content, glm::vec2 delta) const {
     const Rect c = content.moved(delta);
     glm::vec2 off(0.0f);
+    if (!settings.bounded) return off;
     if (settings.horizontal) off.x = axisOffset(view.min.x, view.max().x, c.min.x, c.max().x, false);
     if (settings.vertical) off.y = axisOffset(view.min.y, view.max().y, c.min.y, c.max().y, true);
     return off;

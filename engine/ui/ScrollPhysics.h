@@ -18,6 +18,7 @@ namespace engine::ui {
 struct ScrollSettings {
     bool horizontal = true;
     bool vertical = true;
+    bool bounded = true;             // false: the content may go anywhere
     bool elastic = true;             // false: clamped to the range
     float elasticity = 0.1f;         // seconds to ease back into range
     bool inertia = true;

@@ -1,0 +1,173 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/matrix.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/scene/FieldArchive.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasScaling.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+Canvas::CameraProjection& projection() {
+    static Canvas::CameraProjection p;
+    return p;
+}
+
+void applyLayoutTree(GameObject& obj) {
+    if (RectTransform* rt = rectOf(obj)) rt->applyLayout();
+    for (GameObject* c : obj.children()) applyLayoutTree(*c);
+}
+
+Rect screenBounds(const RectTransform& rt, const glm::mat4& localToScreen) {
+    DrawContext ctx;
+    ctx.localToScreen = localToScreen;
+    const Rect r = rt.rect();
+    const glm::vec2 pts[4] = {ctx.toScreen(r.min), ctx.toScreen({r.min.x, r.max().y}), ctx.toScreen(r.max()),
+                              ctx.toScreen({r.max().x, r.min.y})};
+    glm::vec2 lo = pts[0], hi = pts[0];
+    for (const glm::vec2& p : pts) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo, hi - lo};
+}
+
+void walk(GameObject& obj, const glm::mat4& worldToScreen, bool clipped, Rect clip, int& depth,
+          const std::function<void(Graphic&, const DrawContext&, int)>& visit) {
+    if (!obj.activeSelf()) return;
+    DrawContext ctx;
+    ctx.localToScreen = worldToScreen * obj.transform().localToWorldMatrix();
+    const Mask* mask = obj.get<Mask>();
+    const RectTransform* rt = rectOf(obj);
+    if (mask && mask->enabled() && rt) {
+        const Rect r = screenBounds(*rt, ctx.localToScreen);
+        clip = clipped ? clip.intersect(r) : r;
+        clipped = true;
+    }
+    ctx.clipped = clipped;
+    ctx.clip = clip;
+    for (Graphic* g : obj.getAll<Graphic>())
+        if (g->enabled()) visit(*g, ctx, depth++);
+    for (GameObject* c : obj.children()) walk(*c, worldToScreen, clipped, clip, depth, visit);
+}
+
+}  // namespace
+
+void walkGraphics(GameObject& root, const glm::mat4& worldToScreen,
+                  const std::function<void(Graphic&, const DrawContext&, int)>& visit) {
+    int depth = 0;
+    walk(root, worldToScreen, false, Rect{}, depth, visit);
+}
+
+std::optional<glm::vec2> screenToLocal(const glm::mat4& localToScreen, glm::vec2 s) {
+    if (std::fabs(glm::determinant(localToScreen)) < 1e-12f) return std::nullopt;
+    const glm::mat4 inv = glm::inverse(localToScreen);
+    glm::vec4 a = inv * glm::vec4(s, 0.0f, 1.0f);
+    glm::vec4 b = inv * glm::vec4(s, 1.0f, 1.0f);
+    if (std::fabs(a.w) < 1e-12f || std::fabs(b.w) < 1e-12f) return std::nullopt;
+    a /= a.w;
+    b /= b.w;
+    const float dz = b.z - a.z;
+    if (std::fabs(dz) < 1e-9f) return std::nullopt;  // the plane is seen edge-on
+    const float t = -a.z / dz;
+    return glm::vec2(a + (b - a) * t);
+}
+
+void Canvas::cameraProjection(CameraProjection p) { projection() = std::move(p); }
+
+void Canvas::scaleFactor(float f) { scaleFactor_ = (f > 0.0f && std::isfinite(f)) ? f : 1.0f; }
+
+std::optional<glm::mat4> Canvas::canvasToScreen() const {
+    if (renderMode_ != RenderMode::WorldSpace) return glm::mat4(1.0f);
+    GameObject* cam = worldCamera_.get();
+    if (!cam || !projection()) return std::nullopt;
+    const std::optional<glm::mat4> viewProj = projection()(*cam);
+    if (!viewProj) return std::nullopt;
+    // Clip space -1..1 to pixels; depth kept for the ray.
+    glm::mat4 viewport(1.0f);
+    viewport[0][0] = screenSize_.x * 0.5f;
+    viewport[1][1] = screenSize_.y * 0.5f;
+    viewport[3][0] = screenSize_.x * 0.5f;
+    viewport[3][1] = screenSize_.y * 0.5f;
+    return viewport * *viewProj;
+}
+
+void Canvas::layout(glm::vec2 screen) {
+    screenSize_ = screen;
+    GameObject& obj = gameObject();
+    if (renderMode_ != RenderMode::WorldSpace && !obj.parent()) {
+        if (const CanvasScaler* scaler = obj.get<CanvasScaler>()) scaleFactor(scaler->factorFor(screen));
+        RectTransform& rt = obj.addIfMissing<RectTransform>();
+        rt.anchorMin({0, 0});
+        rt.anchorMax({0, 0});
+        rt.pivot({0.5f, 0.5f});
+        rt.sizeDelta(screen / scaleFactor_);
+        obj.transform().setLocal(glm::vec3(screen * 0.5f, 0.0f), glm::quat(1, 0, 0, 0),
+                                 glm::vec3(scaleFactor_, scaleFactor_, 1.0f));
+    }
+    applyLayoutTree(obj);
+}
+
+void Canvas::raycast(glm::vec2 screen, std::vector<RaycastResult>& out) const {
+    const std::optional<glm::mat4> toScreen = canvasToScreen();
+    if (!toScreen) return;
+    const std::size_t first = out.size();
+    walkGraphics(gameObject(), *toScreen, [&](Graphic& g, const DrawContext& ctx, int depth) {
+        if (!g.raycastTarget()) return;
+        if (ctx.clipped && !ctx.clip.contains(screen)) return;
+        const std::optional<glm::vec2> local = screenToLocal(ctx.localToScreen, screen);
+        if (local && g.hitLocal(*local)) out.push_back({Ref<GameObject>(g.gameObject()), &g, sortingOrder_, depth, screen});
+    });
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());  // topmost first
+}
+
+void Canvas::draw(DrawList& out) const {
+    const std::optional<glm::mat4> toScreen = canvasToScreen();
+    if (!toScreen) return;
+    walkGraphics(gameObject(), *toScreen, [&](Graphic& g, const DrawContext& ctx, int) {
+        DrawContext c = ctx;
+        c.out = &out;
+        g.draw(c);
+    });
+}
+
+std::vector<Canvas*> Canvas::rootCanvases() {
+    std::vector<Canvas*> out;
+    World* world = World::currentOrNull();
+    if (!world) return out;
+    for (GameObject* o : world->allObjects(false)) {
+        Canvas* c = o->get<Canvas>();
+        if (c && (!o->parent() || !o->parent()->getInParent<Canvas>())) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return out;
+}
+
+void Canvas::serialize(FieldArchive& ar) {
+    ar("renderMode", renderMode_)("sortingOrder", sortingOrder_)("worldCamera", worldCamera_)(
+        "scaleFactor", scaleFactor_);
+}
+
+float CanvasScaler::factorFor(glm::vec2 screen) const {
+    if (uiScaleMode == ScaleMode::ScaleWithScreenSize)
+        return scaleWithScreen(screen, referenceResolution, matchWidthOrHeight);
+    return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+}
+
+void CanvasScaler::serialize(FieldArchive& ar) {
+    ar("uiScaleMode", uiScaleMode)("scaleFactor", scaleFactor)("referenceResolution", referenceResolution)(
+        "matchWidthOrHeight", matchWidthOrHeight);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,172 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+namespace {
+
+std::vector<Ref<EventSystem>>& enabledSystems() {
+    static std::vector<Ref<EventSystem>> list;
+    return list;
+}
+
+// The first object from `obj` upward with a live component of handler type H.
+template <typename H>
+GameObject* handlerObject(GameObject* obj) {
+    for (GameObject* o = obj; o; o = o->parent())
+        for (Component* c : o->components())
+            if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) return o;
+    return nullptr;
+}
+
+template <typename H, typename F>
+void send(GameObject* obj, F&& call) {
+    if (!obj) return;
+    for (Component* c : obj->components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (H* h = dynamic_cast<H*>(c)) call(*h);
+    }
+}
+
+GameObject* topHit(glm::vec2 screen) {
+    std::vector<RaycastResult> hits;
+    EventSystem::raycastAll(screen, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    auto& list = enabledSystems();
+    std::erase_if(list, [](const Ref<EventSystem>& r) { return !r; });
+    return list.empty() ? nullptr : list.back().get();
+}
+
+void EventSystem::onEnabled() {
+    auto& list = enabledSystems();
+    std::erase_if(list, [this](const Ref<EventSystem>& r) { return !r || r.get() == this; });
+    list.emplace_back(this);
+}
+
+void EventSystem::onDisabled() {
+    cancelAll();
+    std::erase_if(enabledSystems(), [this](const Ref<EventSystem>& r) { return !r || r.get() == this; });
+}
+
+void EventSystem::raycastAll(glm::vec2 screen, std::vector<RaycastResult>& out) {
+    out.clear();
+    const std::vector<Canvas*> canvases = Canvas::rootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) (*it)->raycast(screen, out);
+}
+
+bool EventSystem::isPointerOverGameObject() const {
+    std::vector<RaycastResult> hits;
+    raycastAll(Input::pointerPosition(), hits);
+    return !hits.empty();
+}
+
+EventSystem::Pointer* EventSystem::find(int32_t id) {
+    for (Pointer& p : pointers_)
+        if (p.data.pointerId == id) return &p;
+    return nullptr;
+}
+
+void EventSystem::process() {
+    if (!isActiveAndEnabled()) return;
+    for (Pointer& p : pointers_) p.seen = false;
+    for (const Touch& t : Input::touches()) {
+        Pointer* p = find(t.fingerId);
+        if (t.phase == TouchPhase::Began || !p) {
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+            if (p) release(*p, true);
+            pointers_.push_back({});
+            p = &pointers_.back();
+            p->data.pointerId = t.fingerId;
+            p->data.position = t.position;
+            press(*p);
+        }
+        p->seen = true;
+        p->data.delta = t.position - p->data.position;
+        p->data.position = t.position;
+        move(*p);
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+            release(*p, t.phase == TouchPhase::Canceled);
+    }
+    // Touches gone without a lift (input reset): end them quietly.
+    for (Pointer& p : pointers_)
+        if (!p.seen && p.data.pointerId >= 0) release(p, true);
+    std::erase_if(pointers_, [](const Pointer& p) { return p.data.pointerId < 0; });
+}
+
+void EventSystem::press(Pointer& p) {
+    PointerEventData& e = p.data;
+    e.pressPosition = e.position;
+    e.delta = glm::vec2(0.0f);
+    GameObject* hit = topHit(e.position);
+    e.pointerEnter.reset(hit);
+    GameObject* down = handlerObject<PointerDownHandler>(hit);
+    send<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.onPointerDown(e); });
+    GameObject* click = handlerObject<PointerClickHandler>(hit);
+    e.pointerPress.reset(down ? down : click);
+    p.clickHandler.reset(click);
+    e.eligibleForClick = true;
+    e.clickCount = 1;
+    GameObject* drag = handlerObject<DragHandler>(hit);
+    if (!drag) drag = handlerObject<BeginDragHandler>(hit);
+    p.dragHandler.reset(drag);
+    e.pointerDrag.reset(drag);
+    send<InitializePotentialDragHandler>(drag, [&](InitializePotentialDragHandler& h) {
+        h.onInitializePotentialDrag(e);
+    });
+    selected_.reset(click ? click : down);
+}
+
+void EventSystem::move(Pointer& p) {
+    PointerEventData& e = p.data;
+    GameObject* drag = p.dragHandler.get();
+    if (!drag) return;
+    if (!e.dragging && glm::distance(e.position, e.pressPosition) >= static_cast<float>(pixelDragThreshold)) {
+        e.dragging = true;
+        send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.onBeginDrag(e); });
+        // Dragging something else than what was pressed ends the press without a click.
+        if (GameObject* pressed = e.pointerPress.get(); pressed && pressed != drag) {
+            send<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(e); });
+            e.pointerPress.reset();
+        }
+        e.eligibleForClick = false;
+    }
+    if (e.dragging && e.delta != glm::vec2(0.0f))
+        send<DragHandler>(drag, [&](DragHandler& h) { h.onDrag(e); });
+}
+
+void EventSystem::release(Pointer& p, bool cancelled) {
+    PointerEventData& e = p.data;
+    GameObject* pressed = e.pointerPress.get();
+    send<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(e); });
+    if (!cancelled && e.eligibleForClick) {
+        GameObject* under = handlerObject<PointerClickHandler>(topHit(e.position));
+        if (under && under == p.clickHandler.get())
+            send<PointerClickHandler>(under, [&](PointerClickHandler& h) { h.onPointerClick(e); });
+    }
+    if (e.dragging)
+        send<EndDragHandler>(p.dragHandler.get(), [&](EndDragHandler& h) { h.onEndDrag(e); });
+    e.dragging = false;
+    e.pointerPress.reset();
+    e.pointerDrag.reset();
+    e.pointerId = -1;  // removed after the loop
+}
+
+void EventSystem::cancelAll() {
+    for (Pointer& p : pointers_)
+        if (p.data.pointerId >= 0) release(p, true);
+    pointers_.clear();
+}
+
+}  // namespace engine::ui

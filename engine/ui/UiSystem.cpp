@@ -1,0 +1,73 @@
+#include "engine/ui/UiSystem.h"
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+
+void registerComponents(ComponentRegistry& r) {
+    r.add<RectTransform>("RectTransform");
+    r.add<Canvas>("Canvas");
+    r.add<CanvasScaler>("CanvasScaler");
+    r.add<Image>("Image");
+    r.add<RawImage>("RawImage");
+    r.add<Text>("Text");
+    r.add<Button>("Button");
+    r.add<Toggle>("Toggle");
+    r.add<Slider>("Slider");
+    r.add<ScrollRect>("ScrollRect");
+    r.add<Mask>("Mask");
+    r.add<EventSystem>("EventSystem");
+}
+
+UiSystem::UiSystem(World& world) : UiSystem(world, Options{}) {}
+
+UiSystem::UiSystem(World& world, Options options) : world_(&world), options_(options) {
+    registerComponents(world.components());
+    FrameLoop& loop = world.loop();
+    tokens_.push_back(loop.addSystem(Stage::Input, [this] { pollEvents(); }));
+    tokens_.push_back(loop.addSystem(Stage::Pointer, [this] { pointerStage(); }, -1000));
+    tokens_.push_back(loop.addSystem(Stage::Render, [this] { renderStage(); }, 1000));
+}
+
+UiSystem::~UiSystem() {
+    for (FrameLoop::Token t : tokens_) world_->loop().removeSystem(t);
+}
+
+void UiSystem::pollEvents() {
+    if (!options_.pollEvents || SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) world_->application().quit();
+        Input::handleEvent(e);
+    }
+}
+
+void UiSystem::pointerStage() {
+    Input::update(static_cast<double>(world_->time().unscaledTime()));
+    const glm::vec2 screen(static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight()));
+    for (Canvas* c : Canvas::rootCanvases()) c->layout(screen);
+    if (EventSystem* es = EventSystem::current()) es->process();
+    const float dt = world_->time().unscaledDeltaTime();
+    for (GameObject* o : world_->allObjects(false))
+        for (ScrollRect* s : o->getAll<ScrollRect>()) s->step(dt);
+}
+
+void UiSystem::renderStage() {
+    list_.clear();
+    for (Canvas* c : Canvas::rootCanvases()) c->draw(list_);
+    if (draw_) draw_(list_);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,58 @@
+#pragma once
+// Plugs input and the UI into a World's frame loop, for as long as it lives:
+//   Input stage    SDL events polled (when asked) and fed to engine/input;
+//                  a window close asks the application to quit.
+//   Pointer stage  engine/input's touches for this frame (on the unscaled
+//                  clock), canvases laid out for the screen, the current
+//                  event system's pointer events, then every scroll view's
+//                  inertia and elasticity. All before the per-frame hooks.
+//   Render stage   every canvas drawn in order into one list, handed to
+//                  the draw hook (the renderer's UI pass); last in the stage.
+// It also registers the UI component types with the World's registry.
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/FrameLoop.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+class World;
+class ComponentRegistry;
+}  // namespace engine
+
+namespace engine::ui {
+
+void registerComponents(ComponentRegistry& registry);
+
+class UiSystem {
+public:
+    struct Options {
+        bool pollEvents = true;  // poll SDL's event queue (when SDL's event system is up)
+    };
+    using DrawHook = std::function<void(const DrawList&)>;
+
+    explicit UiSystem(World& world);
+    UiSystem(World& world, Options options);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    void drawHook(DrawHook hook) { draw_ = std::move(hook); }
+    // The last frame's quads (also when no hook is set).
+    const DrawList& lastDrawList() const { return list_; }
+
+    // The stage work, callable on its own (tests).
+    void pollEvents();
+    void pointerStage();
+    void renderStage();
+
+private:
+    World* world_;
+    Options options_;
+    DrawHook draw_;
+    DrawList list_;
+    std::vector<FrameLoop::Token> tokens_;
+};
+
+}  // namespace engine::ui
