@@ -30,7 +30,8 @@ public:
 
     // --- creation, copies and destruction (in the current World) ---
     // A new object at the active scene's root (or under `parent`, local
-    // identity pose) with the identity transform.
+    // identity pose) with the identity transform. Under a template's object
+    // the new object is part of that template.
     static GameObject& create(std::string name, GameObject* parent = nullptr);
     // A deep copy of `original` and its subtree, with components and field
     // values; references inside the copy point into the copy. Named

@@ -63,7 +63,8 @@ GameObject& World::create(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(std::move(name));
     obj->world_ = this;
     GameObject& ref = *obj;
-    if (parent && !parent->prototype_ && parent->world_ == this && !parent->destroying_) {
+    if (parent && parent->world_ == this && !parent->destroying_) {
+        obj->prototype_ = parent->prototype_;  // a child of a template node belongs to the template
         obj->parent_ = parent;
         parent->children_.push_back(std::move(obj));
     } else {
@@ -181,10 +182,11 @@ void World::destroyImmediate(Component* c) {
 }
 
 void World::collectTree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly) {
-    if (root.destroying_ && activeOnly) return;
-    if (activeOnly && !root.activeSelf_) return;
+    // With activeOnly, branches switched off below the root are skipped (the
+    // root itself is taken: it is the one being switched).
     out.push_back(&root);
-    for (auto& c : root.children_) collectTree(*c, out, activeOnly);
+    for (auto& c : root.children_)
+        if (!activeOnly || (c->activeSelf_ && !c->destroying_)) collectTree(*c, out, activeOnly);
 }
 
 void World::destroyNow(GameObject& obj) {
