@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box given by its centre and half-extents.
+// Stand-in for engine/scene's Bounds (centre and size) until that module lands.
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -8,26 +8,15 @@ namespace engine {
 
 struct Bounds {
     glm::vec3 center{0.0f};
-    glm::vec3 extents{0.0f};
+    glm::vec3 size{0.0f};
 
-    static Bounds fromMinMax(const glm::vec3& min, const glm::vec3& max);
-
-    glm::vec3 min() const { return center - extents; }
-    glm::vec3 max() const { return center + extents; }
-    glm::vec3 size() const { return extents * 2.0f; }
-    void size(const glm::vec3& s) { extents = s * 0.5f; }
-
-    // Grows the box so it also holds the point or the other box.
-    void encapsulate(const glm::vec3& point);
+    glm::vec3 extents() const { return size * 0.5f; }
+    glm::vec3 min() const { return center - extents(); }
+    glm::vec3 max() const { return center + extents(); }
+    bool contains(const glm::vec3& p) const;
+    void encapsulate(const glm::vec3& p);
     void encapsulate(const Bounds& other);
-    // Adds `amount` to every half-extent.
-    void expand(float amount) { extents += glm::vec3(amount); }
-    bool contains(const glm::vec3& point) const;
-    bool intersects(const Bounds& other) const;
-
-    // The box around the eight transformed corners.
-    Bounds transformed(const glm::mat4& m) const;
-
+    static Bounds fromMinMax(const glm::vec3& lo, const glm::vec3& hi);
     bool operator==(const Bounds&) const = default;
 };
 

@@ -91,7 +91,7 @@ void GlBackend::beginFrame(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 GlBackend::GpuMesh& GlBackend::mesh(const Mesh& m) {
@@ -139,8 +139,8 @@ GlBackend::GpuTarget& GlBackend::target(const RenderTexture& rt) {
     if (rt.depthBits() > 0) {
         g.depth = gl::makeRenderbuffer();
         glBindRenderbuffer(GL_RENDERBUFFER, g.depth.id());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, rt.width(), rt.height());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.depth.id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, rt.width(), rt.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g.depth.id());
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         log::error("render: render texture '" + rt.name + "' is not a complete framebuffer");
@@ -202,8 +202,8 @@ void GlBackend::drawView(const ViewSetup& view, const Lighting& lighting, std::s
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     switch (view.clearFlags) {
     case ClearFlags::Skybox:
-    case ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-    case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+    case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
     case ClearFlags::Nothing: break;
     }
     glEnable(GL_DEPTH_TEST);
@@ -229,10 +229,10 @@ void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const 
         currentMaterial_ = 0;
         ++stats_.programSwitches;
         prog.set(gl::Uniform::ViewProj, viewProj);
-        prog.set(gl::Uniform::SunDir, glm::vec4(lighting.sunDirection, 0));
+        prog.set(gl::Uniform::SunDir, lighting.sunDirection);
         prog.set(gl::Uniform::SunColor, lighting.hasSun ? lighting.sunColor : Color(0, 0, 0, 1));
         prog.set(gl::Uniform::Ambient, lighting.ambient);
-        prog.set(gl::Uniform::CameraPos, glm::vec4(view.cameraPosition, 1));
+        prog.set(gl::Uniform::CameraPos, view.cameraPosition);
     }
     if (mat.id() != currentMaterial_) {
         currentMaterial_ = mat.id();
@@ -278,9 +278,14 @@ void GlBackend::drawShadowPass(const DrawItem& item, const glm::mat4& viewProj, 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // Each shadow pixel is blended once, however many faces flatten onto it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     const SubMesh sm = item.mesh->subMesh(item.subMesh);
     glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
+    glDisable(GL_STENCIL_TEST);
     ++stats_.drawCalls;
     // The next item sets its program and material state again.
     currentProgram_ = 0;

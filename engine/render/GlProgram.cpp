@@ -184,6 +184,9 @@ void Program::set(Uniform u, const glm::mat4& m) const {
 void Program::set(Uniform u, const glm::mat3& m) const {
     if (GLint l = location(u); l >= 0) glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(m));
 }
+void Program::set(Uniform u, const glm::vec3& v) const {
+    if (GLint l = location(u); l >= 0) glUniform3fv(l, 1, glm::value_ptr(v));
+}
 void Program::set(Uniform u, const glm::vec4& v) const {
     if (GLint l = location(u); l >= 0) glUniform4fv(l, 1, glm::value_ptr(v));
 }

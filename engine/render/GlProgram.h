@@ -12,6 +12,7 @@
 
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/render/GlObjects.h"
@@ -39,6 +40,7 @@ public:
 
     void set(Uniform u, const glm::mat4& m) const;
     void set(Uniform u, const glm::mat3& m) const;
+    void set(Uniform u, const glm::vec3& v) const;
     void set(Uniform u, const glm::vec4& v) const;
     void set(Uniform u, float f) const;
     void set(Uniform u, int i) const;

@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/render/BoundsMath.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 
@@ -29,7 +29,7 @@ TEST_P(PrimitiveTest, WellFormedOutwardFacingAndSized) {
     EXPECT_EQ(mesh->normals.size(), mesh->positions.size());
     EXPECT_EQ(mesh->uvs.size(), mesh->positions.size());
     EXPECT_EQ(mesh->indices.size() % 3, 0u);
-    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(mesh->bounds.size()[axis], c.size[axis], 1e-4f) << c.name;
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(mesh->bounds.size[axis], c.size[axis], 1e-4f) << c.name;
     int checked = 0;
     for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
         const auto& P = mesh->positions;
@@ -73,11 +73,9 @@ TEST(Mesh, CopyGetsItsOwnIdentityAndBoundsAreWritable) {
     EXPECT_NE(copy.id(), box->id());
     EXPECT_EQ(copy.positions, box->positions);
     // Widening a copy's bounds leaves the original alone (the target mesh widening).
-    glm::vec3 size = copy.bounds.size();
-    size.x = 100;
-    copy.bounds.size(size);
-    EXPECT_FLOAT_EQ(copy.bounds.size().x, 100.0f);
-    EXPECT_FLOAT_EQ(box->bounds.size().x, 1.0f);
+    copy.bounds.size.x = 100;
+    EXPECT_FLOAT_EQ(copy.bounds.size.x, 100.0f);
+    EXPECT_FLOAT_EQ(box->bounds.size.x, 1.0f);
     EXPECT_EQ(copy.bounds.center, box->bounds.center);
 }
 
@@ -108,7 +106,7 @@ TEST(Mesh, RecalculateNormalsPointsToTheClockwiseFront) {
 }
 
 TEST(Bounds, EncapsulateAndTransform) {
-    Bounds b{{0, 0, 0}, {1, 1, 1}};
+    Bounds b{{0, 0, 0}, {2, 2, 2}};
     b.encapsulate(glm::vec3(3, 0, 0));
     EXPECT_EQ(b.min(), glm::vec3(-1, -1, -1));
     EXPECT_EQ(b.max(), glm::vec3(3, 1, 1));
@@ -116,11 +114,11 @@ TEST(Bounds, EncapsulateAndTransform) {
     m[0] = {0, 1, 0, 0};  // x -> y
     m[1] = {-1, 0, 0, 0}; // y -> -x
     m[3] = {10, 0, 0, 1};
-    const Bounds t = Bounds{{1, 0, 0}, {2, 1, 1}}.transformed(m);
+    const Bounds t = transformBounds(Bounds{{1, 0, 0}, {4, 2, 2}}, m);
     EXPECT_EQ(t.center, glm::vec3(10, 1, 0));
-    EXPECT_EQ(t.extents, glm::vec3(1, 2, 1));
+    EXPECT_EQ(t.size, glm::vec3(2, 4, 2));
     EXPECT_TRUE(t.contains({10, 2.5f, 0}));
-    EXPECT_FALSE(t.intersects(Bounds{{0, 0, 0}, {1, 1, 1}}));
+    EXPECT_FALSE(boundsIntersect(t, Bounds{{0, 0, 0}, {2, 2, 2}}));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// What the executable opens: a window with the OpenGL backend, or (headless)
+// no window and the null backend with a virtual screen of the asked size.
+//
+//   engine::DisplayOptions o;                // from --headless, --width, --vsync, ...
+//   auto display = engine::Display::open(o, &error);
+//   if (!display) { print error; exit 1; }
+//   engine::Renderer renderer(world, *display);  // plugs into the frame loop's render stage
+//
+// The display keeps Screen's size current and applies QualitySettings'
+// vSyncCount when it changes.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+struct DisplayOptions {
+    bool headless = false;
+    WindowOptions window;
+};
+
+class Display {
+public:
+    static std::unique_ptr<Display> open(const DisplayOptions& options, std::string* error = nullptr);
+    // A headless display (null backend) of the given virtual size.
+    static std::unique_ptr<Display> headless(int width, int height);
+    ~Display();
+
+    bool isHeadless() const { return window_ == nullptr; }
+    Window* window() const { return window_.get(); }
+    RenderBackend& backend() const { return *backend_; }
+    int width() const;
+    int height() const;
+
+    // Polls window events (nothing headless); false once the window is closed.
+    bool pollEvents();
+    // Ends the frame on screen: swaps (nothing headless) and applies vsync changes.
+    void present();
+    // Writes the screen as it is now to a PNG; false (logged) headless or on failure.
+    bool screenshot(const std::string& path);
+
+private:
+    Display() = default;
+    void syncScreen();
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<RenderBackend> backend_;
+    int virtualWidth_ = 0;
+    int virtualHeight_ = 0;
+};
+
+}  // namespace engine
