@@ -8,11 +8,13 @@
 #include <span>
 #include <string>
 
+#include "engine/scene/Asset.h"
+
 struct Mix_Chunk;
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public Asset {
 public:
     // Nullptr, with a logged error, when the bytes are not a sound we can read.
     static std::shared_ptr<AudioClip> loadFile(const std::string& path);
@@ -24,7 +26,7 @@ public:
         friend class AudioClip;
     };
     AudioClip(Key, std::string name, Mix_Chunk* chunk, float length);
-    ~AudioClip();
+    ~AudioClip() override;
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
