@@ -1,9 +1,9 @@
 #pragma once
-// Bounds helpers the renderer needs on top of the scene's Bounds.
+// Bounds helpers the renderer needs on top of engine/scene's Bounds.
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/scene/Math.h"
 
 namespace engine {
 

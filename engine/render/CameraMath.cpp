@@ -6,6 +6,31 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+namespace engine {
+
+Frustum Frustum::fromMatrix(const glm::mat4& m) {
+    Frustum f;
+    const glm::vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]}, row1{m[0][1], m[1][1], m[2][1], m[3][1]},
+        row2{m[0][2], m[1][2], m[2][2], m[3][2]}, row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    f.planes[0] = row3 + row0;
+    f.planes[1] = row3 - row0;
+    f.planes[2] = row3 + row1;
+    f.planes[3] = row3 - row1;
+    f.planes[4] = row3 + row2;
+    f.planes[5] = row3 - row2;
+    return f;
+}
+
+bool Frustum::intersects(const glm::vec3& c, const glm::vec3& e) const {
+    for (const glm::vec4& p : planes) {
+        const float r = e.x * std::abs(p.x) + e.y * std::abs(p.y) + e.z * std::abs(p.z);
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r) return false;
+    }
+    return true;
+}
+
+}  // namespace engine
+
 namespace engine::cameramath {
 
 namespace {

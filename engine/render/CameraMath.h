@@ -29,6 +29,14 @@ struct PixelRect {
     float x = 0, y = 0, width = 1, height = 1;
 };
 
+// The six planes of a view-projection matrix, for culling by bounds.
+struct Frustum {
+    glm::vec4 planes[6];  // (normal, distance), normals pointing inwards
+    static Frustum fromMatrix(const glm::mat4& viewProjection);
+    // False only when the box lies wholly outside one plane.
+    bool intersects(const glm::vec3& center, const glm::vec3& extents) const;
+};
+
 namespace cameramath {
 
 // Left-handed projection into OpenGL clip space (depth -1..1).

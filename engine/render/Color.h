@@ -1,12 +1,9 @@
 #pragma once
-// Colours are linear RGBA floats in 0..1, kept in a glm vector so they mix
-// and interpolate like any other vector.
+// Named colours. `Color` itself (RGBA floats in 0..1) comes from engine/scene.
 
-#include <glm/vec4.hpp>
+#include "engine/scene/Math.h"
 
 namespace engine {
-
-using Color = glm::vec4;
 
 namespace colors {
 inline constexpr Color white{1, 1, 1, 1};

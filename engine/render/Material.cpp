@@ -25,7 +25,7 @@ Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)),
 Material::Material(std::string_view shaderName) : Material(Shader::find(shaderName)) {}
 
 Material::Material(const Material& o)
-    : name(o.name), shader_(o.shader_), queue_(o.queue_), floats_(o.floats_), vectors_(o.vectors_),
+    : Asset(o), name(o.name), shader_(o.shader_), queue_(o.queue_), floats_(o.floats_), vectors_(o.vectors_),
       textures_(o.textures_), keywords_(o.keywords_), id_(nextMaterialId()) {}
 
 void Material::shader(std::shared_ptr<Shader> s) {

@@ -21,10 +21,11 @@
 #include "engine/render/Color.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Asset.h"
 
 namespace engine {
 
-class Material {
+class Material : public Asset {
 public:
     explicit Material(std::shared_ptr<Shader> shader);
     // A material from a shader name (see Shader::find).

@@ -17,11 +17,12 @@ std::uint64_t nextMeshId() {
 Mesh::Mesh() : id_(nextMeshId()) {}
 
 Mesh::Mesh(const Mesh& o)
-    : name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors),
+    : Asset(o), name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors),
       indices(o.indices), submeshes(o.submeshes), bounds(o.bounds), id_(nextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
     if (this == &o) return *this;
+    Asset::operator=(o);
     name = o.name;
     positions = o.positions;
     normals = o.normals;

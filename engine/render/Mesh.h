@@ -13,7 +13,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/Math.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ struct SubMesh {
     MeshTopology topology = MeshTopology::Triangles;
 };
 
-class Mesh {
+class Mesh : public Asset {
 public:
     Mesh();
     Mesh(const Mesh& other);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Asset.h"
+
 namespace engine {
 
 // Our own programs (see GlPrograms.cpp for their GLSL).
@@ -34,7 +36,7 @@ inline constexpr int Transparent = 3000;
 inline constexpr int Overlay = 4000;
 }  // namespace renderqueue
 
-class Shader {
+class Shader : public Asset {
 public:
     // The shader for a name (created on first use); nullptr for an empty name.
     static std::shared_ptr<Shader> find(std::string_view name);

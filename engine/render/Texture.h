@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Asset.h"
+
 namespace engine {
 
 enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
 enum class WrapMode : std::uint8_t { Repeat, Clamp };
 enum class TextureFormat : std::uint8_t { RGBA8, RGBAHalf };
 
-class Texture {
+class Texture : public Asset {
 public:
     Texture(int width, int height);
     virtual ~Texture() = default;
