@@ -116,7 +116,7 @@ TEST_F(UiTest, CanvasFillsTheScreenAndChildrenFollowTheirAnchors) {
     frames(1);
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
     EXPECT_EQ(rt.rect().size, glm::vec2(500, 350));
-    EXPECT_EQ(corner.gameObject().transform().position(), glm::vec3(980, 680, 0));
+    EXPECT_EQ(corner.gameObject().transform().position(), glm::vec3(980, 660, 0));  // top edge 20 below
 }
 
 TEST_F(UiTest, ClicksReachTheTopmostRaycastTarget) {
@@ -126,7 +126,7 @@ TEST_F(UiTest, ClicksReachTheTopmostRaycastTarget) {
     GameObject& label = rect("label", *canvasObj, {0, 0}, {400, 400}).gameObject();
     label.add<Text>().raycastTarget(false);  // a label above everything must not catch touches
 
-    tap({350, 300});  // only under "under"
+    tap({320, 300});  // only under "under"
     tap({420, 300});  // both: the later sibling is on top
     EXPECT_EQ(under, 1);
     EXPECT_EQ(over, 1);
@@ -183,9 +183,10 @@ TEST_F(UiTest, RaycastGivesTagsInDrawOrderAcrossCanvasesAndMasks) {
     a.add<Mask>();
     rectOf(a)->sizeDelta({150, 300});
     rectOf(a)->anchoredPosition({-75, 0});
+    rectOf(b)->anchoredPosition({60, 0});  // b now reaches past a's right edge
     frames(1);
     EXPECT_EQ(hitsAt({360, 300}), (std::vector<std::string>{"b:Shop", "a:Finish"}));
-    EXPECT_EQ(hitsAt({430, 300}), (std::vector<std::string>{"p:"}));  // b is there but masked
+    EXPECT_EQ(hitsAt({420, 300}), (std::vector<std::string>{"p:"}));  // b is there but masked
 }
 
 TEST_F(UiTest, PolygonHitAreaAndRotatedWidgets) {
@@ -266,9 +267,9 @@ TEST_F(UiTest, ScrollViewDragsFlingsAndSettles) {
         frames(1);
     }
     EXPECT_NEAR(content.anchoredPosition().y, 200.0f, 1.0f);
-    Input::injectTouchMove(1, {400, 260});  // a quick flick before lifting
+    Input::injectTouchMove(1, {400, 460});  // a quick flick before lifting
     frames(1);
-    Input::injectTouchUp(1, {400, 300});
+    Input::injectTouchUp(1, {400, 500});
     frames(1);
     const float released = content.anchoredPosition().y;
     EXPECT_GT(scroll.velocity().y, 100.0f);
@@ -280,7 +281,7 @@ TEST_F(UiTest, ScrollViewDragsFlingsAndSettles) {
     frames(600);
     EXPECT_EQ(scroll.velocity(), glm::vec2(0, 0));
     const float y = content.anchoredPosition().y;
-    EXPECT_GE(y, 0.0f);
+    EXPECT_GE(y, 300.0f);
     EXPECT_LE(y, 700.5f);
 
     // Set beyond the end by code: taken as given, then eased back into range.
