@@ -6,6 +6,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -17,11 +18,6 @@
 namespace engine::ui {
 
 namespace {
-
-Canvas::CameraProjection& projection() {
-    static Canvas::CameraProjection p;
-    return p;
-}
 
 void applyLayoutTree(GameObject& obj) {
     if (RectTransform* rt = rectOf(obj)) rt->applyLayout();
@@ -83,27 +79,24 @@ std::optional<glm::vec2> screenToLocal(const glm::mat4& localToScreen, glm::vec2
     return glm::vec2(a + (b - a) * t);
 }
 
-void Canvas::cameraProjection(CameraProjection p) { projection() = std::move(p); }
-
 void Canvas::scaleFactor(float f) { scaleFactor_ = (f > 0.0f && std::isfinite(f)) ? f : 1.0f; }
 
 std::optional<glm::mat4> Canvas::canvasToScreen() const {
     if (renderMode_ != RenderMode::WorldSpace) return glm::mat4(1.0f);
-    GameObject* cam = worldCamera_.get();
-    if (!cam || !projection()) return std::nullopt;
-    const std::optional<glm::mat4> viewProj = projection()(*cam);
-    if (!viewProj) return std::nullopt;
-    // Clip space -1..1 to pixels; depth kept for the ray.
+    GameObject* obj = worldCamera_.get();
+    const Camera* cam = obj ? obj->get<Camera>() : nullptr;
+    if (!cam) return std::nullopt;
+    // Clip space -1..1 to the camera's pixel rectangle; depth kept for the ray.
+    const PixelRect r = cam->pixelRect();
     glm::mat4 viewport(1.0f);
-    viewport[0][0] = screenSize_.x * 0.5f;
-    viewport[1][1] = screenSize_.y * 0.5f;
-    viewport[3][0] = screenSize_.x * 0.5f;
-    viewport[3][1] = screenSize_.y * 0.5f;
-    return viewport * *viewProj;
+    viewport[0][0] = r.width * 0.5f;
+    viewport[1][1] = r.height * 0.5f;
+    viewport[3][0] = r.x + r.width * 0.5f;
+    viewport[3][1] = r.y + r.height * 0.5f;
+    return viewport * cam->projectionMatrix() * cam->worldToCameraMatrix();
 }
 
 void Canvas::layout(glm::vec2 screen) {
-    screenSize_ = screen;
     GameObject& obj = gameObject();
     if (renderMode_ != RenderMode::WorldSpace && !obj.parent()) {
         if (const CanvasScaler* scaler = obj.get<CanvasScaler>()) scaleFactor(scaler->factorFor(screen));

@@ -1,10 +1,12 @@
 #pragma once
 // A canvas: the root of a UI tree. A screen-space canvas lays its tree out
 // in screen pixels (origin bottom-left): its rectangle is the screen divided
-// by the scale factor, centred, and scaled back up by it. A world-space
-// canvas keeps its own transform and rectangle and is seen through a camera
-// (see cameraProjection). The canvas scaler beside it, when there is one,
-// sets the scale factor.
+// by the scale factor, centred, and scaled back up by it. A screen-space
+// canvas with a camera is laid out and drawn the same way (over the scene).
+// A world-space canvas keeps its own transform and rectangle and is seen
+// through its camera (an object with engine/render's Camera); without one it
+// neither draws nor catches the pointer. The canvas scaler beside it, when
+// there is one, sets the scale factor.
 //
 // Canvases draw by ascending sorting order, equal ones in hierarchy order;
 // what draws last is on top and is hit first.
@@ -59,12 +61,6 @@ public:
     // The tree's quads in draw order.
     void draw(DrawList& out) const;
 
-    // How the renderer's camera on an object projects world space to
-    // clip space (view-projection). Set by the render module; without it
-    // world-space canvases neither draw nor catch the pointer.
-    using CameraProjection = std::function<std::optional<glm::mat4>(GameObject& camera)>;
-    static void cameraProjection(CameraProjection p);
-
     // Every root canvas of the open scenes in draw order.
     static std::vector<Canvas*> rootCanvases();
 
@@ -75,7 +71,6 @@ private:
     int sortingOrder_ = 0;
     Ref<GameObject> worldCamera_;
     float scaleFactor_ = 1.0f;
-    glm::vec2 screenSize_{0.0f};
 };
 
 // Scales a screen-space canvas: a constant factor, or with the screen

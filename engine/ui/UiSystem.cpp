@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -38,11 +40,29 @@ UiSystem::UiSystem(World& world, Options options) : world_(&world), options_(opt
     FrameLoop& loop = world.loop();
     tokens_.push_back(loop.addSystem(Stage::Input, [this] { pollEvents(); }));
     tokens_.push_back(loop.addSystem(Stage::Pointer, [this] { pointerStage(); }, -1000));
-    tokens_.push_back(loop.addSystem(Stage::Render, [this] { renderStage(); }, 1000));
+    tokens_.push_back(loop.addSystem(Stage::Render, [this] {
+        if (!pipeline_) renderStage();
+    }, 1000));
+    if (RenderPipeline* p = RenderPipeline::current()) attach(*p);
 }
 
 UiSystem::~UiSystem() {
+    detach();
     for (FrameLoop::Token t : tokens_) world_->loop().removeSystem(t);
+}
+
+void UiSystem::attach(RenderPipeline& pipeline) {
+    detach();
+    pipeline_ = &pipeline;
+    overlayToken_ = pipeline.overlays.add([this](std::vector<UiQuad>& quads) {
+        renderStage();
+        toScreenQuads(list_, quads);
+    });
+}
+
+void UiSystem::detach() {
+    if (pipeline_) pipeline_->overlays.remove(overlayToken_);
+    pipeline_ = nullptr;
 }
 
 void UiSystem::pollEvents() {
@@ -55,6 +75,11 @@ void UiSystem::pollEvents() {
 }
 
 void UiSystem::pointerStage() {
+    if (Screen::width() != screenW_ || Screen::height() != screenH_) {
+        screenW_ = Screen::width();
+        screenH_ = Screen::height();
+        Input::setScreenSize(screenW_, screenH_);
+    }
     Input::update(static_cast<double>(world_->time().unscaledTime()));
     const glm::vec2 screen(static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight()));
     for (Canvas* c : Canvas::rootCanvases()) c->layout(screen);

@@ -6,10 +6,16 @@
 //                  clock), canvases laid out for the screen, the current
 //                  event system's pointer events, then every scroll view's
 //                  inertia and elasticity. All before the per-frame hooks.
-//   Render stage   every canvas drawn in order into one list, handed to
-//                  the draw hook (the renderer's UI pass); last in the stage.
-// It also registers the UI component types with the World's registry.
+//   Render         every canvas drawn in order into one list. With a render
+//                  pipeline (engine/render's RenderPipeline, the current one
+//                  when the system is made, or one given to attach()) the list
+//                  goes into its overlay quads; without one it is built last
+//                  in the render stage and handed to the draw hook, if any.
+// The screen size comes from engine/render's Screen whenever that changes
+// (engine/input keeps it for touch positions). It also registers the UI
+// component types with the World's registry.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,6 +25,7 @@
 namespace engine {
 class World;
 class ComponentRegistry;
+class RenderPipeline;
 }  // namespace engine
 
 namespace engine::ui {
@@ -39,6 +46,10 @@ public:
     UiSystem& operator=(const UiSystem&) = delete;
 
     void drawHook(DrawHook hook) { draw_ = std::move(hook); }
+    // Draws through the pipeline's overlays from now on. The pipeline must
+    // outlive this system or be detached first.
+    void attach(RenderPipeline& pipeline);
+    void detach();
     // The last frame's quads (also when no hook is set).
     const DrawList& lastDrawList() const { return list_; }
 
@@ -53,6 +64,9 @@ private:
     DrawHook draw_;
     DrawList list_;
     std::vector<FrameLoop::Token> tokens_;
+    RenderPipeline* pipeline_ = nullptr;
+    uint64_t overlayToken_ = 0;
+    int screenW_ = -1, screenH_ = -1;
 };
 
 }  // namespace engine::ui

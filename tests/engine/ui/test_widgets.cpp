@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -322,4 +324,25 @@ TEST_F(UiTest, DrawListFollowsDrawOrderFillAndMasks) {
     img.fillAmount(0.0f);
     frames(1);
     EXPECT_EQ(ui.lastDrawList().size(), 2u);
+}
+
+TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
+    Screen::size(800, 600);
+    GameObject& camObj = GameObject::create("Camera");
+    camObj.add<Camera>();
+    camObj.transform().position({0, 0, -10});  // looking along +z at the origin
+
+    GameObject& gauge = GameObject::create("Gauge");
+    auto& c = gauge.add<Canvas>();
+    c.renderMode(Canvas::RenderMode::WorldSpace);
+    gauge.add<RectTransform>().sizeDelta({2, 2});
+    gauge.add<Image>();
+    frames(1);
+    EXPECT_TRUE(hitsAt({400, 300}).empty());  // no camera yet: not seen
+    c.worldCamera(&camObj);
+    frames(1);
+    EXPECT_EQ(hitsAt({400, 300}), (std::vector<std::string>{"Gauge:"}));
+    EXPECT_TRUE(hitsAt({100, 100}).empty());
+    EXPECT_EQ(ui.lastDrawList().size(), 1u);
+    Screen::size(0, 0);
 }
