@@ -11,7 +11,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 using namespace engine;
 
@@ -186,4 +189,39 @@ TEST(AudioSystem, NoSoundDeviceRunsSilentWithAWarning) {
     EXPECT_TRUE(cap.contains("running silent"));
     if (saved) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(AudioSource, StopsWithItsObjectAndCopiesKeepTheirSettings) {
+    AudioSystem sys(headless());
+    World world;
+    world.time().fixedFrameDelta(1.0 / 60.0);
+    auto clip = AudioClip::loadMemory(makeWav(0.5), "loop");
+    ASSERT_TRUE(clip);
+    GameObject& o = GameObject::create("speaker");
+    auto& src = o.add<AudioSource>();
+    src.clip(clip);
+    src.loop(true);
+    src.volume(0.25f);
+    src.pitch(1.2f);
+    src.play();
+    ASSERT_TRUE(src.isPlaying());
+    EXPECT_EQ(Mix_Volume(src.channel(), -1), 32);
+
+    GameObject& copy = GameObject::instantiate(o);
+    auto* c = copy.get<AudioSource>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->clip(), clip);
+    EXPECT_TRUE(c->loop());
+    EXPECT_FLOAT_EQ(c->pitch(), 1.2f);
+    EXPECT_FALSE(c->isPlaying());  // a copy does not take over the sound
+    c->play();
+    EXPECT_NE(c->channel(), src.channel());
+
+    o.setActive(false);
+    EXPECT_FALSE(src.isPlaying());
+    src.play();  // switched off with its object: does not play
+    EXPECT_FALSE(src.isPlaying());
+    const int32_t ch = c->channel();
+    GameObject::destroyImmediate(&copy);
+    EXPECT_EQ(Mix_Playing(ch), 0);
 }
