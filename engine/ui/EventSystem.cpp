@@ -83,8 +83,10 @@ void EventSystem::process() {
     for (Pointer& p : pointers_) p.seen = false;
     for (const Touch& t : Input::touches()) {
         Pointer* p = find(t.fingerId);
-        if (t.phase == TouchPhase::Began || !p) {
-            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+        // A touch that began while the system was off (or before it existed)
+        // is not followed: lifting it must not click what lies under it.
+        if (!p && t.phase != TouchPhase::Began) continue;
+        if (t.phase == TouchPhase::Began) {
             if (p) release(*p, true);
             pointers_.push_back({});
             p = &pointers_.back();

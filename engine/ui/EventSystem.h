@@ -9,7 +9,8 @@
 //
 // Switched off (enabled = false) it sends nothing at all, and current()
 // reads nullptr; touches under way when it is switched off are ended
-// (release and end-of-drag sent) so that nothing stays pressed.
+// (release and end-of-drag sent) so that nothing stays pressed, and touches
+// that began while it was off are ignored until they lift.
 //
 // It also answers "what lies under this screen point": every raycast-target
 // graphic of every canvas, topmost first, each with its object (and tag).

@@ -216,9 +216,25 @@ TEST_F(UiTest, EventSystemSwitchedOffSendsNothing) {
     EXPECT_EQ(EventSystem::current(), nullptr);
     tap({400, 300});
     EXPECT_EQ(clicks, 0);
+    // Switched on again while a finger is down: lifting that finger clicks nothing.
+    Input::injectTouchDown(1, {400, 300});
+    frames(1);
     events->enabled(true);
     EXPECT_EQ(EventSystem::current(), events);
+    frames(1);
+    Input::injectTouchUp(1, {400, 300});
+    frames(2);
+    EXPECT_EQ(clicks, 0);
     tap({400, 300});
+    EXPECT_EQ(clicks, 1);
+
+    // Switched off in the middle of a press: the press ends without a click.
+    Input::injectTouchDown(1, {400, 300});
+    frames(1);
+    events->enabled(false);
+    Input::injectTouchUp(1, {400, 300});
+    frames(2);
+    events->enabled(true);
     EXPECT_EQ(clicks, 1);
 }
 
