@@ -36,6 +36,8 @@ public:
     // A deep copy of `original` and its subtree, with components and field
     // values; references inside the copy point into the copy. Named
     // original name + copySuffix. Created hooks run before this returns.
+    // This form puts the copy at the active scene's root, at the original's
+    // world position and rotation (its local scale).
     static GameObject& instantiate(const GameObject& original);
     // ... under `parent`, keeping the original's local values (nullptr: scene root).
     static GameObject& instantiate(const GameObject& original, GameObject* parent);

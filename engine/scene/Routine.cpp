@@ -117,7 +117,7 @@ bool RoutineState::ready() const {
         case Wait::Frames:
             return frame >= untilFrame;
         case Wait::Seconds:
-            return frame > yieldFrame && t.timeAsDouble() >= untilTime;
+            return frame > yieldFrame && t.reached(untilTime);
         case Wait::Routine: {
             auto other = awaited.lock();
             return frame > yieldFrame && (!other || other->finished);

@@ -53,10 +53,4 @@ void Time::endFixedStep() {
     inFixedStep_ = false;
 }
 
-void Time::reset() {
-    Clock c = clock_;
-    *this = Time();
-    clock(std::move(c));
-}
-
 }  // namespace engine

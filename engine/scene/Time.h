@@ -34,6 +34,9 @@ public:
     float fixedTime() const { return static_cast<float>(fixedTime_); }
     double fixedTimeAsDouble() const { return fixedTime_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // True once game time reached `due`, give or take a microsecond, so that a
+    // float delay such as 0.2f is met by frames that add up to 0.2.
+    bool reached(double due) const { return time_ + 1e-6 >= due; }
 
     float timeScale() const { return static_cast<float>(timeScale_); }
     // Negative values are taken as 0.
@@ -62,8 +65,6 @@ public:
     bool physicsStepDue() const;
     void beginFixedStep() { inFixedStep_ = true; }
     void endFixedStep();
-    // Back to the start: all clocks 0, scale 1, default step.
-    void reset();
 
 private:
     Clock clock_;

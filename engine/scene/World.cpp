@@ -468,12 +468,11 @@ bool World::hasCall(const Component& c, std::string_view name) const {
 }
 
 void World::runDelayedCalls() {
-    const double now = time_.timeAsDouble();
     const std::int64_t frame = time_.frameCount();
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const DelayedCall& c = calls_[i];
-        if (!c.done && c.frame < frame && c.due <= now) due.push_back(i);
+        if (!c.done && c.frame < frame && time_.reached(c.due)) due.push_back(i);
     }
     std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
         return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].seq < calls_[b].seq;
@@ -532,11 +531,10 @@ void World::advanceRequests() {
 
 void World::endOfFrame() {
     HookScope scope(*this);
-    const double now = time_.timeAsDouble();
     for (auto& d : delayedDestroys_)
-        if (d.due <= now)
+        if (time_.reached(d.due))
             if (GameObject* o = d.target.get()) destroy(o, 0.0f);
-    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return d.due <= now || !d.target; });
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_.reached(d.due) || !d.target; });
     // Destroys asked for by destroyed hooks run in this same pass.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* o = destroyQueue_[i].get();

@@ -41,6 +41,7 @@ public:
 // before the fixture: shutdown hooks still write to them.
 struct WorldFixture {
     explicit WorldFixture(double delta = 1.0 / 60.0) { world.time().fixedFrameDelta(delta); }
+    Journal j;  // before the world: its shutdown hooks still write here
     World world;
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.step();
