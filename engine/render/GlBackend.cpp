@@ -211,7 +211,18 @@ void GlBackend::drawView(const ViewSetup& view, const Lighting& lighting, std::s
     const glm::mat4 viewProj = view.projection * view.view;
     currentProgram_ = 0;
     currentMaterial_ = 0;
-    for (const DrawItem* item : items) drawItem(view, lighting, *item, viewProj);
+    // Planar shadows are drawn together once the opaque queues are done,
+    // before anything transparent blends over the ground.
+    shadowCasters_.clear();
+    bool shadowsDrawn = false;
+    for (const DrawItem* item : items) {
+        if (!shadowsDrawn && item->material->renderQueue() >= renderqueue::Transparent) {
+            drawShadowPasses(viewProj, lighting);
+            shadowsDrawn = true;
+        }
+        drawItem(view, lighting, *item, viewProj);
+    }
+    if (!shadowsDrawn) drawShadowPasses(viewProj, lighting);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -261,19 +272,15 @@ void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const 
     glDrawElements(mode, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
-    if (shader.castsPlanarShadow() && !view.replacementShader) drawShadowPass(item, viewProj, lighting);
+    if (shader.castsPlanarShadow() && !view.replacementShader) shadowCasters_.push_back(&item);
 }
 
-void GlBackend::drawShadowPass(const DrawItem& item, const glm::mat4& viewProj, const Lighting& lighting) {
-    const Material& mat = *item.material;
+void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& lighting) {
+    if (shadowCasters_.empty()) return;
     const gl::Program& prog = programs_.planarShadow();
     glUseProgram(prog.id());
-    prog.set(gl::Uniform::Model, item.model);
+    ++stats_.programSwitches;
     prog.set(gl::Uniform::ViewProj, viewProj);
-    prog.set(gl::Uniform::LightDir, shadowLightDir(mat, lighting));
-    prog.set(gl::Uniform::ShadowColor,
-             mat.hasProperty("_ShadowColor") ? mat.getColor("_ShadowColor") : Color(0, 0, 0, 0.5f));
-    prog.set(gl::Uniform::ShadowFalloff, mat.getFloat("_ShadowFalloff"));
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -282,11 +289,21 @@ void GlBackend::drawShadowPass(const DrawItem& item, const glm::mat4& viewProj, 
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    const SubMesh sm = item.mesh->subMesh(item.subMesh);
-    glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
+    for (const DrawItem* item : shadowCasters_) {
+        const Material& mat = *item->material;
+        prog.set(gl::Uniform::Model, item->model);
+        prog.set(gl::Uniform::LightDir, shadowLightDir(mat, lighting));
+        prog.set(gl::Uniform::ShadowColor,
+                 mat.hasProperty("_ShadowColor") ? mat.getColor("_ShadowColor") : Color(0, 0, 0, 0.5f));
+        prog.set(gl::Uniform::ShadowFalloff, mat.getFloat("_ShadowFalloff"));
+        glBindVertexArray(mesh(*item->mesh).vao.id());
+        const SubMesh sm = item->mesh->subMesh(item->subMesh);
+        glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+    }
     glDisable(GL_STENCIL_TEST);
-    ++stats_.drawCalls;
+    shadowCasters_.clear();
     // The next item sets its program and material state again.
     currentProgram_ = 0;
     currentMaterial_ = 0;

@@ -60,7 +60,7 @@ private:
     void applyBlend(BlendMode blend);
     void drawItem(const ViewSetup& view, const Lighting& lighting, const DrawItem& item,
                   const glm::mat4& viewProj);
-    void drawShadowPass(const DrawItem& item, const glm::mat4& viewProj, const Lighting& lighting);
+    void drawShadowPasses(const glm::mat4& viewProj, const Lighting& lighting);
     static Stream makeStream();
 
     gl::ProgramSet programs_;
@@ -70,6 +70,7 @@ private:
     Stream lines_, quads_;
     gl::Object white_;
     std::vector<float> scratch_;
+    std::vector<const DrawItem*> shadowCasters_;
     int screenWidth_ = 1, screenHeight_ = 1;
     std::uint64_t frame_ = 0;
     GLuint currentProgram_ = 0;

@@ -292,3 +292,31 @@ TEST(RenderComponents, RegisteredByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Camera, ReplacementShaderDrawsOnlyMaterialsWhoseTagMatches) {
+    HeadlessWorld w;
+    GameObject& cam = GameObject::create("light camera");
+    cam.transform().position({0, 0, -10});
+    auto& c = cam.add<Camera>();
+    boxObject("opaque", "Unlit/NoShadowPlanar");
+    boxObject("glass", "ETC+Alpha/Unlit/Transparent");
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().drawCalls, 2);
+    c.setReplacementShader(Shader::find("Hidden/ShadowCaster"), "RenderType");  // an opaque shader
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().drawCalls, 1);
+    c.setReplacementShader(Shader::find("Hidden/ShadowCaster"), "");
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().drawCalls, 2);
+    // Disabled cameras and renderers draw nothing.
+    GameObject::findByName("glass")->get<MeshRenderer>()->enabled(false);
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().drawCalls, 1);
+    c.enabled(false);
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().views, 0);
+}
+
+}  // namespace
