@@ -21,6 +21,8 @@ struct InputState {
     bool mouseFingerDown = false;  // at event arrival, not per frame
     int32_t width = Input::kDefaultWidth;
     int32_t height = Input::kDefaultHeight;
+    int32_t windowWidth = 0;  // 0: not told, the window is the screen
+    int32_t windowHeight = 0;
     bool gyro = true;
 };
 
@@ -43,9 +45,13 @@ glm::vec2 fingerPixels(const SDL_TouchFingerEvent& e) {
     return {e.x * static_cast<float>(s.width), (1.0f - e.y) * static_cast<float>(s.height)};
 }
 
-// SDL gives the mouse in window pixels from the top-left corner.
+// SDL gives the mouse in window units from the top-left corner; on a HiDPI
+// screen the drawable has more pixels than the window has units.
 glm::vec2 mousePixels(int32_t x, int32_t y) {
-    return {static_cast<float>(x), static_cast<float>(state().height - y)};
+    const InputState& s = state();
+    const float sx = s.windowWidth > 0 ? static_cast<float>(s.width) / static_cast<float>(s.windowWidth) : 1.0f;
+    const float sy = s.windowHeight > 0 ? static_cast<float>(s.height) / static_cast<float>(s.windowHeight) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(s.height) - static_cast<float>(y) * sy};
 }
 
 int32_t buttonIndex(uint8_t sdlButton) {
@@ -90,7 +96,7 @@ bool handleMouseMotion(const SDL_MouseMotionEvent& m) {
 }
 
 bool handleWindow(const SDL_WindowEvent& w) {
-    if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) Input::setScreenSize(w.data1, w.data2);
+    if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) Input::setWindowSize(w.data1, w.data2);
     return false;  // the frame loop and the renderer want window events too
 }
 
@@ -158,6 +164,12 @@ void Input::setScreenSize(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) return;  // a minimised window keeps the last real size
     state().width = width;
     state().height = height;
+}
+
+void Input::setWindowSize(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) return;
+    state().windowWidth = width;
+    state().windowHeight = height;
 }
 
 bool Input::gyroEnabled() { return state().gyro; }

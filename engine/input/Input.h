@@ -65,7 +65,11 @@ public:
     // --- screen and sensors ---
     static int32_t screenWidth();
     static int32_t screenHeight();
+    // The screen is the drawable, in pixels (set by the display); the
+    // window's size in SDL's units only scales mouse positions (HiDPI).
+    // A resize event of the window sets the window size.
     static void setScreenSize(int32_t width, int32_t height);
+    static void setWindowSize(int32_t width, int32_t height);
     static bool gyroEnabled();
     static void gyroEnabled(bool on);  // a switch only: the desktop has no gyroscope
     static glm::vec3 acceleration();   // (0,0,0) on the desktop

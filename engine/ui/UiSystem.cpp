@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -48,6 +49,7 @@ UiSystem::UiSystem(World& world, Options options) : world_(&world), options_(opt
 
 UiSystem::~UiSystem() {
     detach();
+    if (window_) window_->events.remove(windowToken_);
     for (FrameLoop::Token t : tokens_) world_->loop().removeSystem(t);
 }
 
@@ -58,6 +60,14 @@ void UiSystem::attach(RenderPipeline& pipeline) {
         renderStage();
         toScreenQuads(list_, quads);
     });
+}
+
+void UiSystem::listenTo(Window& window) {
+    if (window_) window_->events.remove(windowToken_);
+    window_ = &window;
+    options_.pollEvents = false;
+    Input::setWindowSize(window.windowWidth(), window.windowHeight());
+    windowToken_ = window.events.add([](const SDL_Event& e) { Input::handleEvent(e); });
 }
 
 void UiSystem::detach() {

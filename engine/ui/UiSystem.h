@@ -26,6 +26,7 @@ namespace engine {
 class World;
 class ComponentRegistry;
 class RenderPipeline;
+class Window;
 }  // namespace engine
 
 namespace engine::ui {
@@ -50,6 +51,10 @@ public:
     // outlive this system or be detached first.
     void attach(RenderPipeline& pipeline);
     void detach();
+    // Takes input events from the window's event stream (Display::pollEvents
+    // polls SDL then) instead of polling SDL itself. The window must outlive
+    // this system.
+    void listenTo(Window& window);
     // The last frame's quads (also when no hook is set).
     const DrawList& lastDrawList() const { return list_; }
 
@@ -66,6 +71,8 @@ private:
     std::vector<FrameLoop::Token> tokens_;
     RenderPipeline* pipeline_ = nullptr;
     uint64_t overlayToken_ = 0;
+    Window* window_ = nullptr;
+    uint64_t windowToken_ = 0;
     int screenW_ = -1, screenH_ = -1;
 };
 

@@ -303,16 +303,18 @@ TEST_F(SdlInputTest, BackKeyWentDownForOneFrameAndRepeatsDoNotCount) {
     EXPECT_TRUE(Input::backKeyDown());
 }
 
-TEST_F(SdlInputTest, WindowResizeChangesTheScreenSize) {
+TEST_F(SdlInputTest, WindowSizeScalesTheMouseToScreenPixels) {
+    // A HiDPI window: 400x300 units over an 800x600 drawable.
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    e.window.data1 = 1024;
-    e.window.data2 = 768;
+    e.window.data1 = 400;
+    e.window.data2 = 300;
     SDL_PushEvent(&e);
+    pushMouse(SDL_MOUSEMOTION, 100, 75);
     pollIntoInput();
-    EXPECT_EQ(Input::screenWidth(), 1024);
-    EXPECT_EQ(Input::screenHeight(), 768);
+    EXPECT_EQ(Input::screenWidth(), 800);
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(200, 450, 0));
     Input::setScreenSize(0, 0);  // minimised: ignored
-    EXPECT_EQ(Input::screenWidth(), 1024);
+    EXPECT_EQ(Input::screenWidth(), 800);
 }
