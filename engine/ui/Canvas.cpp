@@ -57,6 +57,22 @@ void walk(GameObject& obj, const glm::mat4& worldToScreen, bool clipped, Rect cl
     for (GameObject* c : obj.children()) walk(*c, worldToScreen, clipped, clip, depth, visit);
 }
 
+// A screen-space canvas covers the screen whatever its parent (a kept root,
+// say): its world pose is set, its local scale undoes the parent's.
+void placeOnScreen(Transform& t, glm::vec2 screen, float scale) {
+    const glm::vec3 position(screen * 0.5f, 0.0f);
+    const glm::vec3 wanted(scale, scale, 1.0f);
+    const Transform* parent = t.parent();
+    if (!parent) {
+        t.setLocal(position, glm::quat(1, 0, 0, 0), wanted);
+        return;
+    }
+    const glm::vec3 ps = parent->lossyScale();
+    const auto safe = [](float v) { return std::fabs(v) > 1e-6f ? v : 1.0f; };
+    t.localScale(wanted / glm::vec3(safe(ps.x), safe(ps.y), safe(ps.z)));
+    t.setPositionAndRotation(position, glm::quat(1, 0, 0, 0));
+}
+
 }  // namespace
 
 void walkGraphics(GameObject& root, const glm::mat4& worldToScreen,
@@ -98,15 +114,15 @@ std::optional<glm::mat4> Canvas::canvasToScreen() const {
 
 void Canvas::layout(glm::vec2 screen) {
     GameObject& obj = gameObject();
-    if (renderMode_ != RenderMode::WorldSpace && !obj.parent()) {
+    const bool nested = obj.parent() && obj.parent()->getInParent<Canvas>();
+    if (renderMode_ != RenderMode::WorldSpace && !nested) {
         if (const CanvasScaler* scaler = obj.get<CanvasScaler>()) scaleFactor(scaler->factorFor(screen));
         RectTransform& rt = obj.addIfMissing<RectTransform>();
         rt.anchorMin({0, 0});
         rt.anchorMax({0, 0});
         rt.pivot({0.5f, 0.5f});
         rt.sizeDelta(screen / scaleFactor_);
-        obj.transform().setLocal(glm::vec3(screen * 0.5f, 0.0f), glm::quat(1, 0, 0, 0),
-                                 glm::vec3(scaleFactor_, scaleFactor_, 1.0f));
+        placeOnScreen(obj.transform(), screen, scaleFactor_);
     }
     applyLayoutTree(obj);
 }

@@ -29,7 +29,7 @@ protected:
     UiTest() {
         world.time().fixedFrameDelta(1.0 / 60.0);
         Input::reset();
-        Input::setScreenSize(800, 600);
+        Screen::size(800, 600);  // the UI system takes the screen size from the display's screen
         canvasObj = &GameObject::create("Canvas");
         canvas = &canvasObj->add<Canvas>();
         canvasObj->add<RectTransform>();
@@ -101,7 +101,7 @@ TEST_F(UiTest, CanvasFillsTheScreenAndChildrenFollowTheirAnchors) {
     frames(1);
     EXPECT_EQ(corner.gameObject().transform().position(), glm::vec3(790, 590, 0));
 
-    Input::setScreenSize(1000, 700);
+    Screen::size(1000, 700);
     frames(1);
     EXPECT_EQ(corner.anchoredPosition(), glm::vec2(-10, -10));
     EXPECT_EQ(corner.gameObject().transform().position(), glm::vec3(990, 690, 0));
@@ -343,7 +343,6 @@ TEST_F(UiTest, DrawListFollowsDrawOrderFillAndMasks) {
 }
 
 TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
-    Screen::size(800, 600);
     GameObject& camObj = GameObject::create("Camera");
     camObj.add<Camera>();
     camObj.transform().position({0, 0, -10});  // looking along +z at the origin
@@ -360,5 +359,18 @@ TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     EXPECT_EQ(hitsAt({400, 300}), (std::vector<std::string>{"Gauge:"}));
     EXPECT_TRUE(hitsAt({100, 100}).empty());
     EXPECT_EQ(ui.lastDrawList().size(), 1u);
-    Screen::size(0, 0);
+}
+
+TEST_F(UiTest, ScreenCanvasUnderAPlainObjectStillCoversTheScreen) {
+    GameObject& keep = GameObject::create("Global");
+    keep.transform().position({5, 5, 5});
+    keep.transform().localScale({2, 2, 2});
+    GameObject& loading = GameObject::create("Loading", &keep);
+    loading.add<Canvas>();
+    GameObject& bar = rect("bar", loading, {0, 0}, {100, 100}).gameObject();
+    bar.add<Image>();
+    frames(1);
+    EXPECT_EQ(rectOf(loading)->rect().size, glm::vec2(800, 600));
+    EXPECT_EQ(hitsAt({400, 300}), (std::vector<std::string>{"bar:"}));
+    EXPECT_TRUE(hitsAt({460, 300}).empty());
 }
