@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -373,4 +374,28 @@ TEST_F(UiTest, ScreenCanvasUnderAPlainObjectStillCoversTheScreen) {
     EXPECT_EQ(rectOf(loading)->rect().size, glm::vec2(800, 600));
     EXPECT_EQ(hitsAt({400, 300}), (std::vector<std::string>{"bar:"}));
     EXPECT_TRUE(hitsAt({460, 300}).empty());
+}
+
+TEST_F(UiTest, SliderFollowsThePointerWithinItsRange) {
+    GameObject& o = rect("slider", *canvasObj, {0, 0}, {200, 20}).gameObject();  // x 300..500
+    o.add<Image>();
+    auto& s = o.add<Slider>();
+    auto& fill = rect("fill", o, {0, 0}, {0, 0});
+    s.fillRect(&fill);
+    s.range(0, 10);
+    s.wholeNumbers(true);
+    std::vector<float> values;
+    s.onValueChanged.add([&](float v) { values.push_back(v); });
+    Input::injectTouchDown(1, {350, 300});
+    frames(1);
+    EXPECT_EQ(s.value(), 3.0f);  // 2.5 rounded
+    Input::injectTouchMove(1, {600, 300});  // past the end: clamped
+    frames(1);
+    Input::injectTouchUp(1, {600, 300});
+    frames(2);
+    EXPECT_EQ(s.value(), 10.0f);
+    EXPECT_EQ(fill.anchorMax().x, 1.0f);
+    EXPECT_EQ(values, (std::vector<float>{3.0f, 10.0f}));
+    s.value(-4.0f);
+    EXPECT_EQ(s.value(), 0.0f);
 }
