@@ -19,7 +19,7 @@ namespace {
 
 struct Options {
     bool headless = false;
-    long frames = -1;  // -1: until the game quits
+    long frames = -1; // -1: until the game quits
     std::string dataDir;
     std::string logLevel = "info";
 };
@@ -30,11 +30,14 @@ constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
 
 std::atomic<bool> g_stopRequested{false};
 
-extern "C" void onStopSignal(int) { g_stopRequested = true; }
+extern "C" void onStopSignal(int) {
+    g_stopRequested = true;
+}
 
 // $XDG_DATA_HOME/<game>, or ~/.local/share/<game>; "" when neither is known.
 std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + kGameFolder;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/" + kGameFolder;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/" + kGameFolder;
     return {};
@@ -55,13 +58,17 @@ int run(const Options& opt) {
     // The game registers its scenes here once its code is in; until then the
     // first scene is empty.
     engine::SceneManager& scenes = world.scenes();
-    if (!scenes.contains(kFirstScene)) scenes.add(kFirstScene, [](engine::Scene&) {});
-    if (!scenes.load(kFirstScene)) throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
+    if (!scenes.contains(kFirstScene))
+        scenes.add(kFirstScene, [](engine::Scene&) {});
+    if (!scenes.load(kFirstScene))
+        throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
 
     while (!app.quitRequested()) {
-        if (opt.frames >= 0 && world.time().frameCount() >= opt.frames) break;
+        if (opt.frames >= 0 && world.time().frameCount() >= opt.frames)
+            break;
         world.step();
-        if (g_stopRequested) app.quit(0);
+        if (g_stopRequested)
+            app.quit(0);
     }
     const int code = app.exitCode();
     world.shutdown();
@@ -69,7 +76,7 @@ int run(const Options& opt) {
     return code;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     Options opt;
@@ -92,7 +99,8 @@ int main(int argc, char** argv) {
         opt.headless = true;
     }
 
-    if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
+    if (opt.dataDir.empty())
+        opt.dataDir = defaultDataDir();
     if (opt.dataDir.empty()) {
         std::fprintf(stderr, "error: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n");
         return 1;

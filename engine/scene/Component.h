@@ -151,13 +151,13 @@ private:
     std::type_index type_{typeid(void)};
     std::vector<NamedMethod> methods_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
-    std::size_t liveIndex_ = 0;  // place in the world's creation-ordered list
+    std::size_t liveIndex_ = 0; // place in the world's creation-ordered list
     bool registered_ = false;
     bool startQueued_ = false;
     bool created_ = false;
     bool started_ = false;
-    bool enabledState_ = false;  // onEnabled ran without a matching onDisabled
-    bool destroyed_ = false;     // onDestroyed ran / being destroyed
+    bool enabledState_ = false; // onEnabled ran without a matching onDisabled
+    bool destroyed_ = false;    // onDestroyed ran / being destroyed
 };
 
 // A component that can be switched off. Switching off stops its per-frame
@@ -177,4 +177,4 @@ private:
     bool enabled_ = true;
 };
 
-}  // namespace engine
+} // namespace engine

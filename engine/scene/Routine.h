@@ -36,9 +36,15 @@ struct WaitFrames {
 struct WaitSeconds {
     float seconds;
 };
-inline NextFrame nextFrame() { return {}; }
-inline WaitFrames frames(int n) { return {n}; }
-inline WaitSeconds seconds(float s) { return {s}; }
+inline NextFrame nextFrame() {
+    return {};
+}
+inline WaitFrames frames(int n) {
+    return {n};
+}
+inline WaitSeconds seconds(float s) {
+    return {s};
+}
 
 namespace detail {
 struct RoutineState;
@@ -56,7 +62,9 @@ public:
     // Stops the routine for good (its frame and locals are destroyed once it
     // is not executing). Nothing happens when it already ended.
     void stop();
-    bool operator==(const RoutineHandle& o) const { return !state_.owner_before(o.state_) && !o.state_.owner_before(state_); }
+    bool operator==(const RoutineHandle& o) const {
+        return !state_.owner_before(o.state_) && !o.state_.owner_before(state_);
+    }
     const std::weak_ptr<detail::RoutineState>& state() const { return state_; }
 
 private:
@@ -87,8 +95,7 @@ public:
         std::suspend_always yield_value(Routine&& r);
         std::suspend_always yield_value(std::shared_ptr<AsyncRequest> r);
         template <typename R>
-            requires std::is_base_of_v<AsyncRequest, R>
-        std::suspend_always yield_value(std::shared_ptr<R> r) {
+        requires std::is_base_of_v<AsyncRequest, R> std::suspend_always yield_value(std::shared_ptr<R> r) {
             return yield_value(std::shared_ptr<AsyncRequest>(std::move(r)));
         }
     };
@@ -113,4 +120,4 @@ private:
     Handle h_{};
 };
 
-}  // namespace engine
+} // namespace engine

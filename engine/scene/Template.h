@@ -52,9 +52,9 @@ public:
     GameObject& instantiate(const vec3& position, const quat& rotation, GameObject* parent = nullptr) const;
 
 private:
-    struct Io;  // JSON reading and writing of node trees
+    struct Io; // JSON reading and writing of node trees
     World* world_;
     std::unique_ptr<GameObject> root_;
 };
 
-}  // namespace engine
+} // namespace engine

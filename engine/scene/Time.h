@@ -17,7 +17,7 @@ namespace engine {
 
 class Time {
 public:
-    using Clock = std::function<double()>;  // monotonic seconds
+    using Clock = std::function<double()>; // monotonic seconds
 
     static constexpr double defaultFixedStep = 0.02;
     static constexpr double minimumFixedStep = 0.0001;
@@ -84,4 +84,4 @@ private:
     bool inFixedStep_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -103,10 +103,10 @@ private:
         Ref<Component> target;
         std::string name;
         double due;
-        std::int64_t frame;  // the frame it was scheduled in
+        std::int64_t frame; // the frame it was scheduled in
         std::uint64_t seq;
-        std::function<void()> action;  // empty: the bound method `name`
-        bool done = false;             // ran or cancelled; erased after the pass
+        std::function<void()> action; // empty: the bound method `name`
+        bool done = false;            // ran or cancelled; erased after the pass
     };
     struct DelayedDestroy {
         Ref<GameObject> target;
@@ -162,8 +162,9 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     FrameLoop loop_{*this};
 
-    std::vector<Component*> live_;  // creation order; nulled on removal, compacted between passes
-    std::vector<Component*> pendingStart_;
+    std::vector<Component*> live_; // creation order; nulled on removal, compacted between passes
+    std::size_t deadLive_ = 0;     // nulled entries in live_
+    std::vector<Ref<Component>> pendingStart_;
     std::vector<DelayedCall> calls_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<Object>> destroyQueue_;
@@ -177,4 +178,4 @@ private:
     bool shutDown_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -28,8 +28,9 @@ TEST(Random, RangesAndPicks) {
     EXPECT_TRUE(p >= 7 && p <= 9);
     // Seeded sources repeat.
     Random a(7), b(7);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -29,7 +29,7 @@ struct SceneFixture : WorldFixture {
 
 TEST(Scenes, SingleLoadDestroysWhatIsNotKeptBeforeBuildingTheNext) {
     SceneFixture f;
-    ASSERT_TRUE(f.world.scenes().load("Splash"));  // outside a frame: at once
+    ASSERT_TRUE(f.world.scenes().load("Splash")); // outside a frame: at once
     EXPECT_EQ(f.world.scenes().activeSceneName(), "Splash");
     EXPECT_THAT(f.j, ElementsAre("Global.create", "Global.enabled", "SplashView.create", "SplashView.enabled",
                                  "loaded Splash"));
@@ -41,12 +41,13 @@ TEST(Scenes, SingleLoadDestroysWhatIsNotKeptBeforeBuildingTheNext) {
 
     // Inside a frame the load completes at the end of that frame.
     f.world.loop().addSystem(Stage::Update, [&] {
-        if (f.world.time().frameCount() == 2) f.world.scenes().load("Game");
+        if (f.world.time().frameCount() == 2)
+            f.world.scenes().load("Game");
     });
     f.frames(1);
-    EXPECT_THAT(f.j, ElementsAre("Global.update", "SplashView.update", "Global.afterUpdate", "SplashView.afterUpdate",
-                                 "SplashView.disabled", "SplashView.destroyed", "GameView.create", "GameView.enabled",
-                                 "loaded Game"));
+    EXPECT_THAT(f.j, ElementsAre("Global.update", "SplashView.update", "Global.afterUpdate",
+                                 "SplashView.afterUpdate", "SplashView.disabled", "SplashView.destroyed",
+                                 "GameView.create", "GameView.enabled", "loaded Game"));
     EXPECT_EQ(f.world.scenes().activeSceneName(), "Game");
     EXPECT_EQ(GameObject::findByName("SplashView"), nullptr);
     EXPECT_EQ(GameObject::findWithTag("Global"), global);
@@ -109,7 +110,7 @@ TEST(Scenes, RoutineWaitsForAnAsyncLoad) {
     };
     host->startRoutine(r(&f.world, &seen));
     f.frames(1);
-    EXPECT_EQ(seen, "");  // done at the end of frame 2, resumed in frame 3
+    EXPECT_EQ(seen, ""); // done at the end of frame 2, resumed in frame 3
     f.frames(1);
     EXPECT_EQ(seen, "Bake_Garage");
 }
@@ -133,7 +134,7 @@ TEST(Scenes, TemplateSceneAndKeptChildDetaches) {
     GameObject::create("QuitRoot", &holder);
     f.world.scenes().add("Shoot", content);
     f.world.scenes().load("Shoot");
-    EXPECT_TRUE(GameObject::findByName("UnPack"));  // no copy suffix for scene content
+    EXPECT_TRUE(GameObject::findByName("UnPack")); // no copy suffix for scene content
     GameObject* quit = GameObject::findByPath("Holder/QuitRoot");
     ASSERT_TRUE(quit);
     quit->transform().localPosition({1, 2, 3});
@@ -146,5 +147,5 @@ TEST(Scenes, TemplateSceneAndKeptChildDetaches) {
     EXPECT_EQ(quit->transform().position(), vec3(1, 2, 3));
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test
