@@ -1,5 +1,9 @@
 #include "engine/render/Display.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/QualitySettings.h"
@@ -18,8 +22,18 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& o, std::string* err
         return nullptr;
     }
     QualitySettings::vSyncCount(d->window_->vsync() ? 1 : 0);
-    d->syncScreen();
+    d->refresh();
     return d;
+}
+
+bool Display::windowSystemAvailable() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr && *v != '\0';
+    };
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "offscreen") return true;
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 std::unique_ptr<Display> Display::headless(int width, int height) {
@@ -27,7 +41,7 @@ std::unique_ptr<Display> Display::headless(int width, int height) {
     d->backend_ = std::make_unique<NullBackend>();
     d->virtualWidth_ = std::max(width, 0);
     d->virtualHeight_ = std::max(height, 0);
-    d->syncScreen();
+    d->refresh();
     return d;
 }
 
@@ -41,7 +55,7 @@ int Display::height() const { return window_ ? window_->drawableHeight() : virtu
 
 bool Display::pollEvents() {
     const bool open = window_ ? window_->pollEvents() : true;
-    syncScreen();
+    refresh();
     return open;
 }
 
@@ -61,6 +75,9 @@ bool Display::screenshot(const std::string& path) {
     return img.savePng(path);
 }
 
-void Display::syncScreen() { Screen::size(width(), height()); }
+void Display::refresh() {
+    if (window_) window_->updateSize();
+    Screen::size(width(), height());
+}
 
 }  // namespace engine

@@ -26,6 +26,9 @@ struct DisplayOptions {
 class Display {
 public:
     static std::unique_ptr<Display> open(const DisplayOptions& options, std::string* error = nullptr);
+    // True when a window can be opened: an X or Wayland display, or SDL's
+    // offscreen driver (SDL_VIDEODRIVER=offscreen renders real frames without one).
+    static bool windowSystemAvailable();
     // A headless display (null backend) of the given virtual size.
     static std::unique_ptr<Display> headless(int width, int height);
     ~Display();
@@ -38,6 +41,8 @@ public:
 
     // Polls window events (nothing headless); false once the window is closed.
     bool pollEvents();
+    // Brings Screen's size up to date with the window (every frame, whoever polls the events).
+    void refresh();
     // Ends the frame on screen: swaps (nothing headless) and applies vsync changes.
     void present();
     // Writes the screen as it is now to a PNG; false (logged) headless or on failure.
@@ -45,7 +50,6 @@ public:
 
 private:
     Display() = default;
-    void syncScreen();
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<RenderBackend> backend_;

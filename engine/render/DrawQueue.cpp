@@ -29,7 +29,7 @@ void DrawQueue::build(const ViewSetup& view, std::span<const DrawItem> items) {
         const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
         if (qa != qb) return qa < qb;
         if (sortsBackToFront(a)) return a.viewDepth > b.viewDepth;
-        const auto pa = a.material->shader()->program(), pb = b.material->shader()->program();
+        const auto pa = a.material->program(), pb = b.material->program();
         if (pa != pb) return pa < pb;
         if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
         return a.mesh->id() < b.mesh->id();

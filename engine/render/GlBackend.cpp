@@ -233,7 +233,8 @@ void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const 
     const Shader& shader = view.replacementShader ? *view.replacementShader : *mat.shader();
     const SubMesh sm = item.mesh->subMesh(item.subMesh);
     if (sm.indexCount == 0) return;
-    const gl::Program& prog = programs_.surface(shader.program());
+    const ShaderProgram program = view.replacementShader ? shader.program() : mat.program();
+    const gl::Program& prog = programs_.surface(program);
     if (prog.id() != currentProgram_) {
         glUseProgram(prog.id());
         currentProgram_ = prog.id();
@@ -262,6 +263,8 @@ void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const 
         prog.set(gl::Uniform::Cutoff, shader.blend() == BlendMode::Cutout ? cutoff : -1.0f);
         prog.set(gl::Uniform::Gray, mat.isKeywordEnabled("GRAY_ON") ? 1 : 0);
         prog.set(gl::Uniform::Intensity, mat.hasProperty("_Intensity") ? mat.getFloat("_Intensity") : 1.0f);
+        // The highlight takes "_LightColor" where the game sets it (glossy equipment), else the sun's.
+        prog.set(gl::Uniform::Specular, mat.hasProperty("_LightColor") ? mat.getColor("_LightColor") : lighting.sunColor);
     }
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     prog.set(gl::Uniform::Model, item.model);
@@ -296,6 +299,7 @@ void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& ligh
         prog.set(gl::Uniform::ShadowColor,
                  mat.hasProperty("_ShadowColor") ? mat.getColor("_ShadowColor") : Color(0, 0, 0, 0.5f));
         prog.set(gl::Uniform::ShadowFalloff, mat.getFloat("_ShadowFalloff"));
+        prog.set(gl::Uniform::FadeByHeight, mat.isKeywordEnabled("_FadeByHeight") ? 1 : 0);
         glBindVertexArray(mesh(*item->mesh).vao.id());
         const SubMesh sm = item->mesh->subMesh(item->subMesh);
         glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
@@ -309,7 +313,8 @@ void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& ligh
     currentMaterial_ = 0;
 }
 
-void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material) {
+void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material,
+                          bool depthTest) {
     if (vertices.size() < 2) return;
     bindTarget(view.target);
     glViewport(GLint(view.viewport.x), GLint(view.viewport.y), GLsizei(view.viewport.width),
@@ -331,13 +336,14 @@ void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> ver
     prog.set(gl::Uniform::Gray, 0);
     prog.set(gl::Uniform::Intensity, 1.0f);
     applyBlend(BlendMode::Alpha);
-    glEnable(GL_DEPTH_TEST);
+    if (depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(lines_.vao.id());
     glBindBuffer(GL_ARRAY_BUFFER, lines_.vbo.id());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_LINES, 0, GLsizei(vertices.size() & ~std::size_t(1)));
     glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
     stats_.lineVertices += int(vertices.size());
     ++stats_.drawCalls;
 }

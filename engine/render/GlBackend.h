@@ -26,8 +26,8 @@ public:
     void beginFrame(int width, int height) override;
     void drawView(const ViewSetup& view, const Lighting& lighting,
                   std::span<const DrawItem* const> items) override;
-    void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices,
-                   const Material& material) override;
+    void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material,
+                   bool depthTest = true) override;
     void drawQuads(std::span<const UiQuad> quads) override;
     void endFrame() override;
     bool readPixels(const RenderTexture* target, Image& out) override;

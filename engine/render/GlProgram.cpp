@@ -52,6 +52,7 @@ uniform vec4 uSunColor;
 uniform vec4 uAmbient;
 uniform vec3 uCameraPos;
 uniform float uIntensity;
+uniform vec4 uSpecular;
 out vec4 fragColor;
 void main() {
     vec4 c = uColor * vColor;
@@ -64,7 +65,7 @@ void main() {
 #if defined(SPECULAR)
     vec3 toEye = normalize(uCameraPos - vWorld);
     float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0);
-    c.rgb = c.rgb * light + uSunColor.rgb * highlight * 0.5;
+    c.rgb = c.rgb * light + uSpecular.rgb * highlight * 0.5;
 #else
     c.rgb *= light;
 #endif
@@ -83,8 +84,10 @@ uniform mat4 uViewProj;
 uniform vec4 uLightDir;
 out vec3 vShadow;
 out vec3 vOrigin;
+out float vHeight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vHeight = max(world.y - uLightDir.w, 0.0);
     vec3 l = normalize(uLightDir.xyz);
     float ly = abs(l.y) < 0.05 ? -0.05 : l.y;
     float t = (world.y - uLightDir.w) / ly;
@@ -99,11 +102,15 @@ void main() {
 const char* const kShadowFragment = R"(
 in vec3 vShadow;
 in vec3 vOrigin;
+in float vHeight;
 uniform vec4 uShadowColor;
 uniform float uShadowFalloff;
+uniform int uFadeByHeight;
 out vec4 fragColor;
 void main() {
     float fade = clamp(1.0 - distance(vShadow, vOrigin) * uShadowFalloff, 0.0, 1.0);
+    // Soft shadows fade where they come from parts high above the ground.
+    if (uFadeByHeight != 0) fade *= clamp(1.0 - vHeight * 0.2, 0.0, 1.0);
     fragColor = vec4(uShadowColor.rgb, uShadowColor.a * fade);
 }
 )";

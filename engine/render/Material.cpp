@@ -34,6 +34,12 @@ void Material::shader(std::shared_ptr<Shader> s) {
     touch();
 }
 
+ShaderProgram Material::program() const {
+    const ShaderProgram p = shader_->program();
+    if (p == ShaderProgram::LitDiffuse && isKeywordEnabled("METALLIC_ON")) return ShaderProgram::LitSpecular;
+    return p;
+}
+
 int Material::renderQueue() const { return queue_ >= 0 ? queue_ : shader_->renderQueue(); }
 
 bool Material::hasProperty(std::string_view p) const {

@@ -4,7 +4,7 @@
 // as the game set them. The renderer reads the properties it knows:
 //   "_Color" (tint), "_MainTex" (main texture), "_Cutoff" (alpha test),
 //   "_LightDir", "_ShadowColor", "_ShadowFalloff", "_LightColor", "_Intensity",
-//   keywords "GRAY_ON", "METALLIC_ON", "_FadeByHeight", "_UpperGround".
+//   keywords "GRAY_ON", "METALLIC_ON", "_FadeByHeight".
 
 #include <cstdint>
 #include <map>
@@ -39,6 +39,10 @@ public:
     const std::shared_ptr<Shader>& shader() const { return shader_; }
     // Changing the shader keeps every property and keyword.
     void shader(std::shared_ptr<Shader> s);
+
+    // The program the material draws with: the shader's, or the lit specular
+    // one for a lit shader with "METALLIC_ON".
+    ShaderProgram program() const;
 
     // -1 means the shader's queue.
     int renderQueue() const;

@@ -21,9 +21,10 @@ public:
     // Clears as the view asks and draws its items, already sorted.
     virtual void drawView(const ViewSetup& view, const Lighting& lighting,
                           std::span<const DrawItem* const> items) = 0;
-    // Immediate lines (pairs of vertices) through a view, with a material.
-    virtual void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices,
-                           const Material& material) = 0;
+    // Immediate lines (pairs of vertices) through a view, with a material;
+    // without the depth test they draw over everything.
+    virtual void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material,
+                           bool depthTest = true) = 0;
     // Screen-space quads over everything, in order.
     virtual void drawQuads(std::span<const UiQuad> quads) = 0;
     virtual void endFrame() = 0;
@@ -45,7 +46,7 @@ public:
         ++stats_.views;
         stats_.drawCalls += int(items.size());
     }
-    void drawLines(const ViewSetup&, std::span<const LineVertex> v, const Material&) override {
+    void drawLines(const ViewSetup&, std::span<const LineVertex> v, const Material&, bool) override {
         stats_.lineVertices += int(v.size());
     }
     void drawQuads(std::span<const UiQuad> q) override { stats_.uiQuads += int(q.size()); }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/ImmediateLines.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
@@ -44,6 +45,7 @@ void RenderPipeline::simulateParticles(float dt) {
 
 void RenderPipeline::renderFrame() {
     RenderBackend& backend = display_->backend();
+    display_->refresh();
     backend.beginFrame(display_->width(), display_->height());
     const float now = world_->time().time();
     for (Renderer* r : RenderRegistry::renderers()) r->prepareFrame(now);
@@ -57,12 +59,17 @@ void RenderPipeline::renderFrame() {
         if (screenshotTaken_) log::info("render: wrote " + screenshot_->second);
         screenshot_.reset();
     }
+    DebugLines::endFrame(world_->time().deltaTime());
     backend.endFrame();
     display_->present();
 }
 
 void RenderPipeline::drawCamera(Camera& camera, const Lighting& lighting) {
-    const ViewSetup view = camera.viewSetup();
+    ViewSetup view = camera.viewSetup();
+    // Without a sky drawn, a skybox clear shows the skybox material's tint.
+    if (view.clearFlags == ClearFlags::Skybox && RenderSettings::skybox())
+        view.background = RenderSettings::skybox()->hasProperty("_Tint") ? RenderSettings::skybox()->getColor("_Tint")
+                                                                         : RenderSettings::skybox()->color();
     if (view.viewport.width <= 0.0f || view.viewport.height <= 0.0f) return;  // minimised: nothing to draw
     const Frustum frustum = Frustum::fromMatrix(view.projection * view.view);
     const quat rot = camera.transform().rotation();
@@ -89,6 +96,11 @@ void RenderPipeline::drawCamera(Camera& camera, const Lighting& lighting) {
     camera.gameObject().raiseAfterRender();
     for (const ImmediateLines::Batch& b : ImmediateLines::close())
         if (b.material) backend.drawLines(view, b.vertices, *b.material);
+    if (DebugLines::count() == 0) return;
+    std::vector<LineVertex> tested, onTop;
+    DebugLines::collect(tested, onTop);
+    backend.drawLines(view, tested, *debugMaterial_, true);
+    backend.drawLines(view, onTop, *debugMaterial_, false);
 }
 
 }  // namespace engine

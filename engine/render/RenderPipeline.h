@@ -5,7 +5,8 @@
 //                    ascending depth draws the renderers of its culling mask
 //                    (culled by bounds, sorted and batched by material), then
 //                    raises its object's after-render hooks and draws the
-//                    immediate lines they recorded; then the overlay (UI) quads;
+//                    immediate lines they recorded and the debug lines; then the
+//                    overlay (UI) quads;
 //                    then a pending screenshot; then the display presents.
 // Headless, the null backend draws nothing but every hook and every state
 // change happens the same way.
@@ -20,6 +21,7 @@
 #include "engine/base/Event.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawQueue.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -64,6 +66,7 @@ private:
     FrameLoop::Token renderToken_ = 0;
     std::vector<DrawItem> items_;
     std::vector<UiQuad> quads_;
+    std::shared_ptr<Material> debugMaterial_ = std::make_shared<Material>("Lines/Colored_Blended");
     DrawQueue queue_;
     std::optional<std::pair<std::int64_t, std::string>> screenshot_;
     bool screenshotTaken_ = false;

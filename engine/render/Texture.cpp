@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Image.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -25,6 +27,13 @@ bool Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     return true;
 }
 
+std::shared_ptr<Texture> Texture::fromImage(const Image& image) {
+    if (image.empty()) return nullptr;
+    auto t = std::make_shared<Texture>(image.width, image.height);
+    if (!t->setPixels(image.width, image.height, image.rgba)) return nullptr;
+    return t;
+}
+
 void Texture::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     pixels_.resize(std::size_t(width_) * std::size_t(height_) * 4);
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
@@ -33,12 +42,6 @@ void Texture::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t 
         pixels_[i + 2] = b;
         pixels_[i + 3] = a;
     }
-    ++version_;
-}
-
-void Texture::resize(int width, int height) {
-    width_ = clampSize(width);
-    height_ = clampSize(height);
     ++version_;
 }
 

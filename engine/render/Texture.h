@@ -5,12 +5,15 @@
 // camera draws into.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Asset.h"
 
 namespace engine {
+
+struct Image;
 
 enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
 enum class WrapMode : std::uint8_t { Repeat, Clamp };
@@ -36,14 +39,13 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // Replaces size and pixels (width * height * 4 bytes); false and unchanged on a size mismatch.
     bool setPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    // A texture holding the image's pixels (nullptr for an empty image).
+    static std::shared_ptr<Texture> fromImage(const Image& image);
     // Fills every pixel with one colour (0..255 per channel).
     void fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
-
-protected:
-    void resize(int width, int height);
 
 private:
     int width_;

@@ -56,7 +56,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* error)
         return nullptr;
     }
     w->vsync(o.vsync);
-    w->refreshSize();
+    w->updateSize();
     log::info(std::string("render: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return w;
@@ -73,7 +73,7 @@ bool Window::pollEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closeRequested_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
-        if (e.type == SDL_WINDOWEVENT) refreshSize();
+        if (e.type == SDL_WINDOWEVENT) updateSize();
         events(e);
     }
     return !closeRequested_;
@@ -106,12 +106,12 @@ bool Window::vsync(bool on) {
 
 void Window::fullscreen(bool on) {
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    refreshSize();
+    updateSize();
 }
 
 void Window::title(const std::string& text) { SDL_SetWindowTitle(window_, text.c_str()); }
 
-void Window::refreshSize() {
+void Window::updateSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (minimized()) w = h = 0;  // a minimised window has no screen to draw

@@ -38,6 +38,8 @@ public:
     bool pollEvents();
     void swap();
 
+    // Re-reads the drawable size (raises `resized` when it changed).
+    void updateSize();
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
     int windowWidth() const;
@@ -59,7 +61,6 @@ public:
 
 private:
     Window() = default;
-    void refreshSize();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

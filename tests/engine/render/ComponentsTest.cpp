@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/ImmediateLines.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -317,6 +318,26 @@ TEST(Camera, ReplacementShaderDrawsOnlyMaterialsWhoseTagMatches) {
     c.enabled(false);
     w.frames(1);
     EXPECT_EQ(w.pipeline.lastFrameStats().views, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebugLines, ShowForTheirDurationThroughEveryCamera) {
+    HeadlessWorld w;
+    DebugLines::clear();
+    GameObject::create("a").add<Camera>();
+    GameObject::create("b").add<Camera>();
+    DebugLines::line({0, 0, 0}, {1, 0, 0}, colors::red, 0.05f);
+    DebugLines::line({0, 0, 0}, {0, 1, 0}, colors::red, 0.0f, false);  // one frame, on top
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().lineVertices, 8);  // two lines, two cameras
+    EXPECT_EQ(DebugLines::count(), 1u);
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().lineVertices, 4);
+    w.frames(2);
+    EXPECT_EQ(DebugLines::count(), 0u);
 }
 
 }  // namespace

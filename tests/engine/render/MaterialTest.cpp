@@ -117,3 +117,20 @@ TEST(Material, CopyIsIndependentAndCopyPropertiesTakesEverythingButTheShader) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Material, MetallicKeywordTurnsALitShaderSpecular) {
+    Material bow("Bow_Gold");
+    EXPECT_EQ(bow.program(), ShaderProgram::LitDiffuse);
+    bow.enableKeyword("METALLIC_ON");
+    EXPECT_EQ(bow.program(), ShaderProgram::LitSpecular);
+    bow.disableKeyword("METALLIC_ON");
+    bow.enableKeyword("METALLIC_OFF");
+    EXPECT_EQ(bow.program(), ShaderProgram::LitDiffuse);
+    Material planar("Unlit/SoftShadowPlanar");
+    planar.enableKeyword("METALLIC_ON");
+    EXPECT_EQ(planar.program(), ShaderProgram::PlanarShadow);  // unlit shaders stay unlit
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
@@ -172,6 +174,12 @@ TEST(SceneRender, CameraDrawsIntoAHalfFloatTextureWithoutDepth) {
     EXPECT_EQ(img.at(16, 16)[3], 255);
     EXPECT_EQ(img.at(1, 1)[3], 0);
     EXPECT_EQ(c.pixelWidth(), 32);  // the target's size, not the screen's
+
+    // The quality settings' vsync reaches the window (or falls back to what the driver allows).
+    QualitySettings::vSyncCount(0);
+    world.step();
+    EXPECT_EQ(display->window()->vsync(), QualitySettings::vSyncCount() > 0);
+    EXPECT_EQ(Screen::width(), 64);
 }
 
 }  // namespace
