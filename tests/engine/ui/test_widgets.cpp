@@ -53,7 +53,7 @@ protected:
 
     Button& button(const std::string& name, GameObject& parent, glm::vec2 at, glm::vec2 size, int& clicks) {
         GameObject& o = rect(name, parent, at, size).gameObject();
-        o.add<Image>();
+        o.add<ui::Image>();
         auto& b = o.add<Button>();
         b.onClick.add([&clicks] { ++clicks; });
         return b;
@@ -163,19 +163,19 @@ TEST_F(UiTest, ClicksReachTheTopmostRaycastTarget) {
 
 TEST_F(UiTest, RaycastGivesTagsInDrawOrderAcrossCanvasesAndMasks) {
     GameObject& a = rect("a", *canvasObj, {0, 0}, {300, 300}).gameObject();
-    a.add<Image>();
+    a.add<ui::Image>();
     a.tag("Finish");
     GameObject& b = rect("b", a, {0, 0}, {100, 100}).gameObject();
-    b.add<Image>();
+    b.add<ui::Image>();
     b.tag("Shop");
     GameObject& off = rect("off", a, {0, 0}, {100, 100}).gameObject();
-    off.add<Image>().enabled(false);  // switched off: neither drawn nor hit
+    off.add<ui::Image>().enabled(false);  // switched off: neither drawn nor hit
 
     GameObject& popupObj = GameObject::create("Popup");
     auto& popup = popupObj.add<Canvas>();
     popup.sortingOrder(5);
     GameObject& p = rect("p", popupObj, {0, 0}, {50, 50}).gameObject();
-    p.add<Image>();
+    p.add<ui::Image>();
     frames(1);
 
     EXPECT_EQ(hitsAt({400, 300}), (std::vector<std::string>{"p:", "b:Shop", "a:Finish"}));
@@ -194,7 +194,7 @@ TEST_F(UiTest, RaycastGivesTagsInDrawOrderAcrossCanvasesAndMasks) {
 
 TEST_F(UiTest, PolygonHitAreaAndRotatedWidgets) {
     GameObject& o = rect("diamond", *canvasObj, {0, 0}, {200, 200}).gameObject();
-    auto& img = o.add<Image>();
+    auto& img = o.add<ui::Image>();
     img.hitPolygon({{0, -100}, {100, 0}, {0, 100}, {-100, 0}});
     frames(1);
     EXPECT_EQ(hitsAt({400, 300}).size(), 1u);
@@ -241,9 +241,9 @@ TEST_F(UiTest, EventSystemSwitchedOffSendsNothing) {
 
 TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsCheck) {
     GameObject& o = rect("toggle", *canvasObj, {0, 0}, {100, 100}).gameObject();
-    o.add<Image>();
+    o.add<ui::Image>();
     auto& t = o.add<Toggle>();
-    auto& check = rect("check", o, {0, 0}, {50, 50}).gameObject().add<Image>();
+    auto& check = rect("check", o, {0, 0}, {50, 50}).gameObject().add<ui::Image>();
     check.raycastTarget(false);
     t.graphic(&check);
     std::vector<bool> values;
@@ -259,7 +259,7 @@ TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsCheck) {
 TEST_F(UiTest, ScrollViewDragsFlingsAndSettles) {
     // A 300x300 viewport; a 300x1000 content whose top edge starts at the viewport's top.
     GameObject& view = rect("view", *canvasObj, {0, 0}, {300, 300}).gameObject();
-    view.add<Image>();
+    view.add<ui::Image>();
     auto& scroll = view.add<ScrollRect>();
     std::vector<std::string> log;
     view.add<DragWatcher>().log = &log;
@@ -313,8 +313,8 @@ TEST_F(UiTest, ScrollViewDragsFlingsAndSettles) {
 
 TEST_F(UiTest, DrawListFollowsDrawOrderFillAndMasks) {
     GameObject& bar = rect("bar", *canvasObj, {0, 0}, {200, 20}).gameObject();
-    auto& img = bar.add<Image>();
-    img.type(Image::Type::Filled);
+    auto& img = bar.add<ui::Image>();
+    img.type(ui::Image::Type::Filled);
     img.fillAmount(2.0f);
     EXPECT_EQ(img.fillAmount(), 1.0f);
     img.fillAmount(0.25f);
@@ -352,7 +352,7 @@ TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     auto& c = gauge.add<Canvas>();
     c.renderMode(Canvas::RenderMode::WorldSpace);
     gauge.add<RectTransform>().sizeDelta({2, 2});
-    gauge.add<Image>();
+    gauge.add<ui::Image>();
     frames(1);
     EXPECT_TRUE(hitsAt({400, 300}).empty());  // no camera yet: not seen
     c.worldCamera(&camObj);
@@ -369,7 +369,7 @@ TEST_F(UiTest, ScreenCanvasUnderAPlainObjectStillCoversTheScreen) {
     GameObject& loading = GameObject::create("Loading", &keep);
     loading.add<Canvas>();
     GameObject& bar = rect("bar", loading, {0, 0}, {100, 100}).gameObject();
-    bar.add<Image>();
+    bar.add<ui::Image>();
     frames(1);
     EXPECT_EQ(rectOf(loading)->rect().size, glm::vec2(800, 600));
     EXPECT_EQ(hitsAt({400, 300}), (std::vector<std::string>{"bar:"}));
@@ -378,7 +378,7 @@ TEST_F(UiTest, ScreenCanvasUnderAPlainObjectStillCoversTheScreen) {
 
 TEST_F(UiTest, SliderFollowsThePointerWithinItsRange) {
     GameObject& o = rect("slider", *canvasObj, {0, 0}, {200, 20}).gameObject();  // x 300..500
-    o.add<Image>();
+    o.add<ui::Image>();
     auto& s = o.add<Slider>();
     auto& fill = rect("fill", o, {0, 0}, {0, 0});
     s.fillRect(&fill);
