@@ -16,14 +16,17 @@ namespace engine {
 
 namespace {
 
-bool isOgg(std::span<const uint8_t> b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
+bool isOgg(std::span<const uint8_t> b) {
+    return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0;
+}
 
 // Length of a sound without a mixer to decode it into.
 bool measureWithoutMixer(std::span<const uint8_t> bytes, float& seconds) {
     if (isOgg(bytes)) {
         int error = 0;
         stb_vorbis* v = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
-        if (!v) return false;
+        if (!v)
+            return false;
         seconds = stb_vorbis_stream_length_in_seconds(v);
         stb_vorbis_close(v);
         return true;
@@ -32,7 +35,8 @@ bool measureWithoutMixer(std::span<const uint8_t> bytes, float& seconds) {
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+        return false;
     const double frame = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8.0) * spec.freq;
     seconds = frame > 0 ? static_cast<float>(length / frame) : 0.0f;
     SDL_FreeWAV(buffer);
@@ -45,13 +49,14 @@ float chunkSeconds(const Mix_Chunk& chunk, const AudioSystem& sys) {
     return perSecond > 0 ? static_cast<float>(chunk.alen / perSecond) : 0.0f;
 }
 
-}  // namespace
+} // namespace
 
 AudioClip::AudioClip(Key, std::string name, Mix_Chunk* chunk, float length)
     : name_(std::move(name)), chunk_(chunk), length_(length) {}
 
 AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);  // also halts any channel still playing it
+    if (chunk_)
+        Mix_FreeChunk(chunk_); // also halts any channel still playing it
 }
 
 std::shared_ptr<AudioClip> AudioClip::loadFile(const std::string& path) {
@@ -88,4 +93,4 @@ std::shared_ptr<AudioClip> AudioClip::loadMemory(std::span<const uint8_t> bytes,
     return std::make_shared<AudioClip>(Key{}, std::move(name), nullptr, seconds);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -20,7 +20,7 @@ public:
     static std::shared_ptr<AudioClip> loadFile(const std::string& path);
     static std::shared_ptr<AudioClip> loadMemory(std::span<const uint8_t> bytes, std::string name);
 
-    struct Key {  // only the loaders make clips
+    struct Key { // only the loaders make clips
     private:
         Key() = default;
         friend class AudioClip;
@@ -31,14 +31,13 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
-    float length() const { return length_; }  // seconds
-    Mix_Chunk* chunk() const { return chunk_; }  // nullptr when decoded without a mixer
+    float length() const { return length_; }    // seconds
+    Mix_Chunk* chunk() const { return chunk_; } // nullptr when decoded without a mixer
 
 private:
-
     std::string name_;
     Mix_Chunk* chunk_ = nullptr;
     float length_ = 0.0f;
 };
 
-}  // namespace engine
+} // namespace engine

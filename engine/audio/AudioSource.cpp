@@ -13,7 +13,8 @@ AudioSource::AudioSource(const AudioSource& other) : Behaviour(other) {
 }
 
 void AudioSource::play() {
-    if (isActiveAndEnabled()) voice_->play();
+    if (isActiveAndEnabled())
+        voice_->play();
 }
 
 void AudioSource::serialize(FieldArchive& ar) {
@@ -34,6 +35,6 @@ void registerComponents(ComponentRegistry& r) {
     r.add<AudioSource>("AudioSource");
     r.add<AudioListener>("AudioListener");
 }
-}  // namespace audio
+} // namespace audio
 
-}  // namespace engine
+} // namespace engine

@@ -51,4 +51,4 @@ namespace audio {
 void registerComponents(ComponentRegistry& registry);
 }
 
-}  // namespace engine
+} // namespace engine

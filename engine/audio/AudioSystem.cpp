@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 AudioSystem* g_current = nullptr;
 std::atomic<uint64_t> g_nextToken{0};
-}  // namespace
+} // namespace
 
 AudioSystem::AudioSystem() : AudioSystem(Options{}) {}
 
@@ -25,8 +25,10 @@ AudioSystem::AudioSystem(const Options& options) {
     }
     g_current = this;
     current_ = true;
-    if (!options.silent) openDevice(options);
-    if (!open_) owners_.assign(static_cast<std::size_t>(std::max(options.channels, 1)), 0);
+    if (!options.silent)
+        openDevice(options);
+    if (!open_)
+        owners_.assign(static_cast<std::size_t>(std::max(options.channels, 1)), 0);
 }
 
 AudioSystem::~AudioSystem() {
@@ -35,14 +37,19 @@ AudioSystem::~AudioSystem() {
         Mix_CloseAudio();
         Mix_Quit();
     }
-    if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (current_) g_current = nullptr;
+    if (sdlAudio_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (current_)
+        g_current = nullptr;
 }
 
-AudioSystem* AudioSystem::current() { return g_current; }
+AudioSystem* AudioSystem::current() {
+    return g_current;
+}
 
 void AudioSystem::openDevice(const Options& options) {
-    if (options.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // the environment still wins
+    if (options.headless)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); // the environment still wins
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warning(std::string("audio: no sound system, running silent: ") + SDL_GetError());
         return;
@@ -66,7 +73,9 @@ void AudioSystem::openDevice(const Options& options) {
     open_ = true;
 }
 
-uint64_t AudioSystem::newToken() { return ++g_nextToken; }
+uint64_t AudioSystem::newToken() {
+    return ++g_nextToken;
+}
 
 int32_t AudioSystem::acquire(uint64_t token) {
     for (;;) {
@@ -87,9 +96,11 @@ int32_t AudioSystem::acquire(uint64_t token) {
 
 bool AudioSystem::grow() {
     const std::size_t n = owners_.size();
-    if (n >= static_cast<std::size_t>(kMaxMixerChannels)) return false;
+    if (n >= static_cast<std::size_t>(kMaxMixerChannels))
+        return false;
     const std::size_t wanted = std::min<std::size_t>(n * 2, kMaxMixerChannels);
-    if (open_) Mix_AllocateChannels(static_cast<int>(wanted));
+    if (open_)
+        Mix_AllocateChannels(static_cast<int>(wanted));
     owners_.resize(wanted, 0);
     return true;
 }
@@ -104,9 +115,11 @@ bool AudioSystem::playing(int32_t channel, uint64_t token) const {
 }
 
 void AudioSystem::release(int32_t channel, uint64_t token) {
-    if (!owns(channel, token)) return;
-    if (open_) Mix_HaltChannel(channel);
+    if (!owns(channel, token))
+        return;
+    if (open_)
+        Mix_HaltChannel(channel);
     owners_[static_cast<std::size_t>(channel)] = 0;
 }
 
-}  // namespace engine
+} // namespace engine

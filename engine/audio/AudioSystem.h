@@ -16,10 +16,10 @@ namespace engine {
 class AudioSystem {
 public:
     struct Options {
-        bool headless = false;  // use SDL's dummy driver unless SDL_AUDIODRIVER says otherwise
-        bool silent = false;    // do not open a device at all
+        bool headless = false; // use SDL's dummy driver unless SDL_AUDIODRIVER says otherwise
+        bool silent = false;   // do not open a device at all
         int32_t frequency = 44100;
-        int32_t channels = 16;  // initial mixer channels; more are added when all are busy
+        int32_t channels = 16; // initial mixer channels; more are added when all are busy
     };
 
     AudioSystem();
@@ -39,10 +39,10 @@ public:
     // Channel handling for sources. A token names one play of one source;
     // a channel belongs to the token that last took it until it finishes.
     static uint64_t newToken();
-    int32_t acquire(uint64_t token);  // a channel not playing, or -1 when none can be had
+    int32_t acquire(uint64_t token); // a channel not playing, or -1 when none can be had
     bool owns(int32_t channel, uint64_t token) const;
     bool playing(int32_t channel, uint64_t token) const;
-    void release(int32_t channel, uint64_t token);  // halts the channel if the token still owns it
+    void release(int32_t channel, uint64_t token); // halts the channel if the token still owns it
 
     static constexpr int32_t kMaxMixerChannels = 256;
 
@@ -59,4 +59,4 @@ private:
     bool current_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,10 +9,13 @@
 
 namespace engine {
 
-AudioVoice::~AudioVoice() { stop(); }
+AudioVoice::~AudioVoice() {
+    stop();
+}
 
 void AudioVoice::clip(std::shared_ptr<AudioClip> c) {
-    if (c == clip_) return;
+    if (c == clip_)
+        return;
     stop();
     clip_ = std::move(c);
 }
@@ -29,16 +32,18 @@ void AudioVoice::applyVolume() const {
 }
 
 void AudioVoice::play() {
-    if (!clip_) return;
+    if (!clip_)
+        return;
     stop();
     started_ = true;
     start_ = std::chrono::steady_clock::now();
     AudioSystem* sys = AudioSystem::current();
-    if (!sys || sys->silent() || !clip_->chunk()) return;  // plays silently
+    if (!sys || sys->silent() || !clip_->chunk())
+        return; // plays silently
     token_ = AudioSystem::newToken();
     channel_ = sys->acquire(token_);
     if (channel_ < 0) {
-        started_ = false;  // dropped: every channel is busy
+        started_ = false; // dropped: every channel is busy
         return;
     }
     applyVolume();
@@ -51,13 +56,16 @@ void AudioVoice::play() {
 
 void AudioVoice::stop() {
     started_ = false;
-    if (channel_ < 0) return;
-    if (AudioSystem* sys = AudioSystem::current()) sys->release(channel_, token_);
+    if (channel_ < 0)
+        return;
+    if (AudioSystem* sys = AudioSystem::current())
+        sys->release(channel_, token_);
     channel_ = -1;
 }
 
 bool AudioVoice::isPlaying() const {
-    if (!started_ || !clip_) return false;
+    if (!started_ || !clip_)
+        return false;
     if (channel_ >= 0) {
         const AudioSystem* sys = AudioSystem::current();
         return sys && sys->playing(channel_, token_);
@@ -70,11 +78,13 @@ double AudioVoice::elapsed() const {
 }
 
 float AudioVoice::time() const {
-    if (!isPlaying()) return 0.0f;
+    if (!isPlaying())
+        return 0.0f;
     const double len = clip_->length();
     const double t = elapsed();
-    if (len <= 0.0) return 0.0f;
+    if (len <= 0.0)
+        return 0.0f;
     return static_cast<float>(loop_ ? std::fmod(t, len) : std::min(t, len));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -43,15 +43,15 @@ public:
 
     // --- touches ---
     static int32_t touchCount();
-    static const Touch& touch(int32_t index);  // throws std::out_of_range
+    static const Touch& touch(int32_t index); // throws std::out_of_range
     static const std::vector<Touch>& touches();
 
     // Follows the first touch; keeps its last position after the finger lifts.
     static glm::vec2 pointerPosition();
 
     // --- mouse (never used for dragging: the left button already plays a finger) ---
-    static glm::vec3 mousePosition();  // z = 0
-    static bool mouseButton(int32_t button);  // 0 left (primary), 1 right, 2 middle
+    static glm::vec3 mousePosition();        // z = 0
+    static bool mouseButton(int32_t button); // 0 left (primary), 1 right, 2 middle
     static bool mouseButtonDown(int32_t button);
     static bool mouseButtonUp(int32_t button);
 
@@ -71,11 +71,11 @@ public:
     static void setScreenSize(int32_t width, int32_t height);
     static void setWindowSize(int32_t width, int32_t height);
     static bool gyroEnabled();
-    static void gyroEnabled(bool on);  // a switch only: the desktop has no gyroscope
-    static glm::vec3 acceleration();   // (0,0,0) on the desktop
+    static void gyroEnabled(bool on); // a switch only: the desktop has no gyroscope
+    static glm::vec3 acceleration();  // (0,0,0) on the desktop
 
     static constexpr int32_t kDefaultWidth = 1280;
     static constexpr int32_t kDefaultHeight = 720;
 };
 
-}  // namespace engine
+} // namespace engine

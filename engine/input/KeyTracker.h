@@ -28,4 +28,4 @@ private:
     std::vector<int32_t> held_, down_, up_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,10 +12,10 @@ enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancele
 struct Touch {
     int32_t fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
-    glm::vec2 position{0.0f};       // pixels, origin bottom-left
-    glm::vec2 deltaPosition{0.0f};  // pixels moved since the previous frame
-    float deltaTime = 0.0f;         // real seconds since this touch last changed
+    glm::vec2 position{0.0f};      // pixels, origin bottom-left
+    glm::vec2 deltaPosition{0.0f}; // pixels moved since the previous frame
+    float deltaTime = 0.0f;        // real seconds since this touch last changed
     int32_t tapCount = 1;
 };
 
-}  // namespace engine
+} // namespace engine

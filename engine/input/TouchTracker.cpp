@@ -6,10 +6,18 @@
 
 namespace engine {
 
-void TouchTracker::down(PointerKey key, glm::vec2 position) { queue_.push_back({Kind::Down, key, position}); }
-void TouchTracker::move(PointerKey key, glm::vec2 position) { queue_.push_back({Kind::Move, key, position}); }
-void TouchTracker::up(PointerKey key, glm::vec2 position) { queue_.push_back({Kind::Up, key, position}); }
-void TouchTracker::cancel(PointerKey key) { queue_.push_back({Kind::Cancel, key, {}}); }
+void TouchTracker::down(PointerKey key, glm::vec2 position) {
+    queue_.push_back({Kind::Down, key, position});
+}
+void TouchTracker::move(PointerKey key, glm::vec2 position) {
+    queue_.push_back({Kind::Move, key, position});
+}
+void TouchTracker::up(PointerKey key, glm::vec2 position) {
+    queue_.push_back({Kind::Up, key, position});
+}
+void TouchTracker::cancel(PointerKey key) {
+    queue_.push_back({Kind::Cancel, key, {}});
+}
 
 void TouchTracker::clear() {
     queue_.clear();
@@ -34,16 +42,19 @@ void TouchTracker::update(double now) {
     for (const Pending& ev : pending) {
         const bool blocked = std::find(waiting.begin(), waiting.end(), ev.key) != waiting.end();
         if (blocked || !apply(ev, now)) {
-            if (!blocked) waiting.push_back(ev.key);
+            if (!blocked)
+                waiting.push_back(ev.key);
             queue_.push_back(ev);
         }
     }
 
     for (std::size_t i = 0; i < touches_.size(); ++i) {
         Touch& t = touches_[i];
-        if (t.phase == TouchPhase::Began) continue;
+        if (t.phase == TouchPhase::Began)
+            continue;
         t.deltaTime = static_cast<float>(now - live_[i].lastChange);
-        if (t.phase != TouchPhase::Stationary) live_[i].lastChange = now;
+        if (t.phase != TouchPhase::Stationary)
+            live_[i].lastChange = now;
         if (t.phase == TouchPhase::Ended) {
             lastTapTime_ = now;
             lastTapPosition_ = t.position;
@@ -63,9 +74,11 @@ void TouchTracker::dropLifted() {
 }
 
 bool TouchTracker::apply(const Pending& ev, double now) {
-    if (ev.kind == Kind::Down) return applyDown(ev, now);
+    if (ev.kind == Kind::Down)
+        return applyDown(ev, now);
     const int i = find(ev.key);
-    if (i < 0) return true;  // a stray move or lift of a pointer we never saw pressed
+    if (i < 0)
+        return true; // a stray move or lift of a pointer we never saw pressed
     Touch& t = touches_[static_cast<std::size_t>(i)];
     if (ev.kind == Kind::Move) {
         applyMove(t, ev.position);
@@ -79,8 +92,9 @@ bool TouchTracker::applyDown(const Pending& ev, double now) {
     if (i >= 0) {
         Touch& t = touches_[static_cast<std::size_t>(i)];
         // Pressed again after lifting in this frame: the new touch starts next frame.
-        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) return false;
-        applyMove(t, ev.position);  // a repeated press without a lift is a move
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+            return false;
+        applyMove(t, ev.position); // a repeated press without a lift is a move
         return true;
     }
     Touch t;
@@ -94,7 +108,8 @@ bool TouchTracker::applyDown(const Pending& ev, double now) {
 }
 
 void TouchTracker::applyMove(Touch& t, glm::vec2 position) {
-    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) return;
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+        return;
     if (t.phase != TouchPhase::Began) {
         t.deltaPosition += position - t.position;
         t.phase = TouchPhase::Moved;
@@ -103,8 +118,10 @@ void TouchTracker::applyMove(Touch& t, glm::vec2 position) {
 }
 
 bool TouchTracker::applyLift(Touch& t, const Pending& ev) {
-    if (t.phase == TouchPhase::Began) return false;  // lifted in its first frame: lift next frame
-    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) return true;
+    if (t.phase == TouchPhase::Began)
+        return false; // lifted in its first frame: lift next frame
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+        return true;
     if (ev.kind == Kind::Up) {
         t.deltaPosition += ev.position - t.position;
         t.position = ev.position;
@@ -117,15 +134,17 @@ bool TouchTracker::applyLift(Touch& t, const Pending& ev) {
 
 int TouchTracker::find(PointerKey key) const {
     for (std::size_t i = 0; i < live_.size(); ++i)
-        if (live_[i].key == key) return static_cast<int>(i);
+        if (live_[i].key == key)
+            return static_cast<int>(i);
     return -1;
 }
 
 int32_t TouchTracker::freeFingerId() const {
     for (int32_t id = 0;; ++id) {
-        const bool used = std::any_of(touches_.begin(), touches_.end(),
-                                      [id](const Touch& t) { return t.fingerId == id; });
-        if (!used) return id;
+        const bool used =
+            std::any_of(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.fingerId == id; });
+        if (!used)
+            return id;
     }
 }
 
@@ -135,4 +154,4 @@ int32_t TouchTracker::tapCountAt(glm::vec2 position, double now) const {
     return close ? lastTapCount_ + 1 : 1;
 }
 
-}  // namespace engine
+} // namespace engine

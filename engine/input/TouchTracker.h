@@ -53,7 +53,7 @@ private:
         double lastChange = 0.0;
     };
 
-    bool apply(const Pending& ev, double now);  // false: must wait for the next frame
+    bool apply(const Pending& ev, double now); // false: must wait for the next frame
     bool applyDown(const Pending& ev, double now);
     void applyMove(Touch& t, glm::vec2 position);
     bool applyLift(Touch& t, const Pending& ev);
@@ -64,10 +64,10 @@ private:
 
     std::vector<Pending> queue_;
     std::vector<Touch> touches_;
-    std::vector<Live> live_;  // parallel to touches_
+    std::vector<Live> live_; // parallel to touches_
     glm::vec2 lastTapPosition_{0.0f};
     double lastTapTime_ = -1e9;
     int32_t lastTapCount_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -20,8 +20,10 @@ namespace engine::ui {
 namespace {
 
 void applyLayoutTree(GameObject& obj) {
-    if (RectTransform* rt = rectOf(obj)) rt->applyLayout();
-    for (GameObject* c : obj.children()) applyLayoutTree(*c);
+    if (RectTransform* rt = rectOf(obj))
+        rt->applyLayout();
+    for (GameObject* c : obj.children())
+        applyLayoutTree(*c);
 }
 
 Rect screenBounds(const RectTransform& rt, const glm::mat4& localToScreen) {
@@ -40,7 +42,8 @@ Rect screenBounds(const RectTransform& rt, const glm::mat4& localToScreen) {
 
 void walk(GameObject& obj, const glm::mat4& worldToScreen, bool clipped, Rect clip, int& depth,
           const std::function<void(Graphic&, const DrawContext&, int)>& visit) {
-    if (!obj.activeSelf()) return;
+    if (!obj.activeSelf())
+        return;
     DrawContext ctx;
     ctx.localToScreen = worldToScreen * obj.transform().localToWorldMatrix();
     const Mask* mask = obj.get<Mask>();
@@ -53,8 +56,10 @@ void walk(GameObject& obj, const glm::mat4& worldToScreen, bool clipped, Rect cl
     ctx.clipped = clipped;
     ctx.clip = clip;
     for (Graphic* g : obj.getAll<Graphic>())
-        if (g->enabled()) visit(*g, ctx, depth++);
-    for (GameObject* c : obj.children()) walk(*c, worldToScreen, clipped, clip, depth, visit);
+        if (g->enabled())
+            visit(*g, ctx, depth++);
+    for (GameObject* c : obj.children())
+        walk(*c, worldToScreen, clipped, clip, depth, visit);
 }
 
 // A screen-space canvas covers the screen whatever its parent (a kept root,
@@ -73,7 +78,7 @@ void placeOnScreen(Transform& t, glm::vec2 screen, float scale) {
     t.setPositionAndRotation(position, glm::quat(1, 0, 0, 0));
 }
 
-}  // namespace
+} // namespace
 
 void walkGraphics(GameObject& root, const glm::mat4& worldToScreen,
                   const std::function<void(Graphic&, const DrawContext&, int)>& visit) {
@@ -82,26 +87,33 @@ void walkGraphics(GameObject& root, const glm::mat4& worldToScreen,
 }
 
 std::optional<glm::vec2> screenToLocal(const glm::mat4& localToScreen, glm::vec2 s) {
-    if (std::fabs(glm::determinant(localToScreen)) < 1e-12f) return std::nullopt;
+    if (std::fabs(glm::determinant(localToScreen)) < 1e-12f)
+        return std::nullopt;
     const glm::mat4 inv = glm::inverse(localToScreen);
     glm::vec4 a = inv * glm::vec4(s, 0.0f, 1.0f);
     glm::vec4 b = inv * glm::vec4(s, 1.0f, 1.0f);
-    if (std::fabs(a.w) < 1e-12f || std::fabs(b.w) < 1e-12f) return std::nullopt;
+    if (std::fabs(a.w) < 1e-12f || std::fabs(b.w) < 1e-12f)
+        return std::nullopt;
     a /= a.w;
     b /= b.w;
     const float dz = b.z - a.z;
-    if (std::fabs(dz) < 1e-9f) return std::nullopt;  // the plane is seen edge-on
+    if (std::fabs(dz) < 1e-9f)
+        return std::nullopt; // the plane is seen edge-on
     const float t = -a.z / dz;
     return glm::vec2(a + (b - a) * t);
 }
 
-void Canvas::scaleFactor(float f) { scaleFactor_ = (f > 0.0f && std::isfinite(f)) ? f : 1.0f; }
+void Canvas::scaleFactor(float f) {
+    scaleFactor_ = (f > 0.0f && std::isfinite(f)) ? f : 1.0f;
+}
 
 std::optional<glm::mat4> Canvas::canvasToScreen() const {
-    if (renderMode_ != RenderMode::WorldSpace) return glm::mat4(1.0f);
+    if (renderMode_ != RenderMode::WorldSpace)
+        return glm::mat4(1.0f);
     GameObject* obj = worldCamera_.get();
     const Camera* cam = obj ? obj->get<Camera>() : nullptr;
-    if (!cam) return std::nullopt;
+    if (!cam)
+        return std::nullopt;
     // Clip space -1..1 to the camera's pixel rectangle; depth kept for the ray.
     const PixelRect r = cam->pixelRect();
     glm::mat4 viewport(1.0f);
@@ -116,7 +128,8 @@ void Canvas::layout(glm::vec2 screen) {
     GameObject& obj = gameObject();
     const bool nested = obj.parent() && obj.parent()->getInParent<Canvas>();
     if (renderMode_ != RenderMode::WorldSpace && !nested) {
-        if (const CanvasScaler* scaler = obj.get<CanvasScaler>()) scaleFactor(scaler->factorFor(screen));
+        if (const CanvasScaler* scaler = obj.get<CanvasScaler>())
+            scaleFactor(scaler->factorFor(screen));
         RectTransform& rt = obj.addIfMissing<RectTransform>();
         rt.anchorMin({0, 0});
         rt.anchorMax({0, 0});
@@ -129,20 +142,25 @@ void Canvas::layout(glm::vec2 screen) {
 
 void Canvas::raycast(glm::vec2 screen, std::vector<RaycastResult>& out) const {
     const std::optional<glm::mat4> toScreen = canvasToScreen();
-    if (!toScreen) return;
+    if (!toScreen)
+        return;
     const std::size_t first = out.size();
     walkGraphics(gameObject(), *toScreen, [&](Graphic& g, const DrawContext& ctx, int depth) {
-        if (!g.raycastTarget()) return;
-        if (ctx.clipped && !ctx.clip.contains(screen)) return;
+        if (!g.raycastTarget())
+            return;
+        if (ctx.clipped && !ctx.clip.contains(screen))
+            return;
         const std::optional<glm::vec2> local = screenToLocal(ctx.localToScreen, screen);
-        if (local && g.hitLocal(*local)) out.push_back({Ref<GameObject>(g.gameObject()), &g, sortingOrder_, depth, screen});
+        if (local && g.hitLocal(*local))
+            out.push_back({Ref<GameObject>(g.gameObject()), &g, sortingOrder_, depth, screen});
     });
-    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());  // topmost first
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end()); // topmost first
 }
 
 void Canvas::draw(DrawList& out) const {
     const std::optional<glm::mat4> toScreen = canvasToScreen();
-    if (!toScreen) return;
+    if (!toScreen)
+        return;
     walkGraphics(gameObject(), *toScreen, [&](Graphic& g, const DrawContext& ctx, int) {
         DrawContext c = ctx;
         c.out = &out;
@@ -153,10 +171,12 @@ void Canvas::draw(DrawList& out) const {
 std::vector<Canvas*> Canvas::rootCanvases() {
     std::vector<Canvas*> out;
     World* world = World::currentOrNull();
-    if (!world) return out;
+    if (!world)
+        return out;
     for (GameObject* o : world->allObjects(false)) {
         Canvas* c = o->get<Canvas>();
-        if (c && (!o->parent() || !o->parent()->getInParent<Canvas>())) out.push_back(c);
+        if (c && (!o->parent() || !o->parent()->getInParent<Canvas>()))
+            out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
@@ -164,8 +184,8 @@ std::vector<Canvas*> Canvas::rootCanvases() {
 }
 
 void Canvas::serialize(FieldArchive& ar) {
-    ar("renderMode", renderMode_)("sortingOrder", sortingOrder_)("worldCamera", worldCamera_)(
-        "scaleFactor", scaleFactor_);
+    ar("renderMode", renderMode_)("sortingOrder", sortingOrder_)("worldCamera", worldCamera_)("scaleFactor",
+                                                                                              scaleFactor_);
 }
 
 float CanvasScaler::factorFor(glm::vec2 screen) const {
@@ -179,4 +199,4 @@ void CanvasScaler::serialize(FieldArchive& ar) {
         "matchWidthOrHeight", matchWidthOrHeight);
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -31,7 +31,7 @@ struct RaycastResult {
     Ref<GameObject> gameObject;
     Graphic* graphic = nullptr;
     int sortingOrder = 0;
-    int depth = 0;  // draw position within its canvas
+    int depth = 0; // draw position within its canvas
     glm::vec2 screenPosition{0.0f};
 };
 
@@ -48,7 +48,7 @@ public:
     void worldCamera(GameObject* camera) { worldCamera_.reset(camera); }
 
     float scaleFactor() const { return scaleFactor_; }
-    void scaleFactor(float f);  // the scaler overrides it every layout
+    void scaleFactor(float f); // the scaler overrides it every layout
 
     // The canvas's space to screen pixels (homogeneous); nullopt when a
     // world-space canvas has no camera projection.
@@ -97,4 +97,4 @@ void walkGraphics(GameObject& root, const glm::mat4& canvasToScreen,
 // projection; nullopt when the plane is seen edge-on.
 std::optional<glm::vec2> screenToLocal(const glm::mat4& localToScreen, glm::vec2 screenPoint);
 
-}  // namespace engine::ui
+} // namespace engine::ui

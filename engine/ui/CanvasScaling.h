@@ -10,4 +10,4 @@ namespace engine::ui {
 
 float scaleWithScreen(glm::vec2 screenSize, glm::vec2 referenceResolution, float matchWidthOrHeight);
 
-}  // namespace engine::ui
+} // namespace engine::ui

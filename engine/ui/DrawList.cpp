@@ -10,8 +10,10 @@ glm::vec2 DrawContext::toScreen(glm::vec2 local) const {
     return std::fabs(p.w) > 1e-8f ? glm::vec2(p) / p.w : glm::vec2(p);
 }
 
-void DrawContext::quad(const Rect& local, const Rect& uv, const glm::vec4& color, const Texture* texture) const {
-    if (!out || local.size.x == 0.0f || local.size.y == 0.0f) return;
+void DrawContext::quad(const Rect& local, const Rect& uv, const glm::vec4& color,
+                       const Texture* texture) const {
+    if (!out || local.size.x == 0.0f || local.size.y == 0.0f)
+        return;
     DrawQuad q;
     const glm::vec2 lo = local.min, hi = local.max();
     q.corners = {toScreen(lo), toScreen({lo.x, hi.y}), toScreen(hi), toScreen({hi.x, lo.y})};
@@ -49,4 +51,4 @@ void toScreenQuads(const DrawList& list, std::vector<UiQuad>& out) {
     }
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -25,7 +25,7 @@ struct DrawQuad {
     glm::vec4 color{1.0f};
     const Texture* texture = nullptr;
     bool clipped = false;
-    Rect clip;  // screen pixels, when clipped
+    Rect clip; // screen pixels, when clipped
 };
 
 using DrawList = std::vector<DrawQuad>;
@@ -33,7 +33,7 @@ using DrawList = std::vector<DrawQuad>;
 // Where one graphic draws: its local space to screen pixels, the mask
 // rectangle in force, and the list to add to.
 struct DrawContext {
-    glm::mat4 localToScreen{1.0f};  // homogeneous; divided by w
+    glm::mat4 localToScreen{1.0f}; // homogeneous; divided by w
     bool clipped = false;
     Rect clip;
     DrawList* out = nullptr;
@@ -48,4 +48,4 @@ struct DrawContext {
 // Rotated quads come out as their bounding boxes.
 void toScreenQuads(const DrawList& list, std::vector<UiQuad>& out);
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -17,13 +17,13 @@ class GameObject;
 namespace engine::ui {
 
 struct PointerEventData {
-    int32_t pointerId = 0;          // the touch's finger id
-    glm::vec2 position{0.0f};       // screen pixels, origin bottom-left
-    glm::vec2 delta{0.0f};          // since the previous event
-    glm::vec2 pressPosition{0.0f};  // where the press began
-    Ref<GameObject> pointerEnter;   // what the pointer is over (the topmost hit)
-    Ref<GameObject> pointerPress;   // the object that took the press
-    Ref<GameObject> pointerDrag;    // the object being dragged
+    int32_t pointerId = 0;         // the touch's finger id
+    glm::vec2 position{0.0f};      // screen pixels, origin bottom-left
+    glm::vec2 delta{0.0f};         // since the previous event
+    glm::vec2 pressPosition{0.0f}; // where the press began
+    Ref<GameObject> pointerEnter;  // what the pointer is over (the topmost hit)
+    Ref<GameObject> pointerPress;  // the object that took the press
+    Ref<GameObject> pointerDrag;   // the object being dragged
     bool dragging = false;
     bool eligibleForClick = false;
     int32_t clickCount = 0;
@@ -67,4 +67,4 @@ public:
     virtual void onEndDrag(PointerEventData& e) = 0;
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -18,20 +18,22 @@ std::vector<Ref<EventSystem>>& enabledSystems() {
 }
 
 // The first object from `obj` upward with a live component of handler type H.
-template <typename H>
-GameObject* handlerObject(GameObject* obj) {
+template <typename H> GameObject* handlerObject(GameObject* obj) {
     for (GameObject* o = obj; o; o = o->parent())
         for (Component* c : o->components())
-            if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) return o;
+            if (dynamic_cast<H*>(c) && c->isActiveAndEnabled())
+                return o;
     return nullptr;
 }
 
-template <typename H, typename F>
-void send(GameObject* obj, F&& call) {
-    if (!obj) return;
+template <typename H, typename F> void send(GameObject* obj, F&& call) {
+    if (!obj)
+        return;
     for (Component* c : obj->components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (H* h = dynamic_cast<H*>(c)) call(*h);
+        if (!c->isActiveAndEnabled())
+            continue;
+        if (H* h = dynamic_cast<H*>(c))
+            call(*h);
     }
 }
 
@@ -41,7 +43,7 @@ GameObject* topHit(glm::vec2 screen) {
     return hits.empty() ? nullptr : hits.front().gameObject.get();
 }
 
-}  // namespace
+} // namespace
 
 EventSystem* EventSystem::current() {
     auto& list = enabledSystems();
@@ -63,7 +65,8 @@ void EventSystem::onDisabled() {
 void EventSystem::raycastAll(glm::vec2 screen, std::vector<RaycastResult>& out) {
     out.clear();
     const std::vector<Canvas*> canvases = Canvas::rootCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) (*it)->raycast(screen, out);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        (*it)->raycast(screen, out);
 }
 
 bool EventSystem::isPointerOverGameObject() const {
@@ -74,20 +77,25 @@ bool EventSystem::isPointerOverGameObject() const {
 
 EventSystem::Pointer* EventSystem::find(int32_t id) {
     for (Pointer& p : pointers_)
-        if (p.data.pointerId == id) return &p;
+        if (p.data.pointerId == id)
+            return &p;
     return nullptr;
 }
 
 void EventSystem::process() {
-    if (!isActiveAndEnabled()) return;
-    for (Pointer& p : pointers_) p.seen = false;
+    if (!isActiveAndEnabled())
+        return;
+    for (Pointer& p : pointers_)
+        p.seen = false;
     for (const Touch& t : Input::touches()) {
         Pointer* p = find(t.fingerId);
         // A touch that began while the system was off (or before it existed)
         // is not followed: lifting it must not click what lies under it.
-        if (!p && t.phase != TouchPhase::Began) continue;
+        if (!p && t.phase != TouchPhase::Began)
+            continue;
         if (t.phase == TouchPhase::Began) {
-            if (p) release(*p, true);
+            if (p)
+                release(*p, true);
             pointers_.push_back({});
             p = &pointers_.back();
             p->data.pointerId = t.fingerId;
@@ -103,7 +111,8 @@ void EventSystem::process() {
     }
     // Touches gone without a lift (input reset): end them quietly.
     for (Pointer& p : pointers_)
-        if (!p.seen && p.data.pointerId >= 0) release(p, true);
+        if (!p.seen && p.data.pointerId >= 0)
+            release(p, true);
     std::erase_if(pointers_, [](const Pointer& p) { return p.data.pointerId < 0; });
 }
 
@@ -121,19 +130,20 @@ void EventSystem::press(Pointer& p) {
     e.eligibleForClick = true;
     e.clickCount = 1;
     GameObject* drag = handlerObject<DragHandler>(hit);
-    if (!drag) drag = handlerObject<BeginDragHandler>(hit);
+    if (!drag)
+        drag = handlerObject<BeginDragHandler>(hit);
     p.dragHandler.reset(drag);
     e.pointerDrag.reset(drag);
-    send<InitializePotentialDragHandler>(drag, [&](InitializePotentialDragHandler& h) {
-        h.onInitializePotentialDrag(e);
-    });
+    send<InitializePotentialDragHandler>(
+        drag, [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(e); });
     selected_.reset(click ? click : down);
 }
 
 void EventSystem::move(Pointer& p) {
     PointerEventData& e = p.data;
     GameObject* drag = p.dragHandler.get();
-    if (!drag) return;
+    if (!drag)
+        return;
     if (!e.dragging && glm::distance(e.position, e.pressPosition) >= static_cast<float>(pixelDragThreshold)) {
         e.dragging = true;
         send<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.onBeginDrag(e); });
@@ -162,13 +172,14 @@ void EventSystem::release(Pointer& p, bool cancelled) {
     e.dragging = false;
     e.pointerPress.reset();
     e.pointerDrag.reset();
-    e.pointerId = -1;  // removed after the loop
+    e.pointerId = -1; // removed after the loop
 }
 
 void EventSystem::cancelAll() {
     for (Pointer& p : pointers_)
-        if (p.data.pointerId >= 0) release(p, true);
+        if (p.data.pointerId >= 0)
+            release(p, true);
     pointers_.clear();
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

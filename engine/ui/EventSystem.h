@@ -67,4 +67,4 @@ private:
     Ref<GameObject> selected_;
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -21,7 +21,8 @@ Font::Font(std::vector<uint8_t> data, std::string name)
     : name_(std::move(name)), data_(std::move(data)), impl_(std::make_unique<Impl>()) {
     const int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
     valid_ = offset >= 0 && stbtt_InitFont(&impl_->info, data_.data(), offset) != 0;
-    if (valid_) stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
+    if (valid_)
+        stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
     atlas_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
 }
 
@@ -47,33 +48,43 @@ std::shared_ptr<Font> Font::defaultFont() {
     static std::shared_ptr<Font> font;
     std::call_once(once, [] {
         font = load(kDefaultPath);
-        if (!font) log::error("ui: the default font is missing; install the package fonts-dejavu-core");
+        if (!font)
+            log::error("ui: the default font is missing; install the package fonts-dejavu-core");
     });
     return font;
 }
 
 float Font::scale(int pixelSize) const {
-    return valid_ ? stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(std::max(pixelSize, 1))) : 0.0f;
+    return valid_ ? stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(std::max(pixelSize, 1)))
+                  : 0.0f;
 }
 
-float Font::ascent(int px) const { return static_cast<float>(impl_->ascent) * scale(px); }
-float Font::descent(int px) const { return static_cast<float>(impl_->descent) * scale(px); }
+float Font::ascent(int px) const {
+    return static_cast<float>(impl_->ascent) * scale(px);
+}
+float Font::descent(int px) const {
+    return static_cast<float>(impl_->descent) * scale(px);
+}
 float Font::lineHeight(int px) const {
     return static_cast<float>(impl_->ascent - impl_->descent + impl_->lineGap) * scale(px);
 }
 
 float Font::kerning(uint32_t a, uint32_t b, int px) const {
-    if (!valid_) return 0.0f;
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a),
-                                                            static_cast<int>(b))) * scale(px);
+    if (!valid_)
+        return 0.0f;
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b))) *
+           scale(px);
 }
 
 Font::Glyph Font::glyph(uint32_t cp, int px) {
     px = std::clamp(px, 1, 512);
     const auto key = std::make_pair(cp, px);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (auto it = glyphs_.find(key); it != glyphs_.end())
+        return it->second;
     Glyph g;
-    if (!valid_) return glyphs_[key] = g;
+    if (!valid_)
+        return glyphs_[key] = g;
     const float s = scale(px);
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(cp), &advance, &bearing);
@@ -85,7 +96,8 @@ Font::Glyph Font::glyph(uint32_t cp, int px) {
     if (w > 0 && h > 0 && !pack(w, h, ax, ay)) {
         log::warning("ui: the glyph atlas of \"" + name_ + "\" is full; it starts again");
         resetAtlas();
-        if (!pack(w, h, ax, ay)) return glyphs_[key] = g;  // larger than the whole atlas
+        if (!pack(w, h, ax, ay))
+            return glyphs_[key] = g; // larger than the whole atlas
     }
     if (w > 0 && h > 0) {
         stbtt_MakeCodepointBitmap(&impl_->info, &atlas_[static_cast<std::size_t>(ay) * kAtlasSize + ax], w, h,
@@ -94,7 +106,7 @@ Font::Glyph Font::glyph(uint32_t cp, int px) {
         g.uvMin = glm::vec2(static_cast<float>(ax), static_cast<float>(ay)) * inv;
         g.uvMax = glm::vec2(static_cast<float>(ax + w), static_cast<float>(ay + h)) * inv;
         g.size = glm::vec2(static_cast<float>(w), static_cast<float>(h));
-        g.offset = glm::vec2(static_cast<float>(x0), static_cast<float>(-y1));  // stb's y grows downward
+        g.offset = glm::vec2(static_cast<float>(x0), static_cast<float>(-y1)); // stb's y grows downward
         ++version_;
     }
     return glyphs_[key] = g;
@@ -102,12 +114,13 @@ Font::Glyph Font::glyph(uint32_t cp, int px) {
 
 bool Font::pack(int w, int h, int& x, int& y) {
     const int pad = 1;
-    if (shelfX_ + w + pad > kAtlasSize) {  // next shelf
+    if (shelfX_ + w + pad > kAtlasSize) { // next shelf
         shelfY_ += shelfH_ + pad;
         shelfX_ = 0;
         shelfH_ = 0;
     }
-    if (w + pad > kAtlasSize || shelfY_ + h + pad > kAtlasSize) return false;
+    if (w + pad > kAtlasSize || shelfY_ + h + pad > kAtlasSize)
+        return false;
     x = shelfX_;
     y = shelfY_;
     shelfX_ += w + pad;
@@ -125,7 +138,8 @@ std::shared_ptr<Texture> Font::texture() {
         for (int row = 0; row < kAtlasSize; ++row) {
             const uint8_t* src = &atlas_[static_cast<std::size_t>(kAtlasSize - 1 - row) * kAtlasSize];
             uint8_t* dst = &rgba[static_cast<std::size_t>(row) * kAtlasSize * 4];
-            for (int x = 0; x < kAtlasSize; ++x) dst[x * 4 + 3] = src[x];
+            for (int x = 0; x < kAtlasSize; ++x)
+                dst[x * 4 + 3] = src[x];
         }
         texture_->setPixels(kAtlasSize, kAtlasSize, std::move(rgba));
         textureVersion_ = version_;
@@ -141,4 +155,4 @@ void Font::resetAtlas() {
     ++generation_;
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

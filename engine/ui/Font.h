@@ -20,10 +20,10 @@ namespace engine::ui {
 class Font {
 public:
     struct Glyph {
-        glm::vec2 offset{0.0f};  // from the pen on the baseline to the bitmap's lower-left, y up
-        glm::vec2 size{0.0f};    // bitmap size in pixels
+        glm::vec2 offset{0.0f}; // from the pen on the baseline to the bitmap's lower-left, y up
+        glm::vec2 size{0.0f};   // bitmap size in pixels
         float advance = 0.0f;
-        glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // in the atlas, v down from the first row
+        glm::vec2 uvMin{0.0f}, uvMax{0.0f}; // in the atlas, v down from the first row
     };
 
     // Nullptr, with a logged error, when the file is missing or no font.
@@ -44,13 +44,13 @@ public:
     Glyph glyph(uint32_t codepoint, int pixelSize);
     float kerning(uint32_t left, uint32_t right, int pixelSize) const;
     float ascent(int pixelSize) const;
-    float descent(int pixelSize) const;  // negative: below the baseline
+    float descent(int pixelSize) const; // negative: below the baseline
     float lineHeight(int pixelSize) const;
 
     int atlasSize() const { return kAtlasSize; }
     const std::vector<uint8_t>& atlas() const { return atlas_; }
-    uint64_t atlasVersion() const { return version_; }        // changes with every new glyph
-    uint64_t atlasGeneration() const { return generation_; }  // changes when the atlas starts again
+    uint64_t atlasVersion() const { return version_; }       // changes with every new glyph
+    uint64_t atlasGeneration() const { return generation_; } // changes when the atlas starts again
 
     static constexpr int kAtlasSize = 1024;
 
@@ -77,4 +77,4 @@ private:
     uint64_t textureVersion_ = 0;
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -17,7 +17,7 @@ struct Rect {
     float height() const { return size.y; }
     // Edges count as inside.
     bool contains(glm::vec2 p) const;
-    Rect intersect(const Rect& other) const;  // empty (size 0) when they do not overlap
+    Rect intersect(const Rect& other) const; // empty (size 0) when they do not overlap
     Rect moved(glm::vec2 by) const { return {min + by, size}; }
     bool operator==(const Rect&) const = default;
 };
@@ -25,4 +25,4 @@ struct Rect {
 // Even-odd test; a polygon of fewer than three points contains nothing.
 bool pointInPolygon(glm::vec2 p, std::span<const glm::vec2> polygon);
 
-}  // namespace engine::ui
+} // namespace engine::ui

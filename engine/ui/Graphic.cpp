@@ -17,20 +17,27 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, std::string name)
 }
 
 Rect Sprite::uv() const {
-    if (!texture_ || texture_->width() <= 0 || texture_->height() <= 0) return {{0, 0}, {1, 1}};
+    if (!texture_ || texture_->width() <= 0 || texture_->height() <= 0)
+        return {{0, 0}, {1, 1}};
     const glm::vec2 size(static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
     return {rect_.min / size, rect_.size / size};
 }
 
-RectTransform* Graphic::rectTransform() const { return rectOf(gameObject()); }
+RectTransform* Graphic::rectTransform() const {
+    return rectOf(gameObject());
+}
 
-Canvas* Graphic::canvas() const { return gameObject().getInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return gameObject().getInParent<Canvas>();
+}
 
 bool Graphic::hitLocal(glm::vec2 p) const {
     const RectTransform* rt = rectTransform();
     return rt && rt->rect().contains(p);
 }
 
-void Graphic::serialize(FieldArchive& ar) { ar("color", color_)("raycastTarget", raycastTarget_); }
+void Graphic::serialize(FieldArchive& ar) {
+    ar("color", color_)("raycastTarget", raycastTarget_);
+}
 
-}  // namespace engine::ui
+} // namespace engine::ui

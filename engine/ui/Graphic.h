@@ -74,4 +74,4 @@ private:
     bool raycastTarget_ = true;
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

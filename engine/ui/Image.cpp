@@ -20,28 +20,34 @@ Rect slice(const Rect& r, int axis, float start, float fraction) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
-void Image::fillAmount(float f) { fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
+void Image::fillAmount(float f) {
+    fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f);
+}
 
 void Image::setNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!sprite_ || !rt) return;
+    if (!sprite_ || !rt)
+        return;
     rt->size(sprite_->rect().size);
 }
 
 bool Image::hitLocal(glm::vec2 p) const {
-    if (!Graphic::hitLocal(p)) return false;
+    if (!Graphic::hitLocal(p))
+        return false;
     return hitPolygon_.empty() || pointInPolygon(p, hitPolygon_);
 }
 
 void Image::draw(DrawContext& ctx) const {
     const RectTransform* rt = rectTransform();
-    if (!rt) return;
+    if (!rt)
+        return;
     Rect local = rt->rect();
     Rect uv = sprite_ ? sprite_->uv() : Rect{{0, 0}, {1, 1}};
     if (type_ == Type::Filled) {
-        if (fillAmount_ <= 0.0f) return;
+        if (fillAmount_ <= 0.0f)
+            return;
         const int axis = fillMethod_ == FillMethod::Vertical ? 1 : 0;
         const float start = fillOrigin_ == 1 ? 1.0f - fillAmount_ : 0.0f;
         local = slice(local, axis, start, fillAmount_);
@@ -59,7 +65,8 @@ void Image::serialize(FieldArchive& ar) {
 
 void RawImage::draw(DrawContext& ctx) const {
     const RectTransform* rt = rectTransform();
-    if (rt) ctx.quad(rt->rect(), uvRect_, drawColor(), texture_.get());
+    if (rt)
+        ctx.quad(rt->rect(), uvRect_, drawColor(), texture_.get());
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -29,7 +29,7 @@ public:
     FillOrigin fillOrigin() const { return fillOrigin_; }
     void fillOrigin(FillOrigin o) { fillOrigin_ = o; }
     float fillAmount() const { return fillAmount_; }
-    void fillAmount(float f);  // clamped to 0..1
+    void fillAmount(float f); // clamped to 0..1
 
     // Sizes the rectangle to the sprite's pixels (nothing without a sprite).
     void setNativeSize();
@@ -65,4 +65,4 @@ private:
     Rect uvRect_{{0, 0}, {1, 1}};
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -9,4 +9,4 @@ namespace engine::ui {
 
 class Mask : public Behaviour {};
 
-}  // namespace engine::ui
+} // namespace engine::ui

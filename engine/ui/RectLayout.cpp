@@ -2,7 +2,9 @@
 
 namespace engine::ui {
 
-glm::vec2 RectLayout::size(glm::vec2 parentSize) const { return (anchorMax - anchorMin) * parentSize + sizeDelta; }
+glm::vec2 RectLayout::size(glm::vec2 parentSize) const {
+    return (anchorMax - anchorMin) * parentSize + sizeDelta;
+}
 
 Rect RectLayout::localRect(glm::vec2 parentSize) const {
     const glm::vec2 s = size(parentSize);
@@ -23,8 +25,12 @@ Rect RectLayout::rectInParent(const Rect& parentRect) const {
     return localRect(parentRect.size).moved(pivotPosition(parentRect));
 }
 
-glm::vec2 RectLayout::offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
-glm::vec2 RectLayout::offsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1.0f) - pivot); }
+glm::vec2 RectLayout::offsetMin() const {
+    return anchoredPosition - sizeDelta * pivot;
+}
+glm::vec2 RectLayout::offsetMax() const {
+    return anchoredPosition + sizeDelta * (glm::vec2(1.0f) - pivot);
+}
 
 void RectLayout::offsetMin(glm::vec2 value) {
     const glm::vec2 by = value - offsetMin();
@@ -43,4 +49,4 @@ void RectLayout::setSize(int axis, float value, glm::vec2 parentSize) {
     sizeDelta[a] = value - (anchorMax[a] - anchorMin[a]) * parentSize[a];
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -33,12 +33,12 @@ struct RectLayout {
 
     glm::vec2 offsetMin() const;
     glm::vec2 offsetMax() const;
-    void offsetMin(glm::vec2 value);  // moves the lower-left corner, the upper-right stays
-    void offsetMax(glm::vec2 value);  // moves the upper-right corner, the lower-left stays
+    void offsetMin(glm::vec2 value); // moves the lower-left corner, the upper-right stays
+    void offsetMax(glm::vec2 value); // moves the upper-right corner, the lower-left stays
 
     // Sets the size along one axis (0 = x, 1 = y) whatever the anchors; the
     // pivot stays where it is.
     void setSize(int axis, float size, glm::vec2 parentSize);
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -8,7 +8,9 @@
 
 namespace engine::ui {
 
-RectTransform* rectOf(const GameObject& obj) { return obj.get<RectTransform>(); }
+RectTransform* rectOf(const GameObject& obj) {
+    return obj.get<RectTransform>();
+}
 
 RectTransform* RectTransform::parentRect() const {
     const GameObject* p = gameObject().parent();
@@ -20,9 +22,13 @@ Rect RectTransform::parentLocalRect() const {
     return p ? p->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const { return layout_.localRect(parentLocalRect().size); }
+Rect RectTransform::rect() const {
+    return layout_.localRect(parentLocalRect().size);
+}
 
-glm::vec2 RectTransform::reference() const { return layout_.anchorReference(parentLocalRect()); }
+glm::vec2 RectTransform::reference() const {
+    return layout_.anchorReference(parentLocalRect());
+}
 
 glm::vec2 RectTransform::anchoredPosition() const {
     return glm::vec2(gameObject().transform().localPosition()) - reference();
@@ -46,7 +52,9 @@ void RectTransform::anchoredPosition3D(glm::vec3 v) {
     t.localPosition({glm::vec2(t.localPosition()), v.z});
 }
 
-void RectTransform::keepAnchored(glm::vec2 anchored) { anchoredPosition(anchored); }
+void RectTransform::keepAnchored(glm::vec2 anchored) {
+    anchoredPosition(anchored);
+}
 
 void RectTransform::anchorMin(glm::vec2 v) {
     const glm::vec2 a = anchoredPosition();
@@ -102,15 +110,18 @@ void RectTransform::size(glm::vec2 s) {
 std::array<glm::vec3, 4> RectTransform::worldCorners() const {
     const Rect r = rect();
     const Transform& t = gameObject().transform();
-    return {t.localToWorld({r.min, 0}), t.localToWorld({r.min.x, r.max().y, 0}),
-            t.localToWorld({r.max(), 0}), t.localToWorld({r.max().x, r.min.y, 0})};
+    return {t.localToWorld({r.min, 0}), t.localToWorld({r.min.x, r.max().y, 0}), t.localToWorld({r.max(), 0}),
+            t.localToWorld({r.max().x, r.min.y, 0})};
 }
 
-void RectTransform::setAsFirstSibling() { gameObject().siblingIndex(0); }
+void RectTransform::setAsFirstSibling() {
+    gameObject().siblingIndex(0);
+}
 
 void RectTransform::setAsLastSibling() {
     GameObject& o = gameObject();
-    if (GameObject* p = o.parent()) o.siblingIndex(p->childCount() - 1);
+    if (GameObject* p = o.parent())
+        o.siblingIndex(p->childCount() - 1);
 }
 
 void RectTransform::applyLayout() {
@@ -134,13 +145,15 @@ void RectTransform::serialize(FieldArchive& ar) {
     } else if (ar.loading()) {
         glm::vec2 anchored{std::numeric_limits<float>::quiet_NaN()};
         ar("anchoredPosition", anchored);
-        if (!std::isnan(anchored.x)) pendingAnchored_ = anchored;
+        if (!std::isnan(anchored.x))
+            pendingAnchored_ = anchored;
     }
 }
 
 void RectTransform::onCreate() {
-    if (pendingAnchored_) anchoredPosition(*pendingAnchored_);
+    if (pendingAnchored_)
+        anchoredPosition(*pendingAnchored_);
     pendingAnchored_.reset();
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

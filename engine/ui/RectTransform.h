@@ -83,4 +83,4 @@ private:
 // The rectangle of an object, or nullptr.
 RectTransform* rectOf(const GameObject& obj);
 
-}  // namespace engine::ui
+} // namespace engine::ui

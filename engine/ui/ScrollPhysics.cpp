@@ -9,7 +9,8 @@ namespace {
 
 // How far a drag beyond the range goes: less and less, never a viewport.
 float rubberBand(float overStretch, float viewSize) {
-    if (viewSize <= 0.0f) return 0.0f;
+    if (viewSize <= 0.0f)
+        return 0.0f;
     const float sign = overStretch < 0.0f ? -1.0f : 1.0f;
     return (1.0f - 1.0f / (std::fabs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize * sign;
 }
@@ -24,7 +25,7 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     const float temp = (velocity + omega * change) * dt;
     velocity = (velocity - omega * temp) * e;
     float out = target + (change + temp) * e;
-    if ((target - current > 0.0f) == (out > target)) {  // overshoot: stop at the target
+    if ((target - current > 0.0f) == (out > target)) { // overshoot: stop at the target
         out = target;
         velocity = 0.0f;
     }
@@ -34,15 +35,17 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 float axisOffset(float viewMin, float viewMax, float contentMin, float contentMax, bool highAligned) {
     const float viewSize = viewMax - viewMin;
     const float contentSize = contentMax - contentMin;
-    if (contentSize < viewSize) {  // a small content keeps to one edge
+    if (contentSize < viewSize) { // a small content keeps to one edge
         return highAligned ? viewMax - contentMax : viewMin - contentMin;
     }
-    if (contentMin > viewMin) return viewMin - contentMin;
-    if (contentMax < viewMax) return viewMax - contentMax;
+    if (contentMin > viewMin)
+        return viewMin - contentMin;
+    if (contentMax < viewMax)
+        return viewMax - contentMax;
     return 0.0f;
 }
 
-}  // namespace
+} // namespace
 
 void ScrollPhysics::beginDrag(glm::vec2 pointer, glm::vec2 contentPosition) {
     dragging_ = true;
@@ -54,17 +57,22 @@ void ScrollPhysics::beginDrag(glm::vec2 pointer, glm::vec2 contentPosition) {
 glm::vec2 ScrollPhysics::offsetToRange(const Rect& view, const Rect& content, glm::vec2 delta) const {
     const Rect c = content.moved(delta);
     glm::vec2 off(0.0f);
-    if (!settings.bounded) return off;
-    if (settings.horizontal) off.x = axisOffset(view.min.x, view.max().x, c.min.x, c.max().x, false);
-    if (settings.vertical) off.y = axisOffset(view.min.y, view.max().y, c.min.y, c.max().y, true);
+    if (!settings.bounded)
+        return off;
+    if (settings.horizontal)
+        off.x = axisOffset(view.min.x, view.max().x, c.min.x, c.max().x, false);
+    if (settings.vertical)
+        off.y = axisOffset(view.min.y, view.max().y, c.min.y, c.max().y, true);
     return off;
 }
 
 glm::vec2 ScrollPhysics::drag(glm::vec2 pointer, const Rect& view, const Rect& content,
                               glm::vec2 contentPosition) const {
     glm::vec2 wanted = contentStart_ + (pointer - pointerStart_);
-    if (!settings.horizontal) wanted.x = contentPosition.x;
-    if (!settings.vertical) wanted.y = contentPosition.y;
+    if (!settings.horizontal)
+        wanted.x = contentPosition.x;
+    if (!settings.vertical)
+        wanted.y = contentPosition.y;
     return clampedDrag(wanted, view, content, contentPosition);
 }
 
@@ -73,32 +81,40 @@ glm::vec2 ScrollPhysics::clampedDrag(glm::vec2 wanted, const Rect& view, const R
     const glm::vec2 off = offsetToRange(view, content, wanted - current);
     glm::vec2 out = wanted + off;
     if (settings.elastic) {
-        if (off.x != 0.0f) out.x -= rubberBand(off.x, view.size.x);
-        if (off.y != 0.0f) out.y -= rubberBand(off.y, view.size.y);
+        if (off.x != 0.0f)
+            out.x -= rubberBand(off.x, view.size.x);
+        if (off.y != 0.0f)
+            out.y -= rubberBand(off.y, view.size.y);
     }
     return out;
 }
 
 glm::vec2 ScrollPhysics::step(float dt, const Rect& view, const Rect& content, glm::vec2 position) {
-    if (dt <= 0.0f) return position;
+    if (dt <= 0.0f)
+        return position;
     glm::vec2 out = position;
     if (!dragging_) {
         const glm::vec2 off = offsetToRange(view, content, glm::vec2(0.0f));
         for (int a = 0; a < 2; ++a) {
             if (settings.elastic && off[a] != 0.0f) {
                 out[a] = smoothDamp(position[a], position[a] + off[a], velocity_[a], settings.elasticity, dt);
-                if (std::fabs(velocity_[a]) < 1.0f) velocity_[a] = 0.0f;
+                if (std::fabs(velocity_[a]) < 1.0f)
+                    velocity_[a] = 0.0f;
             } else if (settings.inertia) {
                 velocity_[a] *= std::pow(settings.decelerationRate, dt);
-                if (std::fabs(velocity_[a]) < 1.0f) velocity_[a] = 0.0f;
+                if (std::fabs(velocity_[a]) < 1.0f)
+                    velocity_[a] = 0.0f;
                 out[a] += velocity_[a] * dt;
             } else {
                 velocity_[a] = 0.0f;
             }
         }
-        if (!settings.horizontal) out.x = position.x;
-        if (!settings.vertical) out.y = position.y;
-        if (!settings.elastic) out += offsetToRange(view, content, out - position);
+        if (!settings.horizontal)
+            out.x = position.x;
+        if (!settings.vertical)
+            out.y = position.y;
+        if (!settings.elastic)
+            out += offsetToRange(view, content, out - position);
     } else if (settings.inertia && hasPrevious_) {
         const glm::vec2 v = (position - previous_) / dt;
         velocity_ += (v - velocity_) * std::min(1.0f, dt * 10.0f);
@@ -110,7 +126,8 @@ glm::vec2 ScrollPhysics::step(float dt, const Rect& view, const Rect& content, g
 
 float normalizedPosition(const Rect& view, const Rect& content, int axis) {
     const float room = content.size[axis] - view.size[axis];
-    if (room == 0.0f) return view.min[axis] > content.min[axis] ? 1.0f : 0.0f;
+    if (room == 0.0f)
+        return view.min[axis] > content.min[axis] ? 1.0f : 0.0f;
     return (view.min[axis] - content.min[axis]) / room;
 }
 
@@ -120,4 +137,4 @@ float moveForNormalized(const Rect& view, const Rect& content, int axis, float v
     return newMin - content.min[axis];
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -18,11 +18,11 @@ namespace engine::ui {
 struct ScrollSettings {
     bool horizontal = true;
     bool vertical = true;
-    bool bounded = true;             // false: the content may go anywhere
-    bool elastic = true;             // false: clamped to the range
-    float elasticity = 0.1f;         // seconds to ease back into range
+    bool bounded = true;     // false: the content may go anywhere
+    bool elastic = true;     // false: clamped to the range
+    float elasticity = 0.1f; // seconds to ease back into range
     bool inertia = true;
-    float decelerationRate = 0.135f;  // velocity kept after one second
+    float decelerationRate = 0.135f; // velocity kept after one second
 };
 
 class ScrollPhysics {
@@ -63,4 +63,4 @@ float normalizedPosition(const Rect& view, const Rect& content, int axis);
 // The content move that gives normalised position `value` on `axis`.
 float moveForNormalized(const Rect& view, const Rect& content, int axis, float value);
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -9,13 +9,15 @@
 namespace engine::ui {
 
 RectTransform* ScrollRect::viewport() const {
-    if (RectTransform* v = viewport_.get()) return v;
+    if (RectTransform* v = viewport_.get())
+        return v;
     return rectOf(gameObject());
 }
 
 void ScrollRect::viewport(RectTransform* r) {
     viewport_.reset(r);
-    if (r) r->gameObject().addIfMissing<Mask>();
+    if (r)
+        r->gameObject().addIfMissing<Mask>();
 }
 
 void ScrollRect::movementType(MovementType m) {
@@ -25,7 +27,8 @@ void ScrollRect::movementType(MovementType m) {
 }
 
 void ScrollRect::onCreate() {
-    if (RectTransform* v = viewport()) v->gameObject().addIfMissing<Mask>();
+    if (RectTransform* v = viewport())
+        v->gameObject().addIfMissing<Mask>();
 }
 
 void ScrollRect::onDisabled() {
@@ -38,7 +41,8 @@ void ScrollRect::onDisabled() {
 bool ScrollRect::bounds(Rect& view, Rect& content) const {
     const RectTransform* v = viewport();
     const RectTransform* c = content_.get();
-    if (!v || !c) return false;
+    if (!v || !c)
+        return false;
     view = v->rect();
     const Transform& vt = v->gameObject().transform();
     glm::vec2 lo(0.0f), hi(0.0f);
@@ -56,30 +60,37 @@ bool ScrollRect::bounds(Rect& view, Rect& content) const {
 bool ScrollRect::pointerInView(glm::vec2 screen, glm::vec2& out) const {
     const RectTransform* v = viewport();
     const Canvas* canvas = gameObject().getInParent<Canvas>();
-    if (!v || !canvas) return false;
+    if (!v || !canvas)
+        return false;
     const std::optional<glm::mat4> toScreen = canvas->canvasToScreen();
-    if (!toScreen) return false;
+    if (!toScreen)
+        return false;
     const auto local = screenToLocal(*toScreen * v->gameObject().transform().localToWorldMatrix(), screen);
-    if (!local) return false;
+    if (!local)
+        return false;
     out = *local;
     return true;
 }
 
 void ScrollRect::moveContent(glm::vec2 anchored) {
-    if (RectTransform* c = content_.get()) c->anchoredPosition(anchored);
+    if (RectTransform* c = content_.get())
+        c->anchoredPosition(anchored);
 }
 
 void ScrollRect::notifyIfMoved() {
     const glm::vec2 n = normalizedPosition();
-    if (n == lastNotified_) return;
+    if (n == lastNotified_)
+        return;
     lastNotified_ = n;
     onValueChanged(n);
 }
 
 glm::vec2 ScrollRect::normalizedPosition() const {
     Rect view, content;
-    if (!bounds(view, content)) return glm::vec2(0.0f);
-    return {engine::ui::normalizedPosition(view, content, 0), engine::ui::normalizedPosition(view, content, 1)};
+    if (!bounds(view, content))
+        return glm::vec2(0.0f);
+    return {engine::ui::normalizedPosition(view, content, 0),
+            engine::ui::normalizedPosition(view, content, 1)};
 }
 
 void ScrollRect::normalizedPosition(glm::vec2 n) {
@@ -90,7 +101,8 @@ void ScrollRect::normalizedPosition(glm::vec2 n) {
 void ScrollRect::horizontalNormalizedPosition(float n) {
     Rect view, content;
     RectTransform* c = content_.get();
-    if (!c || !bounds(view, content)) return;
+    if (!c || !bounds(view, content))
+        return;
     moveContent(c->anchoredPosition() + glm::vec2(moveForNormalized(view, content, 0, n), 0.0f));
     notifyIfMoved();
 }
@@ -98,7 +110,8 @@ void ScrollRect::horizontalNormalizedPosition(float n) {
 void ScrollRect::verticalNormalizedPosition(float n) {
     Rect view, content;
     RectTransform* c = content_.get();
-    if (!c || !bounds(view, content)) return;
+    if (!c || !bounds(view, content))
+        return;
     moveContent(c->anchoredPosition() + glm::vec2(0.0f, moveForNormalized(view, content, 1, n)));
     notifyIfMoved();
 }
@@ -106,19 +119,24 @@ void ScrollRect::verticalNormalizedPosition(float n) {
 void ScrollRect::step(float dt) {
     Rect view, content;
     RectTransform* c = content_.get();
-    if (!isActiveAndEnabled() || !c || !c->gameObject().activeInHierarchy() || !bounds(view, content)) return;
+    if (!isActiveAndEnabled() || !c || !c->gameObject().activeInHierarchy() || !bounds(view, content))
+        return;
     const glm::vec2 before = c->anchoredPosition();
     const glm::vec2 after = physics_.step(dt, view, content, before);
-    if (after != before) moveContent(after);
+    if (after != before)
+        moveContent(after);
     notifyIfMoved();
 }
 
-void ScrollRect::onInitializePotentialDrag(PointerEventData&) { physics_.stop(); }
+void ScrollRect::onInitializePotentialDrag(PointerEventData&) {
+    physics_.stop();
+}
 
 void ScrollRect::onBeginDrag(PointerEventData& e) {
     glm::vec2 p;
     RectTransform* c = content_.get();
-    if (!isActiveAndEnabled() || !c || dragPointer_ >= 0 || !pointerInView(e.pressPosition, p)) return;
+    if (!isActiveAndEnabled() || !c || dragPointer_ >= 0 || !pointerInView(e.pressPosition, p))
+        return;
     dragPointer_ = e.pointerId;
     physics_.beginDrag(p, c->anchoredPosition());
     onDrag(e);
@@ -128,13 +146,15 @@ void ScrollRect::onDrag(PointerEventData& e) {
     glm::vec2 p;
     Rect view, content;
     RectTransform* c = content_.get();
-    if (e.pointerId != dragPointer_ || !c || !pointerInView(e.position, p) || !bounds(view, content)) return;
+    if (e.pointerId != dragPointer_ || !c || !pointerInView(e.position, p) || !bounds(view, content))
+        return;
     moveContent(physics_.drag(p, view, content, c->anchoredPosition()));
     notifyIfMoved();
 }
 
 void ScrollRect::onEndDrag(PointerEventData& e) {
-    if (e.pointerId != dragPointer_) return;
+    if (e.pointerId != dragPointer_)
+        return;
     dragPointer_ = -1;
     physics_.endDrag();
 }
@@ -144,7 +164,8 @@ void ScrollRect::serialize(FieldArchive& ar) {
     ar("content", content_)("viewport", viewport_)("horizontal", s.horizontal)("vertical", s.vertical)(
         "movementType", movement_)("elasticity", s.elasticity)("inertia", s.inertia)("decelerationRate",
                                                                                      s.decelerationRate);
-    if (ar.loading()) movementType(movement_);
+    if (ar.loading())
+        movementType(movement_);
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -90,4 +90,4 @@ private:
     glm::vec2 lastNotified_{-1.0f};
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -11,18 +11,21 @@ void Selectable::Colors::serialize(FieldArchive& ar) {
 }
 
 Graphic* Selectable::targetGraphic() const {
-    if (Graphic* g = target_.get()) return g;
+    if (Graphic* g = target_.get())
+        return g;
     return gameObject().get<Graphic>();
 }
 
 void Selectable::interactable(bool on) {
     interactable_ = on;
-    if (!on) pressed_ = false;
+    if (!on)
+        pressed_ = false;
     refresh();
 }
 
 void Selectable::onPointerDown(PointerEventData&) {
-    if (!canAct()) return;
+    if (!canAct())
+        return;
     pressed_ = true;
     refresh();
 }
@@ -39,15 +42,20 @@ void Selectable::onDisabled() {
 
 void Selectable::refresh() {
     Graphic* g = targetGraphic();
-    if (!g) return;
+    if (!g)
+        return;
     const bool off = !interactable_;
-    g->tint(transition == Transition::ColorTint ? (off ? colors.disabled : pressed_ ? colors.pressed : colors.normal)
+    g->tint(transition == Transition::ColorTint ? (off        ? colors.disabled
+                                                   : pressed_ ? colors.pressed
+                                                              : colors.normal)
                                                 : glm::vec4(1.0f));
     auto* image = dynamic_cast<Image*>(g);
-    if (!image || transition != Transition::SpriteSwap) return;
+    if (!image || transition != Transition::SpriteSwap)
+        return;
     const std::shared_ptr<Sprite>& wanted = off ? disabledSprite : pressed_ ? pressedSprite : nullptr;
     if (wanted) {
-        if (!swapped_) normalSprite_ = image->sprite();
+        if (!swapped_)
+            normalSprite_ = image->sprite();
         image->sprite(wanted);
         swapped_ = true;
     } else if (swapped_) {
@@ -58,16 +66,18 @@ void Selectable::refresh() {
 }
 
 void Selectable::serialize(FieldArchive& ar) {
-    ar("interactable", interactable_)("transition", transition)("colors", colors)("pressedSprite", pressedSprite)(
-        "disabledSprite", disabledSprite)("targetGraphic", target_);
+    ar("interactable", interactable_)("transition", transition)("colors", colors)(
+        "pressedSprite", pressedSprite)("disabledSprite", disabledSprite)("targetGraphic", target_);
 }
 
 void Button::onPointerClick(PointerEventData&) {
-    if (canAct()) onClick();
+    if (canAct())
+        onClick();
 }
 
 void Toggle::isOn(bool on) {
-    if (on == isOn_) return;
+    if (on == isOn_)
+        return;
     setIsOnWithoutNotify(on);
     onValueChanged(on);
 }
@@ -83,7 +93,8 @@ void Toggle::graphic(Graphic* g) {
 }
 
 void Toggle::showValue() {
-    if (Graphic* g = graphic_.get()) g->enabled(isOn_);
+    if (Graphic* g = graphic_.get())
+        g->enabled(isOn_);
 }
 
 void Toggle::onEnabled() {
@@ -92,7 +103,8 @@ void Toggle::onEnabled() {
 }
 
 void Toggle::onPointerClick(PointerEventData&) {
-    if (canAct()) isOn(!isOn_);
+    if (canAct())
+        isOn(!isOn_);
 }
 
 void Toggle::serialize(FieldArchive& ar) {
@@ -100,4 +112,4 @@ void Toggle::serialize(FieldArchive& ar) {
     ar("isOn", isOn_)("graphic", graphic_);
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

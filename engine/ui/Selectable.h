@@ -31,7 +31,7 @@ public:
     void interactable(bool on);
     Transition transition = Transition::ColorTint;
     Colors colors;
-    std::shared_ptr<Sprite> pressedSprite;   // sprite swap, when set
+    std::shared_ptr<Sprite> pressedSprite; // sprite swap, when set
     std::shared_ptr<Sprite> disabledSprite;
 
     // The graphic that shows the state (default: the graphic on this object).
@@ -55,7 +55,7 @@ private:
     bool interactable_ = true;
     bool pressed_ = false;
     Ref<Graphic> target_;
-    std::shared_ptr<Sprite> normalSprite_;  // the image's own sprite while swapped
+    std::shared_ptr<Sprite> normalSprite_; // the image's own sprite while swapped
     bool swapped_ = false;
 };
 
@@ -68,7 +68,7 @@ public:
 class Toggle : public Selectable, public PointerClickHandler {
 public:
     bool isOn() const { return isOn_; }
-    void isOn(bool on);  // raises onValueChanged when the value changes
+    void isOn(bool on); // raises onValueChanged when the value changes
     void setIsOnWithoutNotify(bool on);
     // Shown while on (its enabled flag follows the value).
     Graphic* graphic() const { return graphic_.get(); }
@@ -85,4 +85,4 @@ private:
     Ref<Graphic> graphic_;
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

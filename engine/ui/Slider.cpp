@@ -22,7 +22,8 @@ void Slider::wholeNumbers(bool on) {
 }
 
 float Slider::clampValue(float v) const {
-    if (std::isnan(v)) v = min_;
+    if (std::isnan(v))
+        v = min_;
     v = std::clamp(v, min_, max_);
     return whole_ ? std::round(v) : v;
 }
@@ -32,15 +33,24 @@ bool Slider::set(float v, bool notify) {
     const bool changed = c != value_;
     value_ = c;
     showValue();
-    if (changed && notify) onValueChanged(value_);
+    if (changed && notify)
+        onValueChanged(value_);
     return changed;
 }
 
-void Slider::value(float v) { set(v, true); }
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
+void Slider::value(float v) {
+    set(v, true);
+}
+void Slider::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
-float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
-void Slider::normalizedValue(float n) { value(min_ + (max_ - min_) * n); }
+float Slider::normalizedValue() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
+}
+void Slider::normalizedValue(float n) {
+    value(min_ + (max_ - min_) * n);
+}
 
 void Slider::fillRect(RectTransform* r) {
     fill_.reset(r);
@@ -73,15 +83,19 @@ void Slider::showValue() {
 void Slider::setFromPointer(const PointerEventData& e) {
     const RectTransform* rt = rectOf(gameObject());
     const Canvas* canvas = gameObject().getInParent<Canvas>();
-    if (!rt || !canvas || !canAct()) return;
+    if (!rt || !canvas || !canAct())
+        return;
     const std::optional<glm::mat4> toScreen = canvas->canvasToScreen();
-    if (!toScreen) return;
+    if (!toScreen)
+        return;
     const std::optional<glm::vec2> local =
         screenToLocal(*toScreen * gameObject().transform().localToWorldMatrix(), e.position);
-    if (!local) return;
+    if (!local)
+        return;
     const int axis = direction == Direction::BottomToTop ? 1 : 0;
     const Rect r = rt->rect();
-    if (r.size[axis] <= 0.0f) return;
+    if (r.size[axis] <= 0.0f)
+        return;
     normalizedValue(std::clamp(((*local)[axis] - r.min[axis]) / r.size[axis], 0.0f, 1.0f));
 }
 
@@ -90,7 +104,9 @@ void Slider::onPointerDown(PointerEventData& e) {
     setFromPointer(e);
 }
 
-void Slider::onDrag(PointerEventData& e) { setFromPointer(e); }
+void Slider::onDrag(PointerEventData& e) {
+    setFromPointer(e);
+}
 
 void Slider::serialize(FieldArchive& ar) {
     Selectable::serialize(ar);
@@ -98,4 +114,4 @@ void Slider::serialize(FieldArchive& ar) {
         "fillRect", fill_)("handleRect", handle_);
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -24,7 +24,7 @@ public:
     void wholeNumbers(bool on);
 
     float value() const { return value_; }
-    void value(float v);  // clamped (and rounded); raises onValueChanged when it changes
+    void value(float v); // clamped (and rounded); raises onValueChanged when it changes
     void setValueWithoutNotify(float v);
     float normalizedValue() const;
     void normalizedValue(float n);
@@ -51,4 +51,4 @@ private:
     Ref<RectTransform> fill_, handle_;
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

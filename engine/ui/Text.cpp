@@ -6,23 +6,31 @@
 
 namespace engine::ui {
 
-std::shared_ptr<Font> Text::font() const { return font_ ? font_ : Font::defaultFont(); }
+std::shared_ptr<Font> Text::font() const {
+    return font_ ? font_ : Font::defaultFont();
+}
 
 TextLayoutResult Text::layout() const {
     const std::shared_ptr<Font> f = font();
     const RectTransform* rt = rectTransform();
-    if (!f || !rt) return {};
+    if (!f || !rt)
+        return {};
     TextStyle style = style_;
     style.color = drawColor();
     return layoutText(*f, text_, style, rt->rect());
 }
 
-float Text::preferredWidth() const { return layout().preferredSize.x; }
-float Text::preferredHeight() const { return layout().preferredSize.y; }
+float Text::preferredWidth() const {
+    return layout().preferredSize.x;
+}
+float Text::preferredHeight() const {
+    return layout().preferredSize.y;
+}
 
 void Text::draw(DrawContext& ctx) const {
     const std::shared_ptr<Font> f = font();
-    if (!f || text_.empty()) return;
+    if (!f || text_.empty())
+        return;
     const TextLayoutResult r = layout();
     const std::shared_ptr<Texture> atlas = f->texture();
     for (const GlyphQuad& g : r.quads) {
@@ -34,8 +42,8 @@ void Text::draw(DrawContext& ctx) const {
 
 void Text::serialize(FieldArchive& ar) {
     Graphic::serialize(ar);
-    ar("text", text_)("fontSize", style_.fontSize)("alignment", style_.alignment)("richText", style_.richText)(
-        "wrap", style_.wrap)("lineSpacing", style_.lineSpacing);
+    ar("text", text_)("fontSize", style_.fontSize)("alignment", style_.alignment)(
+        "richText", style_.richText)("wrap", style_.wrap)("lineSpacing", style_.lineSpacing);
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

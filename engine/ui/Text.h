@@ -47,4 +47,4 @@ private:
     TextStyle style_;
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

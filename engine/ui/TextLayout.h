@@ -19,9 +19,15 @@
 namespace engine::ui {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 struct TextStyle {
@@ -34,7 +40,7 @@ struct TextStyle {
 };
 
 struct GlyphQuad {
-    Rect rect;  // in the text rectangle's space, y up
+    Rect rect; // in the text rectangle's space, y up
     // Atlas coordinates: uvMin is the texel at the quad's top-left corner,
     // uvMax the one at its bottom-right (the atlas's rows run downward).
     glm::vec2 uvMin{0.0f}, uvMax{0.0f};
@@ -43,7 +49,7 @@ struct GlyphQuad {
 
 struct TextLayoutResult {
     std::vector<GlyphQuad> quads;
-    glm::vec2 preferredSize{0.0f};  // the laid-out text's extent
+    glm::vec2 preferredSize{0.0f}; // the laid-out text's extent
     int lines = 0;
 };
 
@@ -54,4 +60,4 @@ std::u32string decodeUtf8(std::string_view utf8);
 // "red", "#ff0000", "#ff000080"; false when not a colour.
 bool parseColor(std::string_view text, glm::vec4& out);
 
-}  // namespace engine::ui
+} // namespace engine::ui

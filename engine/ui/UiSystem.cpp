@@ -40,17 +40,25 @@ UiSystem::UiSystem(World& world, Options options) : world_(&world), options_(opt
     registerComponents(world.components());
     FrameLoop& loop = world.loop();
     tokens_.push_back(loop.addSystem(Stage::Input, [this] { pollEvents(); }));
-    tokens_.push_back(loop.addSystem(Stage::Pointer, [this] { pointerStage(); }, -1000));
-    tokens_.push_back(loop.addSystem(Stage::Render, [this] {
-        if (!pipeline_) renderStage();
-    }, 1000));
-    if (RenderPipeline* p = RenderPipeline::current()) attach(*p);
+    tokens_.push_back(loop.addSystem(
+        Stage::Pointer, [this] { pointerStage(); }, -1000));
+    tokens_.push_back(loop.addSystem(
+        Stage::Render,
+        [this] {
+            if (!pipeline_)
+                renderStage();
+        },
+        1000));
+    if (RenderPipeline* p = RenderPipeline::current())
+        attach(*p);
 }
 
 UiSystem::~UiSystem() {
     detach();
-    if (window_) window_->events.remove(windowToken_);
-    for (FrameLoop::Token t : tokens_) world_->loop().removeSystem(t);
+    if (window_)
+        window_->events.remove(windowToken_);
+    for (FrameLoop::Token t : tokens_)
+        world_->loop().removeSystem(t);
 }
 
 void UiSystem::attach(RenderPipeline& pipeline) {
@@ -63,7 +71,8 @@ void UiSystem::attach(RenderPipeline& pipeline) {
 }
 
 void UiSystem::listenTo(Window& window) {
-    if (window_) window_->events.remove(windowToken_);
+    if (window_)
+        window_->events.remove(windowToken_);
     window_ = &window;
     options_.pollEvents = false;
     Input::setWindowSize(window.windowWidth(), window.windowHeight());
@@ -71,15 +80,18 @@ void UiSystem::listenTo(Window& window) {
 }
 
 void UiSystem::detach() {
-    if (pipeline_) pipeline_->overlays.remove(overlayToken_);
+    if (pipeline_)
+        pipeline_->overlays.remove(overlayToken_);
     pipeline_ = nullptr;
 }
 
 void UiSystem::pollEvents() {
-    if (!options_.pollEvents || SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    if (!options_.pollEvents || SDL_WasInit(SDL_INIT_EVENTS) == 0)
+        return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) world_->application().quit();
+        if (e.type == SDL_QUIT)
+            world_->application().quit();
         Input::handleEvent(e);
     }
 }
@@ -91,18 +103,24 @@ void UiSystem::pointerStage() {
         Input::setScreenSize(screenW_, screenH_);
     }
     Input::update(static_cast<double>(world_->time().unscaledTime()));
-    const glm::vec2 screen(static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight()));
-    for (Canvas* c : Canvas::rootCanvases()) c->layout(screen);
-    if (EventSystem* es = EventSystem::current()) es->process();
+    const glm::vec2 screen(static_cast<float>(Input::screenWidth()),
+                           static_cast<float>(Input::screenHeight()));
+    for (Canvas* c : Canvas::rootCanvases())
+        c->layout(screen);
+    if (EventSystem* es = EventSystem::current())
+        es->process();
     const float dt = world_->time().unscaledDeltaTime();
     for (GameObject* o : world_->allObjects(false))
-        for (ScrollRect* s : o->getAll<ScrollRect>()) s->step(dt);
+        for (ScrollRect* s : o->getAll<ScrollRect>())
+            s->step(dt);
 }
 
 void UiSystem::renderStage() {
     list_.clear();
-    for (Canvas* c : Canvas::rootCanvases()) c->draw(list_);
-    if (draw_) draw_(list_);
+    for (Canvas* c : Canvas::rootCanvases())
+        c->draw(list_);
+    if (draw_)
+        draw_(list_);
 }
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -27,7 +27,7 @@ class World;
 class ComponentRegistry;
 class RenderPipeline;
 class Window;
-}  // namespace engine
+} // namespace engine
 
 namespace engine::ui {
 
@@ -36,7 +36,7 @@ void registerComponents(ComponentRegistry& registry);
 class UiSystem {
 public:
     struct Options {
-        bool pollEvents = true;  // poll SDL's event queue (when SDL's event system is up)
+        bool pollEvents = true; // poll SDL's event queue (when SDL's event system is up)
     };
     using DrawHook = std::function<void(const DrawList&)>;
 
@@ -76,4 +76,4 @@ private:
     int screenW_ = -1, screenH_ = -1;
 };
 
-}  // namespace engine::ui
+} // namespace engine::ui

@@ -9,9 +9,9 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -21,7 +21,8 @@ using namespace engine;
 namespace {
 
 void put32(std::vector<uint8_t>& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 void put16(std::vector<uint8_t>& b, uint16_t v) {
     b.push_back(static_cast<uint8_t>(v));
@@ -37,19 +38,22 @@ std::vector<uint8_t> makeWav(double seconds, uint32_t rate = 22050) {
     put32(b, 36 + dataBytes);
     b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     put32(b, 16);
-    put16(b, 1);  // PCM
-    put16(b, 1);  // mono
+    put16(b, 1); // PCM
+    put16(b, 1); // mono
     put32(b, rate);
     put32(b, rate * 2);
     put16(b, 2);
     put16(b, 16);
     b.insert(b.end(), {'d', 'a', 't', 'a'});
     put32(b, dataBytes);
-    for (uint32_t i = 0; i < samples; ++i) put16(b, (i / 50) % 2 ? 1000 : static_cast<uint16_t>(-1000));
+    for (uint32_t i = 0; i < samples; ++i)
+        put16(b, (i / 50) % 2 ? 1000 : static_cast<uint16_t>(-1000));
     return b;
 }
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 AudioSystem::Options headless(bool silent = false) {
     AudioSystem::Options o;
@@ -59,7 +63,7 @@ AudioSystem::Options headless(bool silent = false) {
     return o;
 }
 
-}  // namespace
+} // namespace
 
 TEST(AudioClip, LengthIsTheSameWithAndWithoutADevice) {
     for (const bool silent : {false, true}) {
@@ -91,7 +95,7 @@ TEST(AudioVoice, PlaysStopsLoopsAndSetsVolumeOnTheDummyDevice) {
     ASSERT_TRUE(clip);
 
     AudioVoice once;
-    once.play();  // no clip yet: nothing
+    once.play(); // no clip yet: nothing
     EXPECT_FALSE(once.isPlaying());
     once.clip(clip);
     once.volume(0.5f);
@@ -187,8 +191,10 @@ TEST(AudioSystem, NoSoundDeviceRunsSilentWithAWarning) {
         EXPECT_TRUE(v.isPlaying());
     }
     EXPECT_TRUE(cap.contains("running silent"));
-    if (saved) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (saved)
+        setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(AudioSource, StopsWithItsObjectAndCopiesKeepTheirSettings) {
@@ -213,13 +219,13 @@ TEST(AudioSource, StopsWithItsObjectAndCopiesKeepTheirSettings) {
     EXPECT_EQ(c->clip(), clip);
     EXPECT_TRUE(c->loop());
     EXPECT_FLOAT_EQ(c->pitch(), 1.2f);
-    EXPECT_FALSE(c->isPlaying());  // a copy does not take over the sound
+    EXPECT_FALSE(c->isPlaying()); // a copy does not take over the sound
     c->play();
     EXPECT_NE(c->channel(), src.channel());
 
     o.setActive(false);
     EXPECT_FALSE(src.isPlaying());
-    src.play();  // switched off with its object: does not play
+    src.play(); // switched off with its object: does not play
     EXPECT_FALSE(src.isPlaying());
     const int32_t ch = c->channel();
     GameObject::destroyImmediate(&copy);

@@ -35,7 +35,7 @@ struct Snapshot {
 // One step per frame; the first touch of each frame is recorded.
 using Script = std::vector<std::function<void()>>;
 
-}  // namespace
+} // namespace
 
 TEST_F(InputTest, PhasesDeltasAndRemovalOfOneTouch) {
     Input::injectTouchDown(7, {100, 100});
@@ -54,11 +54,11 @@ TEST_F(InputTest, PhasesDeltasAndRemovalOfOneTouch) {
     EXPECT_EQ(Input::touch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::touch(0).position, glm::vec2(120, 90));
     EXPECT_EQ(Input::touch(0).deltaPosition, glm::vec2(20, -10));
-    EXPECT_NEAR(Input::touch(0).deltaTime, 0.04, 1e-4);  // since the press, two frames before
+    EXPECT_NEAR(Input::touch(0).deltaTime, 0.04, 1e-4); // since the press, two frames before
 
     Input::injectTouchUp(7, {120, 90});
     frame();
-    ASSERT_EQ(Input::touchCount(), 1);  // the ended touch still counts in its lift frame
+    ASSERT_EQ(Input::touchCount(), 1); // the ended touch still counts in its lift frame
     EXPECT_EQ(Input::touch(0).phase, TouchPhase::Ended);
     EXPECT_NEAR(Input::touch(0).deltaTime, 0.02, 1e-4);
 
@@ -95,7 +95,7 @@ TEST_F(InputTest, PressAndLiftInOneFrameAreReportedInTwoFrames) {
 }
 
 TEST_F(InputTest, CancelledTouchAndStrayEvents) {
-    Input::injectTouchMove(3, {1, 1});  // never pressed: ignored
+    Input::injectTouchMove(3, {1, 1}); // never pressed: ignored
     Input::injectTouchUp(3, {1, 1});
     frame();
     EXPECT_EQ(Input::touchCount(), 0);
@@ -145,7 +145,7 @@ TEST_F(InputTest, QuickSecondTapNearTheFirstCountsUp) {
         frame();
         frame();
     }
-    Input::injectTouchDown(1, {300, 100});  // too far away
+    Input::injectTouchDown(1, {300, 100}); // too far away
     frame();
     EXPECT_EQ(Input::touch(0).tapCount, 1);
 }
@@ -181,7 +181,8 @@ void pushMouse(Uint32 type, int x, int y, Uint32 which = 0) {
 
 void pollIntoInput() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Input::handleEvent(e);
+    while (SDL_PollEvent(&e))
+        Input::handleEvent(e);
 }
 
 class SdlInputTest : public InputTest {
@@ -200,7 +201,8 @@ protected:
             pollIntoInput();
             frame();
             if (Input::touchCount() > 0)
-                out.push_back({Input::touch(0).phase, Input::touch(0).position, Input::touch(0).deltaPosition});
+                out.push_back(
+                    {Input::touch(0).phase, Input::touch(0).position, Input::touch(0).deltaPosition});
         }
         return out;
     }
@@ -217,7 +219,7 @@ void expectSame(const std::vector<Snapshot>& a, const std::vector<Snapshot>& b) 
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(SdlInputTest, FingersMouseAndInjectionGiveTheSameTouches) {
     // Screen 800x600; SDL fractions are from the top-left, ours from the bottom-left.
@@ -232,7 +234,7 @@ TEST_F(SdlInputTest, FingersMouseAndInjectionGiveTheSameTouches) {
     Input::setScreenSize(800, 600);
     const std::vector<Snapshot> fromMouse = record({
         [] { pushMouse(SDL_MOUSEBUTTONDOWN, 200, 450); },
-        [] { pushMouse(SDL_MOUSEMOTION, 200, 450, SDL_TOUCH_MOUSEID); },  // synthetic: ignored
+        [] { pushMouse(SDL_MOUSEMOTION, 200, 450, SDL_TOUCH_MOUSEID); }, // synthetic: ignored
         [] { pushMouse(SDL_MOUSEMOTION, 400, 300); },
         [] { pushMouse(SDL_MOUSEBUTTONUP, 400, 300); },
         [] {},
@@ -240,10 +242,16 @@ TEST_F(SdlInputTest, FingersMouseAndInjectionGiveTheSameTouches) {
     Input::reset();
     Input::setScreenSize(800, 600);
     const std::vector<Snapshot> injected = record({
-        [] { Input::injectTouchDown(1, {200, 150}); },
+        [] {
+            Input::injectTouchDown(1, {200, 150});
+        },
         [] {},
-        [] { Input::injectTouchMove(1, {400, 300}); },
-        [] { Input::injectTouchUp(1, {400, 300}); },
+        [] {
+            Input::injectTouchMove(1, {400, 300});
+        },
+        [] {
+            Input::injectTouchUp(1, {400, 300});
+        },
         [] {},
     });
 
@@ -256,7 +264,7 @@ TEST_F(SdlInputTest, FingersMouseAndInjectionGiveTheSameTouches) {
     EXPECT_EQ(injected[3].phase, TouchPhase::Ended);
     expectSame(fromFingers, injected);
     expectSame(fromMouse, injected);
-    EXPECT_EQ(Input::mousePosition(), glm::vec3(0, 0, 0));  // injection leaves the mouse alone
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(0, 0, 0)); // injection leaves the mouse alone
 }
 
 TEST_F(SdlInputTest, SyntheticTouchFromMouseIsIgnoredAndMouseButtonsAreTracked) {
@@ -315,6 +323,6 @@ TEST_F(SdlInputTest, WindowSizeScalesTheMouseToScreenPixels) {
     pollIntoInput();
     EXPECT_EQ(Input::screenWidth(), 800);
     EXPECT_EQ(Input::mousePosition(), glm::vec3(200, 450, 0));
-    Input::setScreenSize(0, 0);  // minimised: ignored
+    Input::setScreenSize(0, 0); // minimised: ignored
     EXPECT_EQ(Input::screenWidth(), 800);
 }

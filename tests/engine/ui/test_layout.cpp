@@ -10,14 +10,14 @@
 using namespace engine::ui;
 
 TEST(RectLayout, AnchorsPivotAndOffsets) {
-    const Rect parent{{-400, -300}, {800, 600}};  // a parent with a centred pivot
+    const Rect parent{{-400, -300}, {800, 600}}; // a parent with a centred pivot
     RectLayout stretch;
     stretch.anchorMin = {0, 0};
     stretch.anchorMax = {1, 1};
     stretch.sizeDelta = {-20, -40};
     EXPECT_EQ(stretch.rectInParent(parent), (Rect{{-390, -280}, {780, 560}}));
 
-    RectLayout corner;  // anchored at the top-left corner, pivot at its own top-left
+    RectLayout corner; // anchored at the top-left corner, pivot at its own top-left
     corner.anchorMin = corner.anchorMax = {0, 1};
     corner.pivot = {0, 1};
     corner.sizeDelta = {100, 50};
@@ -66,23 +66,24 @@ struct Strip {
     Rect view{{0, 0}, {300, 100}};
     Rect content() const { return {position, {1000, 100}}; }
     void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) position = physics.step(dt, view, content(), position);
+        for (int i = 0; i < n; ++i)
+            position = physics.step(dt, view, content(), position);
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(ScrollPhysics, DragFollowsThePointerAndStretchesPastTheEnds) {
     Strip s;
     s.physics.settings.vertical = false;
     s.physics.beginDrag({200, 50}, s.position);
     s.position = s.physics.drag({100, 80}, s.view, s.content(), s.position);
-    EXPECT_EQ(s.position, glm::vec2(-100, 0));  // vertical ignored
+    EXPECT_EQ(s.position, glm::vec2(-100, 0)); // vertical ignored
     s.position = s.physics.drag({300, 50}, s.view, s.content(), s.position);
-    EXPECT_GT(s.position.x, 0.0f);  // pulled past the left end, but less than the pointer
+    EXPECT_GT(s.position.x, 0.0f); // pulled past the left end, but less than the pointer
     EXPECT_LT(s.position.x, 100.0f);
     s.physics.endDrag();
-    s.frames(60);  // released out of range: eases back within a second
+    s.frames(60); // released out of range: eases back within a second
     EXPECT_NEAR(s.position.x, 0.0f, 0.5f);
     EXPECT_EQ(s.physics.velocity(), glm::vec2(0, 0));
 }
@@ -90,18 +91,19 @@ TEST(ScrollPhysics, DragFollowsThePointerAndStretchesPastTheEnds) {
 TEST(ScrollPhysics, FlingCarriesOnAndSlowsToAStopInRange) {
     Strip s;
     s.physics.beginDrag({250, 50}, s.position);
-    for (int i = 1; i <= 5; ++i) {  // 40 px per frame to the left
-        s.position = s.physics.drag({250.0f - 40.0f * static_cast<float>(i), 50}, s.view, s.content(), s.position);
+    for (int i = 1; i <= 5; ++i) { // 40 px per frame to the left
+        s.position =
+            s.physics.drag({250.0f - 40.0f * static_cast<float>(i), 50}, s.view, s.content(), s.position);
         s.frames(1);
     }
     s.physics.endDrag();
     const float released = s.position.x;
     EXPECT_LT(s.physics.velocity().x, -1000.0f);
     s.frames(1);
-    EXPECT_LT(s.position.x, released - 20.0f);  // one frame of inertia can cross a whole row
+    EXPECT_LT(s.position.x, released - 20.0f); // one frame of inertia can cross a whole row
     s.frames(600);
     EXPECT_EQ(s.physics.velocity().x, 0.0f);
-    EXPECT_GE(s.position.x, -700.5f);  // settled in range: content right edge at the viewport's
+    EXPECT_GE(s.position.x, -700.5f); // settled in range: content right edge at the viewport's
     EXPECT_LE(s.position.x, 0.0f);
 }
 
@@ -115,5 +117,5 @@ TEST(ScrollPhysics, NormalizedPositionAndClampedMode) {
     s.physics.settings.elastic = false;
     s.physics.beginDrag({0, 0}, s.position);
     s.position = s.physics.drag({-500, 0}, s.view, s.content(), s.position);
-    EXPECT_FLOAT_EQ(s.position.x, -700.0f);  // clamped at the end
+    EXPECT_FLOAT_EQ(s.position.x, -700.0f); // clamped at the end
 }

@@ -21,16 +21,18 @@ std::shared_ptr<Font> font() {
 
 float left(const TextLayoutResult& r) {
     float x = 1e9f;
-    for (const auto& q : r.quads) x = std::min(x, q.rect.min.x);
+    for (const auto& q : r.quads)
+        x = std::min(x, q.rect.min.x);
     return x;
 }
 float right(const TextLayoutResult& r) {
     float x = -1e9f;
-    for (const auto& q : r.quads) x = std::max(x, q.rect.max().x);
+    for (const auto& q : r.quads)
+        x = std::max(x, q.rect.max().x);
     return x;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Font, RasterisesGlyphsIntoTheAtlasOnce) {
     auto f = font();
@@ -40,7 +42,7 @@ TEST(Font, RasterisesGlyphsIntoTheAtlasOnce) {
     EXPECT_GT(a.advance, a.size.x * 0.9f);
     const uint64_t v = f->atlasVersion();
     f->glyph('A', 32);
-    EXPECT_EQ(f->atlasVersion(), v);  // cached
+    EXPECT_EQ(f->atlasVersion(), v); // cached
     const auto space = f->glyph(' ', 32);
     EXPECT_EQ(space.size, glm::vec2(0, 0));
     EXPECT_GT(space.advance, 0.0f);
@@ -96,8 +98,10 @@ TEST(TextLayout, AlignsWrapsAndColours) {
 
 TEST(TextLayout, Utf8DecodingAndColourNames) {
     EXPECT_EQ(decodeUtf8("A\xC3\xA9\xE2\x82\xAC"), (std::u32string{U'A', 0xE9, 0x20AC}));
-    EXPECT_EQ(decodeUtf8("\xFF" "a\xC3"), (std::u32string{0xFFFD, U'a', 0xFFFD}));
-    EXPECT_EQ(decodeUtf8("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));  // overlong
+    EXPECT_EQ(decodeUtf8("\xFF"
+                         "a\xC3"),
+              (std::u32string{0xFFFD, U'a', 0xFFFD}));
+    EXPECT_EQ(decodeUtf8("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD})); // overlong
     glm::vec4 c;
     EXPECT_TRUE(parseColor("purple", c));
     EXPECT_TRUE(parseColor("#00ff00", c));

@@ -22,11 +22,12 @@ int brightPixels(const engine::Image& img, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            if (img.at(x, y)[0] > 200 && img.at(x, y)[1] > 200 && img.at(x, y)[2] > 200) ++n;
+            if (img.at(x, y)[0] > 200 && img.at(x, y)[1] > 200 && img.at(x, y)[2] > 200)
+                ++n;
     return n;
 }
 
-}  // namespace
+} // namespace
 
 // Draws a canvas through the OpenGL pipeline: a red bar filled to half and a
 // white "T" in the top half of the screen. Reads the screen back.
@@ -38,7 +39,8 @@ TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
     o.window.vsync = false;
     std::string error;
     auto display = Display::open(o, &error);
-    if (!display) GTEST_SKIP() << "no OpenGL window: " << error;
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window: " << error;
     Input::reset();
     World world;
     world.time().fixedFrameDelta(0.02);
@@ -50,16 +52,16 @@ TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
     GameObject& bar = GameObject::create("bar", &root);
     auto& barRect = bar.add<ui::RectTransform>();
     barRect.sizeDelta({100, 20});
-    barRect.anchoredPosition({0, -40});  // lower half, centred: x 50..150, y 15..35
+    barRect.anchoredPosition({0, -40}); // lower half, centred: x 50..150, y 15..35
     auto& img = bar.add<ui::Image>();
     img.color({1, 0, 0, 1});
     img.type(ui::Image::Type::Filled);
-    img.fillAmount(0.5f);  // x 50..100
+    img.fillAmount(0.5f); // x 50..100
 
     GameObject& label = GameObject::create("label", &root);
     auto& labelRect = label.add<ui::RectTransform>();
     labelRect.sizeDelta({200, 60});
-    labelRect.anchoredPosition({0, 40});  // upper half: y 85..145
+    labelRect.anchoredPosition({0, 40}); // upper half: y 85..145
     auto& text = label.add<ui::Text>();
     text.text("T");
     text.fontSize(48);
@@ -68,7 +70,8 @@ TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
     const std::string shot = "ui_render.png";
     std::filesystem::remove(shot);
     pipeline.screenshotAt(3, shot);
-    for (int i = 0; i < 3; ++i) world.step();
+    for (int i = 0; i < 3; ++i)
+        world.step();
     ASSERT_TRUE(pipeline.screenshotTaken());
     engine::Image out;
     ASSERT_TRUE(engine::Image::loadPng(shot, out));
@@ -77,7 +80,7 @@ TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
     const uint8_t* filled = out.at(75, 25);
     EXPECT_GT(filled[0], 200);
     EXPECT_LT(filled[1], 50);
-    EXPECT_LT(out.at(125, 25)[0], 100);  // beyond the fill
+    EXPECT_LT(out.at(125, 25)[0], 100); // beyond the fill
     // The "T": its bar is wide at the top, its stem narrow below, so the top
     // rows of the glyph hold more white than the bottom rows (the atlas is the right way up).
     const int top = brightPixels(out, 70, 125, 130, 135);

@@ -30,7 +30,7 @@ protected:
     UiTest() {
         world.time().fixedFrameDelta(1.0 / 60.0);
         Input::reset();
-        Screen::size(800, 600);  // the UI system takes the screen size from the display's screen
+        Screen::size(800, 600); // the UI system takes the screen size from the display's screen
         canvasObj = &GameObject::create("Canvas");
         canvas = &canvasObj->add<Canvas>();
         canvasObj->add<RectTransform>();
@@ -39,7 +39,8 @@ protected:
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.step();
+        for (int i = 0; i < n; ++i)
+            world.step();
     }
 
     // A rectangle centred on the parent's centre, moved by `at`.
@@ -70,7 +71,8 @@ protected:
         std::vector<RaycastResult> hits;
         EventSystem::raycastAll(p, hits);
         std::vector<std::string> names;
-        for (const auto& h : hits) names.push_back(h.gameObject->name() + ":" + h.gameObject->tag());
+        for (const auto& h : hits)
+            names.push_back(h.gameObject->name() + ":" + h.gameObject->tag());
         return names;
     }
 
@@ -89,7 +91,7 @@ public:
     void onEndDrag(PointerEventData&) override { log->push_back("end"); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(UiTest, CanvasFillsTheScreenAndChildrenFollowTheirAnchors) {
     auto& rt = *rectOf(*canvasObj);
@@ -119,7 +121,7 @@ TEST_F(UiTest, CanvasFillsTheScreenAndChildrenFollowTheirAnchors) {
     frames(1);
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
     EXPECT_EQ(rt.rect().size, glm::vec2(500, 350));
-    EXPECT_EQ(corner.gameObject().transform().position(), glm::vec3(980, 660, 0));  // top edge 20 below
+    EXPECT_EQ(corner.gameObject().transform().position(), glm::vec3(980, 660, 0)); // top edge 20 below
 }
 
 TEST_F(UiTest, ClicksReachTheTopmostRaycastTarget) {
@@ -127,15 +129,15 @@ TEST_F(UiTest, ClicksReachTheTopmostRaycastTarget) {
     button("under", *canvasObj, {0, 0}, {200, 200}, under);
     Button& top = button("over", *canvasObj, {50, 0}, {200, 200}, over);
     GameObject& label = rect("label", *canvasObj, {0, 0}, {400, 400}).gameObject();
-    label.add<Text>().raycastTarget(false);  // a label above everything must not catch touches
+    label.add<Text>().raycastTarget(false); // a label above everything must not catch touches
 
-    tap({320, 300});  // only under "under"
-    tap({420, 300});  // both: the later sibling is on top
+    tap({320, 300}); // only under "under"
+    tap({420, 300}); // both: the later sibling is on top
     EXPECT_EQ(under, 1);
     EXPECT_EQ(over, 1);
     EXPECT_EQ(events->currentSelectedGameObject(), &top.gameObject());
 
-    top.interactable(false);  // still catches the touch, does nothing
+    top.interactable(false); // still catches the touch, does nothing
     tap({420, 300});
     EXPECT_EQ(under, 1);
     EXPECT_EQ(over, 1);
@@ -169,7 +171,7 @@ TEST_F(UiTest, RaycastGivesTagsInDrawOrderAcrossCanvasesAndMasks) {
     b.add<ui::Image>();
     b.tag("Shop");
     GameObject& off = rect("off", a, {0, 0}, {100, 100}).gameObject();
-    off.add<ui::Image>().enabled(false);  // switched off: neither drawn nor hit
+    off.add<ui::Image>().enabled(false); // switched off: neither drawn nor hit
 
     GameObject& popupObj = GameObject::create("Popup");
     auto& popup = popupObj.add<Canvas>();
@@ -186,10 +188,10 @@ TEST_F(UiTest, RaycastGivesTagsInDrawOrderAcrossCanvasesAndMasks) {
     a.add<Mask>();
     rectOf(a)->sizeDelta({150, 300});
     rectOf(a)->anchoredPosition({-75, 0});
-    rectOf(b)->anchoredPosition({60, 0});  // b now reaches past a's right edge
+    rectOf(b)->anchoredPosition({60, 0}); // b now reaches past a's right edge
     frames(1);
     EXPECT_EQ(hitsAt({360, 300}), (std::vector<std::string>{"b:Shop", "a:Finish"}));
-    EXPECT_EQ(hitsAt({420, 300}), (std::vector<std::string>{"p:"}));  // b is there but masked
+    EXPECT_EQ(hitsAt({420, 300}), (std::vector<std::string>{"p:"})); // b is there but masked
 }
 
 TEST_F(UiTest, PolygonHitAreaAndRotatedWidgets) {
@@ -198,14 +200,14 @@ TEST_F(UiTest, PolygonHitAreaAndRotatedWidgets) {
     img.hitPolygon({{0, -100}, {100, 0}, {0, 100}, {-100, 0}});
     frames(1);
     EXPECT_EQ(hitsAt({400, 300}).size(), 1u);
-    EXPECT_TRUE(hitsAt({490, 390}).empty());  // inside the rectangle, outside the diamond
+    EXPECT_TRUE(hitsAt({490, 390}).empty()); // inside the rectangle, outside the diamond
 
     img.hitPolygon({});
     o.transform().localEulerAngles({0, 0, 45});
     frames(1);
-    EXPECT_TRUE(hitsAt({490, 390}).empty());  // the rotated square's corner is elsewhere
+    EXPECT_TRUE(hitsAt({490, 390}).empty()); // the rotated square's corner is elsewhere
     EXPECT_EQ(hitsAt({400, 435}).size(), 1u);
-    o.transform().localEulerAngles({0, 90, 0});  // edge-on: nothing
+    o.transform().localEulerAngles({0, 90, 0}); // edge-on: nothing
     frames(1);
     EXPECT_TRUE(hitsAt({400, 300}).empty());
 }
@@ -286,14 +288,14 @@ TEST_F(UiTest, ScrollViewDragsFlingsAndSettles) {
         frames(1);
     }
     EXPECT_NEAR(content.anchoredPosition().y, 200.0f, 1.0f);
-    Input::injectTouchMove(1, {400, 460});  // a quick flick before lifting
+    Input::injectTouchMove(1, {400, 460}); // a quick flick before lifting
     frames(1);
     Input::injectTouchUp(1, {400, 500});
     frames(1);
     const float released = content.anchoredPosition().y;
     EXPECT_GT(scroll.velocity().y, 100.0f);
     frames(1);
-    EXPECT_GT(content.anchoredPosition().y, released);  // inertia carries on
+    EXPECT_GT(content.anchoredPosition().y, released); // inertia carries on
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"begin", "end"}));
 
@@ -324,7 +326,7 @@ TEST_F(UiTest, DrawListFollowsDrawOrderFillAndMasks) {
     label.add<Mask>();
     frames(1);
     const DrawList& list = ui.lastDrawList();
-    ASSERT_EQ(list.size(), 3u);  // the bar, then two glyphs
+    ASSERT_EQ(list.size(), 3u); // the bar, then two glyphs
     EXPECT_FLOAT_EQ(list[0].corners[0].x, 300.0f);
     EXPECT_FLOAT_EQ(list[0].corners[2].x, 350.0f);
     EXPECT_EQ(list[0].color, glm::vec4(1, 0, 0, 1));
@@ -346,7 +348,7 @@ TEST_F(UiTest, DrawListFollowsDrawOrderFillAndMasks) {
 TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     GameObject& camObj = GameObject::create("Camera");
     camObj.add<Camera>();
-    camObj.transform().position({0, 0, -10});  // looking along +z at the origin
+    camObj.transform().position({0, 0, -10}); // looking along +z at the origin
 
     GameObject& gauge = GameObject::create("Gauge");
     auto& c = gauge.add<Canvas>();
@@ -354,7 +356,7 @@ TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     gauge.add<RectTransform>().sizeDelta({2, 2});
     gauge.add<ui::Image>();
     frames(1);
-    EXPECT_TRUE(hitsAt({400, 300}).empty());  // no camera yet: not seen
+    EXPECT_TRUE(hitsAt({400, 300}).empty()); // no camera yet: not seen
     c.worldCamera(&camObj);
     frames(1);
     EXPECT_EQ(hitsAt({400, 300}), (std::vector<std::string>{"Gauge:"}));
@@ -377,7 +379,7 @@ TEST_F(UiTest, ScreenCanvasUnderAPlainObjectStillCoversTheScreen) {
 }
 
 TEST_F(UiTest, SliderFollowsThePointerWithinItsRange) {
-    GameObject& o = rect("slider", *canvasObj, {0, 0}, {200, 20}).gameObject();  // x 300..500
+    GameObject& o = rect("slider", *canvasObj, {0, 0}, {200, 20}).gameObject(); // x 300..500
     o.add<ui::Image>();
     auto& s = o.add<Slider>();
     auto& fill = rect("fill", o, {0, 0}, {0, 0});
@@ -388,8 +390,8 @@ TEST_F(UiTest, SliderFollowsThePointerWithinItsRange) {
     s.onValueChanged.add([&](float v) { values.push_back(v); });
     Input::injectTouchDown(1, {350, 300});
     frames(1);
-    EXPECT_EQ(s.value(), 3.0f);  // 2.5 rounded
-    Input::injectTouchMove(1, {600, 300});  // past the end: clamped
+    EXPECT_EQ(s.value(), 3.0f);            // 2.5 rounded
+    Input::injectTouchMove(1, {600, 300}); // past the end: clamped
     frames(1);
     Input::injectTouchUp(1, {600, 300});
     frames(2);
