@@ -157,13 +157,14 @@ void Canvas::raycast(glm::vec2 screen, std::vector<RaycastResult>& out) const {
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end()); // topmost first
 }
 
-void Canvas::draw(DrawList& out) const {
+void Canvas::draw(DrawList& out, std::vector<Font*>& fonts) const {
     const std::optional<glm::mat4> toScreen = canvasToScreen();
     if (!toScreen)
         return;
     walkGraphics(gameObject(), *toScreen, [&](Graphic& g, const DrawContext& ctx, int) {
         DrawContext c = ctx;
         c.out = &out;
+        c.fonts = &fonts;
         g.draw(c);
     });
 }

@@ -26,6 +26,7 @@
 namespace engine::ui {
 
 class Graphic;
+class Font;
 
 struct RaycastResult {
     Ref<GameObject> gameObject;
@@ -58,8 +59,9 @@ public:
     void layout(glm::vec2 screenSize);
     // Graphics hit at a screen point, topmost first, appended to `out`.
     void raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& out) const;
-    // The tree's quads in draw order.
-    void draw(DrawList& out) const;
+    // The tree's quads in draw order; the fonts drawn with are added to `fonts`
+    // (their atlases must be synced before the list is drawn).
+    void draw(DrawList& out, std::vector<Font*>& fonts) const;
 
     // Every root canvas of the open scenes in draw order.
     static std::vector<Canvas*> rootCanvases();

@@ -32,11 +32,14 @@ using DrawList = std::vector<DrawQuad>;
 
 // Where one graphic draws: its local space to screen pixels, the mask
 // rectangle in force, and the list to add to.
+class Font;
+
 struct DrawContext {
     glm::mat4 localToScreen{1.0f}; // homogeneous; divided by w
     bool clipped = false;
     Rect clip;
     DrawList* out = nullptr;
+    std::vector<Font*>* fonts = nullptr; // the fonts drawn with, to sync their atlases afterwards
 
     glm::vec2 toScreen(glm::vec2 local) const;
     // A local rectangle with the texture region `uv` (v up).

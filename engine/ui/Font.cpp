@@ -128,29 +128,38 @@ bool Font::pack(int w, int h, int& x, int& y) {
     return true;
 }
 
-std::shared_ptr<Texture> Font::texture() {
+const std::shared_ptr<Texture>& Font::texture() {
     if (!texture_) {
         texture_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize);
         texture_->name = "font atlas " + name_;
     }
-    if (textureVersion_ != version_) {
-        std::vector<uint8_t> rgba(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 255);
-        for (int row = 0; row < kAtlasSize; ++row) {
-            const uint8_t* src = &atlas_[static_cast<std::size_t>(kAtlasSize - 1 - row) * kAtlasSize];
-            uint8_t* dst = &rgba[static_cast<std::size_t>(row) * kAtlasSize * 4];
-            for (int x = 0; x < kAtlasSize; ++x)
-                dst[x * 4 + 3] = src[x];
-        }
-        texture_->setPixels(kAtlasSize, kAtlasSize, std::move(rgba));
-        textureVersion_ = version_;
-    }
     return texture_;
+}
+
+void Font::syncTexture() {
+    texture();
+    if (textureVersion_ == version_)
+        return;
+    if (rgba_.empty())
+        rgba_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 255);
+    for (int y = dirtyLow_; y < dirtyHigh_; ++y) {
+        const uint8_t* src = &atlas_[static_cast<std::size_t>(y) * kAtlasSize];
+        uint8_t* dst = &rgba_[static_cast<std::size_t>(kAtlasSize - 1 - y) * kAtlasSize * 4];
+        for (int x = 0; x < kAtlasSize; ++x)
+            dst[x * 4 + 3] = src[x];
+    }
+    texture_->setPixels(kAtlasSize, kAtlasSize, rgba_);
+    textureVersion_ = version_;
+    dirtyLow_ = kAtlasSize;
+    dirtyHigh_ = 0;
 }
 
 void Font::resetAtlas() {
     std::fill(atlas_.begin(), atlas_.end(), 0);
     glyphs_.clear();
     shelfX_ = shelfY_ = shelfH_ = 0;
+    dirtyLow_ = 0;
+    dirtyHigh_ = kAtlasSize;
     ++version_;
     ++generation_;
 }

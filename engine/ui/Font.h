@@ -55,8 +55,11 @@ public:
     static constexpr int kAtlasSize = 1024;
 
     // The atlas as a white RGBA texture with the coverage in alpha, rows
-    // bottom to top (so an atlas v becomes 1 - v); refreshed when glyphs were added.
-    std::shared_ptr<Texture> texture();
+    // bottom to top (so an atlas v becomes 1 - v). syncTexture() copies the
+    // glyphs added since the last sync into it; the UI system syncs every
+    // font it drew with once a frame, after all texts were laid out.
+    const std::shared_ptr<Texture>& texture();
+    void syncTexture();
 
 private:
     struct Impl;
@@ -74,7 +77,9 @@ private:
     uint64_t version_ = 1;
     uint64_t generation_ = 1;
     std::shared_ptr<Texture> texture_;
+    std::vector<uint8_t> rgba_;
     uint64_t textureVersion_ = 0;
+    int dirtyLow_ = 0, dirtyHigh_ = kAtlasSize; // atlas rows changed since the last sync
 };
 
 } // namespace engine::ui

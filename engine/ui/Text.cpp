@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -32,7 +34,9 @@ void Text::draw(DrawContext& ctx) const {
     if (!f || text_.empty())
         return;
     const TextLayoutResult r = layout();
-    const std::shared_ptr<Texture> atlas = f->texture();
+    const std::shared_ptr<Texture>& atlas = f->texture();
+    if (ctx.fonts && std::find(ctx.fonts->begin(), ctx.fonts->end(), f.get()) == ctx.fonts->end())
+        ctx.fonts->push_back(f.get());
     for (const GlyphQuad& g : r.quads) {
         // The atlas rows run downward; its texture's run upward.
         const Rect uv{{g.uvMin.x, 1.0f - g.uvMax.y}, {g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}};

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -117,8 +118,11 @@ void UiSystem::pointerStage() {
 
 void UiSystem::renderStage() {
     list_.clear();
+    std::vector<Font*> fonts;
     for (Canvas* c : Canvas::rootCanvases())
-        c->draw(list_);
+        c->draw(list_, fonts);
+    for (Font* f : fonts)
+        f->syncTexture();
     if (draw_)
         draw_(list_);
 }
