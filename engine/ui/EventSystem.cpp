@@ -26,14 +26,19 @@ template <typename H> GameObject* handlerObject(GameObject* obj) {
     return nullptr;
 }
 
+// Calls every live handler of type H on `obj`. A handler may destroy or
+// switch off the others (or their object): each is checked before its call.
 template <typename H, typename F> void send(GameObject* obj, F&& call) {
     if (!obj)
         return;
-    for (Component* c : obj->components()) {
-        if (!c->isActiveAndEnabled())
-            continue;
-        if (H* h = dynamic_cast<H*>(c))
-            call(*h);
+    std::vector<Ref<Component>> handlers;
+    for (Component* c : obj->components())
+        if (dynamic_cast<H*>(c))
+            handlers.emplace_back(c);
+    for (const Ref<Component>& r : handlers) {
+        Component* c = r.get();
+        if (c && c->isActiveAndEnabled())
+            call(*dynamic_cast<H*>(c));
     }
 }
 
@@ -75,9 +80,13 @@ bool EventSystem::isPointerOverGameObject() const {
     return !hits.empty();
 }
 
+bool EventSystem::isPointerPressed() const {
+    return std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.done; });
+}
+
 EventSystem::Pointer* EventSystem::find(int32_t id) {
     for (Pointer& p : pointers_)
-        if (p.data.pointerId == id)
+        if (!p.done && p.data.pointerId == id)
             return &p;
     return nullptr;
 }
@@ -85,9 +94,12 @@ EventSystem::Pointer* EventSystem::find(int32_t id) {
 void EventSystem::process() {
     if (!isActiveAndEnabled())
         return;
+    processing_ = true;
     for (Pointer& p : pointers_)
         p.seen = false;
     for (const Touch& t : Input::touches()) {
+        if (!isActiveAndEnabled())
+            break; // a handler switched the system off: its pointers are ended
         Pointer* p = find(t.fingerId);
         // A touch that began while the system was off (or before it existed)
         // is not followed: lifting it must not click what lies under it.
@@ -105,15 +117,17 @@ void EventSystem::process() {
         p->seen = true;
         p->data.delta = t.position - p->data.position;
         p->data.position = t.position;
-        move(*p);
+        if (!p->done)
+            move(*p);
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
             release(*p, t.phase == TouchPhase::Canceled);
     }
     // Touches gone without a lift (input reset): end them quietly.
-    for (Pointer& p : pointers_)
-        if (!p.seen && p.data.pointerId >= 0)
-            release(p, true);
-    std::erase_if(pointers_, [](const Pointer& p) { return p.data.pointerId < 0; });
+    for (std::size_t i = 0; i < pointers_.size(); ++i)
+        if (!pointers_[i].seen)
+            release(pointers_[i], true);
+    processing_ = false;
+    std::erase_if(pointers_, [](const Pointer& p) { return p.done; });
 }
 
 void EventSystem::press(Pointer& p) {
@@ -159,6 +173,9 @@ void EventSystem::move(Pointer& p) {
 }
 
 void EventSystem::release(Pointer& p, bool cancelled) {
+    if (p.done)
+        return;
+    p.done = true; // before any handler runs: a handler may end every pointer
     PointerEventData& e = p.data;
     GameObject* pressed = e.pointerPress.get();
     send<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(e); });
@@ -172,14 +189,15 @@ void EventSystem::release(Pointer& p, bool cancelled) {
     e.dragging = false;
     e.pointerPress.reset();
     e.pointerDrag.reset();
-    e.pointerId = -1; // removed after the loop
 }
 
 void EventSystem::cancelAll() {
-    for (Pointer& p : pointers_)
-        if (p.data.pointerId >= 0)
-            release(p, true);
-    pointers_.clear();
+    // By index: the vector does not grow here, and while a frame is being
+    // processed it is only emptied once processing ends.
+    for (std::size_t i = 0; i < pointers_.size(); ++i)
+        release(pointers_[i], true);
+    if (!processing_)
+        pointers_.clear();
 }
 
 } // namespace engine::ui

@@ -42,7 +42,7 @@ public:
     // Whether the pointer (engine/input's pointer position) is over any raycast target.
     bool isPointerOverGameObject() const;
     // Whether a press is under way (a touch that began over the UI is still down).
-    bool isPointerPressed() const { return !pointers_.empty(); }
+    bool isPointerPressed() const;
 
     // Follows the touches of this frame (called by the UI system).
     void process();
@@ -56,6 +56,7 @@ private:
         Ref<GameObject> clickHandler;
         Ref<GameObject> dragHandler;
         bool seen = false;
+        bool done = false; // released; removed at the end of the frame's processing
     };
     void press(Pointer& p);
     void move(Pointer& p);
@@ -64,6 +65,7 @@ private:
     Pointer* find(int32_t id);
 
     std::vector<Pointer> pointers_;
+    bool processing_ = false;
     Ref<GameObject> selected_;
 };
 

@@ -401,3 +401,27 @@ TEST_F(UiTest, SliderFollowsThePointerWithinItsRange) {
     s.value(-4.0f);
     EXPECT_EQ(s.value(), 0.0f);
 }
+
+TEST_F(UiTest, AClickMaySwitchInputOffAndDestroyWhatWasClicked) {
+    int clicks = 0, others = 0;
+    Button& b = button("close", *canvasObj, {0, 0}, {200, 200}, clicks);
+    button("other", *canvasObj, {0, 200}, {100, 100}, others);
+    b.onClick.add([&] {
+        events->enabled(false); // the dialog blocks input while it closes
+        GameObject::destroyImmediate(&b.gameObject());
+    });
+    Input::injectTouchDown(1, {400, 300});
+    frames(1);
+    Input::injectTouchDown(2, {400, 500}); // a second finger on "other"
+    frames(1);
+    // Both lift in one frame; the first click switches input off before the second lift is seen.
+    Input::injectTouchUp(1, {400, 300});
+    Input::injectTouchUp(2, {400, 500});
+    frames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(others, 0); // ended by the switch-off, not clicked
+    EXPECT_FALSE(events->isPointerPressed());
+    events->enabled(true);
+    tap({400, 500});
+    EXPECT_EQ(others, 1);
+}
