@@ -111,8 +111,13 @@ void UiSystem::pointerStage() {
     if (EventSystem* es = EventSystem::current())
         es->process();
     const float dt = world_->time().unscaledDeltaTime();
+    // By handle: a value-changed listener may destroy other scroll views.
+    std::vector<Ref<ScrollRect>> scrolls;
     for (GameObject* o : world_->allObjects(false))
         for (ScrollRect* s : o->getAll<ScrollRect>())
+            scrolls.emplace_back(s);
+    for (const Ref<ScrollRect>& s : scrolls)
+        if (s)
             s->step(dt);
 }
 
