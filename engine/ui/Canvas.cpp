@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasScaling.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -40,14 +41,25 @@ Rect screenBounds(const RectTransform& rt, const glm::mat4& localToScreen) {
     return {lo, hi - lo};
 }
 
-void walk(GameObject& obj, const glm::mat4& worldToScreen, bool clipped, Rect clip, int& depth,
+// `parentToScreen` takes the parent's local space to the screen; each level
+// adds its own local matrix, so the chain is multiplied once per object.
+void walk(GameObject& obj, const glm::mat4& parentToScreen, bool clipped, Rect clip, int& depth,
           const std::function<void(Graphic&, const DrawContext&, int)>& visit) {
     if (!obj.activeSelf())
         return;
     DrawContext ctx;
-    ctx.localToScreen = worldToScreen * obj.transform().localToWorldMatrix();
-    const Mask* mask = obj.get<Mask>();
-    const RectTransform* rt = rectOf(obj);
+    ctx.localToScreen = parentToScreen * obj.transform().localMatrix();
+    const Mask* mask = nullptr;
+    const RectTransform* rt = nullptr;
+    std::vector<Graphic*> graphics;
+    for (Component* c : obj.components()) { // one pass over the components
+        if (auto* g = dynamic_cast<Graphic*>(c))
+            graphics.push_back(g);
+        else if (auto* r = dynamic_cast<RectTransform*>(c))
+            rt = rt ? rt : r;
+        else if (auto* m = dynamic_cast<Mask*>(c))
+            mask = mask ? mask : m;
+    }
     if (mask && mask->enabled() && rt) {
         const Rect r = screenBounds(*rt, ctx.localToScreen);
         clip = clipped ? clip.intersect(r) : r;
@@ -55,11 +67,11 @@ void walk(GameObject& obj, const glm::mat4& worldToScreen, bool clipped, Rect cl
     }
     ctx.clipped = clipped;
     ctx.clip = clip;
-    for (Graphic* g : obj.getAll<Graphic>())
+    for (Graphic* g : graphics)
         if (g->enabled())
             visit(*g, ctx, depth++);
     for (GameObject* c : obj.children())
-        walk(*c, worldToScreen, clipped, clip, depth, visit);
+        walk(*c, ctx.localToScreen, clipped, clip, depth, visit);
 }
 
 // A screen-space canvas covers the screen whatever its parent (a kept root,
@@ -83,7 +95,10 @@ void placeOnScreen(Transform& t, glm::vec2 screen, float scale) {
 void walkGraphics(GameObject& root, const glm::mat4& worldToScreen,
                   const std::function<void(Graphic&, const DrawContext&, int)>& visit) {
     int depth = 0;
-    walk(root, worldToScreen, false, Rect{}, depth, visit);
+    const GameObject* parent = root.parent();
+    const glm::mat4 parentToScreen =
+        parent ? worldToScreen * parent->transform().localToWorldMatrix() : worldToScreen;
+    walk(root, parentToScreen, false, Rect{}, depth, visit);
 }
 
 std::optional<glm::vec2> screenToLocal(const glm::mat4& localToScreen, glm::vec2 s) {
@@ -162,6 +177,15 @@ void Canvas::draw(DrawList& out, std::vector<Font*>& fonts) const {
     if (!toScreen)
         return;
     walkGraphics(gameObject(), *toScreen, [&](Graphic& g, const DrawContext& ctx, int) {
+        // Wholly outside its masks (a scroll list's hidden rows): nothing to draw.
+        if (ctx.clipped) {
+            const RectTransform* rt = g.rectTransform();
+            if (!rt || ctx.clip.size.x <= 0.0f || ctx.clip.size.y <= 0.0f)
+                return;
+            const Rect r = screenBounds(*rt, ctx.localToScreen);
+            if (r.intersect(ctx.clip).size.x <= 0.0f && r.size.x > 0.0f && r.size.y > 0.0f)
+                return;
+        }
         DrawContext c = ctx;
         c.out = &out;
         c.fonts = &fonts;
@@ -169,18 +193,50 @@ void Canvas::draw(DrawList& out, std::vector<Font*>& fonts) const {
     });
 }
 
+namespace {
+
+LiveList<Canvas>& liveCanvases() {
+    static LiveList<Canvas> list;
+    return list;
+}
+
+// Where an object stands in its scene's hierarchy: the sibling indices from its root down.
+std::vector<std::size_t> hierarchyPosition(const GameObject& obj) {
+    std::vector<std::size_t> path;
+    for (const GameObject* o = &obj; o; o = o->parent())
+        path.push_back(o->siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+} // namespace
+
+void Canvas::onEnabled() {
+    liveCanvases().add(this);
+}
+void Canvas::onDisabled() {
+    liveCanvases().remove(this);
+}
+
 std::vector<Canvas*> Canvas::rootCanvases() {
-    std::vector<Canvas*> out;
-    World* world = World::currentOrNull();
-    if (!world)
-        return out;
-    for (GameObject* o : world->allObjects(false)) {
-        Canvas* c = o->get<Canvas>();
-        if (c && (!o->parent() || !o->parent()->getInParent<Canvas>()))
-            out.push_back(c);
+    struct Entry {
+        Canvas* canvas;
+        std::vector<std::size_t> position;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* c : liveCanvases().snapshot()) {
+        const GameObject& o = c->gameObject();
+        if (o.activeInHierarchy() && !o.isPrototype() && (!o.parent() || !o.parent()->getInParent<Canvas>()))
+            entries.push_back({c, hierarchyPosition(o)});
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder() != b.canvas->sortingOrder())
+            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+        return a.position < b.position;
+    });
+    std::vector<Canvas*> out;
+    for (const Entry& e : entries)
+        out.push_back(e.canvas);
     return out;
 }
 

@@ -67,6 +67,8 @@ public:
     static std::vector<Canvas*> rootCanvases();
 
     void serialize(FieldArchive& ar) override;
+    void onEnabled() override;
+    void onDisabled() override;
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

@@ -24,7 +24,8 @@ Rect Sprite::uv() const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return rectOf(gameObject());
+    const GameObject& o = gameObject();
+    return rect_.get(&o, [&o] { return rectOf(o); });
 }
 
 Canvas* Graphic::canvas() const {

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/LookupCache.h"
 
 namespace engine::ui {
 
@@ -71,6 +72,7 @@ protected:
 private:
     glm::vec4 color_{1.0f};
     glm::vec4 tint_{1.0f};
+    LookupCache<RectTransform> rect_; // the rectangle on this object
     bool raycastTarget_ = true;
 };
 

@@ -14,7 +14,10 @@ RectTransform* rectOf(const GameObject& obj) {
 
 RectTransform* RectTransform::parentRect() const {
     const GameObject* p = gameObject().parent();
-    return p ? rectOf(*p) : nullptr;
+    if (!p)
+        return nullptr;
+    // Looked up once per parent; a destroyed rectangle or a new parent looks again.
+    return parentCache_.get(p, [p] { return rectOf(*p); });
 }
 
 Rect RectTransform::parentLocalRect() const {

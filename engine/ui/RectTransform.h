@@ -19,6 +19,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/LookupCache.h"
 #include "engine/ui/RectLayout.h"
 
 namespace engine::ui {
@@ -78,6 +79,7 @@ private:
     glm::vec2 lastReference_{0.0f};
     bool referenceKnown_ = false;
     std::optional<glm::vec2> pendingAnchored_;
+    LookupCache<RectTransform> parentCache_;
 };
 
 // The rectangle of an object, or nullptr.

@@ -3,6 +3,7 @@
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,7 +32,23 @@ void ScrollRect::onCreate() {
         v->gameObject().addIfMissing<Mask>();
 }
 
+namespace {
+LiveList<ScrollRect>& liveScrolls() {
+    static LiveList<ScrollRect> list;
+    return list;
+}
+} // namespace
+
+void ScrollRect::onEnabled() {
+    liveScrolls().add(this);
+}
+
+std::vector<ScrollRect*> ScrollRect::all() {
+    return liveScrolls().snapshot();
+}
+
 void ScrollRect::onDisabled() {
+    liveScrolls().remove(this);
     physics_.endDrag();
     physics_.stop();
     dragPointer_ = -1;

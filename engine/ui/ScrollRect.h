@@ -11,6 +11,8 @@
 // The UI system steps every scroll view once a frame, in the pointer stage,
 // so positions are settled before the per-frame hooks run.
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/base/Event.h"
@@ -73,7 +75,11 @@ public:
     void onDrag(PointerEventData& e) override;
     void onEndDrag(PointerEventData& e) override;
     void onCreate() override;
+    void onEnabled() override;
     void onDisabled() override;
+
+    // Every enabled scroll view on an active object.
+    static std::vector<ScrollRect*> all();
     void serialize(FieldArchive& ar) override;
 
 private:

@@ -19,7 +19,19 @@ TextLayoutResult Text::layout() const {
         return {};
     TextStyle style = style_;
     style.color = drawColor();
-    return layoutText(*f, text_, style, rt->rect());
+    const Rect rect = rt->rect();
+    LayoutCache& c = cache_;
+    if (!c.valid || c.text != text_ || !(c.style == style) || !(c.rect == rect) || c.font.lock() != f ||
+        c.generation != f->atlasGeneration()) {
+        c.result = layoutText(*f, text_, style, rect);
+        c.text = text_;
+        c.style = style;
+        c.rect = rect;
+        c.font = f;
+        c.generation = f->atlasGeneration();
+        c.valid = true;
+    }
+    return c.result;
 }
 
 float Text::preferredWidth() const {

@@ -42,9 +42,22 @@ public:
     void serialize(FieldArchive& ar) override;
 
 private:
+    // The last layout and what it was made from: texts rarely change, so
+    // most frames reuse it.
+    struct LayoutCache {
+        bool valid = false;
+        std::string text;
+        TextStyle style;
+        Rect rect;
+        std::weak_ptr<Font> font;
+        uint64_t generation = 0;
+        TextLayoutResult result;
+    };
+
     std::string text_;
     std::shared_ptr<Font> font_;
     TextStyle style_;
+    mutable LayoutCache cache_;
 };
 
 } // namespace engine::ui

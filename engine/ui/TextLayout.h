@@ -37,6 +37,7 @@ struct TextStyle {
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1.0f;
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct GlyphQuad {

@@ -113,9 +113,8 @@ void UiSystem::pointerStage() {
     const float dt = world_->time().unscaledDeltaTime();
     // By handle: a value-changed listener may destroy other scroll views.
     std::vector<Ref<ScrollRect>> scrolls;
-    for (GameObject* o : world_->allObjects(false))
-        for (ScrollRect* s : o->getAll<ScrollRect>())
-            scrolls.emplace_back(s);
+    for (ScrollRect* s : ScrollRect::all())
+        scrolls.emplace_back(s);
     for (const Ref<ScrollRect>& s : scrolls)
         if (s)
             s->step(dt);
