@@ -15,7 +15,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/base/Event.h"
+#include "engine/ui/Listeners.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventHandlers.h"
@@ -65,7 +65,7 @@ public:
     void verticalNormalizedPosition(float n);
 
     // Raised with the normalised position whenever the content moved.
-    Event<glm::vec2> onValueChanged;
+    Listeners<glm::vec2> onValueChanged;
 
     // One frame of inertia and elasticity (unscaled seconds).
     void step(float dt);

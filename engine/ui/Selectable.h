@@ -9,7 +9,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/base/Event.h"
+#include "engine/ui/Listeners.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventHandlers.h"
@@ -61,7 +61,7 @@ private:
 
 class Button : public Selectable, public PointerClickHandler {
 public:
-    Event<> onClick;
+    Listeners<> onClick;
     void onPointerClick(PointerEventData& e) override;
 };
 
@@ -73,7 +73,7 @@ public:
     // Shown while on (its enabled flag follows the value).
     Graphic* graphic() const { return graphic_.get(); }
     void graphic(Graphic* g);
-    Event<bool> onValueChanged;
+    Listeners<bool> onValueChanged;
 
     void onPointerClick(PointerEventData& e) override;
     void onEnabled() override;

@@ -4,7 +4,7 @@
 // a fill rectangle whose upper anchor follows the value and a handle whose
 // anchors sit at the value.
 
-#include "engine/base/Event.h"
+#include "engine/ui/Listeners.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
 
@@ -28,7 +28,7 @@ public:
     void setValueWithoutNotify(float v);
     float normalizedValue() const;
     void normalizedValue(float n);
-    Event<float> onValueChanged;
+    Listeners<float> onValueChanged;
 
     RectTransform* fillRect() const { return fill_.get(); }
     void fillRect(RectTransform* r);

@@ -425,3 +425,21 @@ TEST_F(UiTest, AClickMaySwitchInputOffAndDestroyWhatWasClicked) {
     tap({400, 500});
     EXPECT_EQ(others, 1);
 }
+
+TEST_F(UiTest, CopiesOfWidgetsUseTheirOwnRectangles) {
+    int clicks = 0;
+    Button& original = button("cell", *canvasObj, {-200, 0}, {100, 100}, clicks);
+    frames(1); // the original's lookups are made
+    GameObject& copy = GameObject::instantiate(original.gameObject(), canvasObj);
+    rectOf(copy)->anchoredPosition({200, 0});
+    rectOf(copy)->sizeDelta({50, 50});
+    frames(1);
+    EXPECT_EQ(hitsAt({600, 300}), (std::vector<std::string>{"cell(Copy):"}));
+    EXPECT_TRUE(hitsAt({640, 300}).empty()); // the copy's own 50-wide rectangle
+    EXPECT_EQ(hitsAt({200, 300}), (std::vector<std::string>{"cell:"}));
+    // The copy's button has its own listeners: none were copied.
+    tap({600, 300});
+    EXPECT_EQ(clicks, 0);
+    tap({200, 300});
+    EXPECT_EQ(clicks, 1);
+}
