@@ -38,7 +38,8 @@ bool Component::isActiveAndEnabled() const {
 RoutineHandle Component::startRoutine(Routine routine) {
     if (!routine.valid())
         return {};
-    if (!owner_ || owner_->isPrototype() || !owner_->activeInHierarchy() || destroyed_) {
+    if (!owner_ || owner_->isPrototype() || !owner_->activeInHierarchy() || destroyed_ ||
+        owner_->destroying_) {
         log::error("startRoutine: \"" + (owner_ ? owner_->name() : std::string()) +
                    "\" is inactive or destroyed; the routine does not run");
         return {};

@@ -31,6 +31,10 @@ GameObject& GameObject::instantiate(const GameObject& original, const vec3& posi
     return World::current().instantiate(original, position, rotation, parent);
 }
 
+GameObject& GameObject::instantiate(const GameObject& original, Scene& scene) {
+    return scene.world().instantiate(original, scene);
+}
+
 void GameObject::destroy(GameObject* obj, float delay) {
     if (obj && obj->world_)
         obj->world_->destroy(obj, delay);

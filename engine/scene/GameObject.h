@@ -44,6 +44,8 @@ public:
     // ... at a world pose, optionally under `parent`.
     static GameObject& instantiate(const GameObject& original, const vec3& position, const quat& rotation,
                                    GameObject* parent = nullptr);
+    // ... at the root of a given open scene (e.g. a field loaded additively).
+    static GameObject& instantiate(const GameObject& original, Scene& scene);
     static constexpr std::string_view copySuffix = "(Copy)";
 
     // Destroys at the end of the frame, or after `delay` seconds of game time

@@ -18,6 +18,10 @@
 // deactivated or destroyed, or when the host component is destroyed.
 // Disabling the host component does not stop it. An exception escaping a
 // routine is logged as an error and ends that routine.
+//
+// Parameters of a routine function are copied into its frame; the captures of
+// a lambda are not (they live in the lambda object), so pass what a lambda
+// routine needs as parameters, or keep the lambda alive while it runs.
 
 #include <coroutine>
 #include <memory>

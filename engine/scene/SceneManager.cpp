@@ -29,8 +29,7 @@ void SceneManager::add(std::string name, std::shared_ptr<Template> content) {
     add(std::move(name), [content](Scene& scene) {
         if (!content)
             return;
-        for (GameObject* root : content->root().children())
-            scene.world().instantiateImpl(*root, nullptr, &scene, false, nullptr, nullptr);
+        scene.world().instantiateScene(content->root(), scene);
     });
 }
 

@@ -179,4 +179,8 @@ GameObject& Template::instantiate(const vec3& position, const quat& rotation, Ga
     return world_->instantiate(*root_, position, rotation, parent);
 }
 
+GameObject& Template::instantiate(Scene& scene) const {
+    return world_->instantiate(*root_, scene);
+}
+
 } // namespace engine

@@ -99,6 +99,12 @@ GameObject& World::instantiate(const GameObject& original, const vec3& position,
     return instantiateImpl(original, parent, nullptr, true, &position, &rotation);
 }
 
+GameObject& World::instantiate(const GameObject& original, Scene& scene) {
+    const vec3 p = original.transform().position();
+    const quat r = original.transform().rotation();
+    return instantiateImpl(original, nullptr, &scene, true, &p, &r);
+}
+
 std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, FieldArchive::RemapTable& table,
                                              bool prototype) {
     auto copy = std::make_unique<GameObject>(original.name_);
@@ -174,6 +180,31 @@ GameObject& World::instantiateImpl(const GameObject& original, GameObject* paren
     return ref;
 }
 
+void World::instantiateScene(const GameObject& content, Scene& scene) {
+    HookScope scope(*this);
+    FieldArchive::RemapTable table;
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& ch : content.children_) {
+        if (ch->destroying_)
+            continue;
+        std::unique_ptr<GameObject> copy = cloneTree(*ch, table, false);
+        roots.emplace_back(copy.get());
+        attachRoot(std::move(copy), scene);
+    }
+    for (auto& r : roots)
+        finishInstantiate(*r, table);
+    for (auto& r : roots) {
+        std::vector<GameObject*> all;
+        collectTree(*r, all, false);
+        for (GameObject* o : all)
+            for (auto& c : o->components_)
+                registerComponent(*c);
+    }
+    for (auto& r : roots)
+        if (GameObject* o = r.get(); o && o->activeSelf_)
+            activateTree(*o);
+}
+
 void World::destroy(GameObject* obj, float delay) {
     if (!obj || obj->prototype_ || obj->world_ != this || obj->destroyPending_ || obj->destroying_)
         return;
@@ -222,26 +253,32 @@ void World::destroyNow(GameObject& obj) {
     for (GameObject* o : all)
         o->destroying_ = true;
     // Disabled hooks first, then destroyed hooks, parents before children.
+    // Siblings stay reachable through get<T>() until every hook ran. Indexes,
+    // not iterators: a hook may add components.
     for (GameObject* o : all)
-        for (auto& c : o->components_) {
-            c->destroyed_ = true;
-            c->stopAllRoutines();
-            if (c->enabledState_) {
-                c->enabledState_ = false;
-                c->onDisabled();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            c.stopAllRoutines();
+            if (c.enabledState_) {
+                c.enabledState_ = false;
+                c.onDisabled();
             }
         }
     for (GameObject* o : all)
-        for (auto& c : o->components_)
-            if (c->created_) {
-                c->created_ = false;
-                c->onDestroyed();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.created_) {
+                c.created_ = false;
+                c.onDestroyed();
             }
+        }
     for (GameObject* o : all)
-        for (auto& c : o->components_) {
-            c->stopAllRoutines(); // routines a destroyed hook started
-            unregisterComponent(*c);
-            c->retire();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            c.destroyed_ = true;
+            c.stopAllRoutines(); // routines a destroyed hook started
+            unregisterComponent(c);
+            c.retire();
         }
     for (GameObject* o : all)
         o->retire();

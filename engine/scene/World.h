@@ -69,6 +69,7 @@ public:
     GameObject& instantiate(const GameObject& original, GameObject* parent, bool keepLocal);
     GameObject& instantiate(const GameObject& original, const vec3& position, const quat& rotation,
                             GameObject* parent);
+    GameObject& instantiate(const GameObject& original, Scene& scene);
     void destroy(GameObject* obj, float delay = 0.0f);
     void destroyImmediate(GameObject* obj);
     void destroy(Component* c);
@@ -148,6 +149,10 @@ private:
     GameObject& instantiateImpl(const GameObject& original, GameObject* parent, Scene* scene, bool addSuffix,
                                 const vec3* position, const quat* rotation);
     void awaken(Component& c);
+    // Copies the children of `content` as the roots of `scene`: every object
+    // of the scene exists, with references between roots remapped, before
+    // the first created hook runs.
+    void instantiateScene(const GameObject& content, Scene& scene);
     void collectTree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly);
 
     static World* current_;

@@ -104,6 +104,22 @@ TEST(Lifecycle, DestroyImmediateInsideOwnHookIsSafe) {
     f.frames(1);
 }
 
+TEST(Lifecycle, SiblingsStayReachableInDestroyedHooks) {
+    // A mediator-like component signs out through its sibling view when destroyed.
+    struct View : Behaviour {};
+    struct Plug : Behaviour {
+        bool* sawView = nullptr;
+        void onDestroyed() override { *sawView = gameObject().get<View>() != nullptr; }
+    };
+    WorldFixture f;
+    bool sawView = false;
+    GameObject& o = GameObject::create("screen");
+    o.add<Plug>().sawView = &sawView;
+    o.add<View>();
+    GameObject::destroyImmediate(&o);
+    EXPECT_TRUE(sawView);
+}
+
 TEST(Lifecycle, DelayedDestroyUsesGameTime) {
     WorldFixture f(0.1);
     GameObject& o = GameObject::create("o");

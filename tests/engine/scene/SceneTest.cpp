@@ -64,6 +64,9 @@ TEST(Scenes, AdditiveLoadKeepsTheOpenScenesAndFindsByScene) {
     EXPECT_TRUE(field->findRoot("GoField"));
     EXPECT_EQ(f.world.scenes().find("Splash")->findRoot("GoField"), nullptr);
     EXPECT_EQ(f.world.scenes().openScenes().size(), 2u);
+    // Instantiating into the field's scene, not the active one.
+    GameObject& shoot = GameObject::instantiate(*GameObject::findByName("SplashView"), *field);
+    EXPECT_EQ(shoot.scene(), field);
     // A later single load removes both, keeps the kept.
     f.world.scenes().load("Game");
     EXPECT_EQ(f.world.scenes().openScenes().size(), 1u);
@@ -124,6 +127,27 @@ TEST(Scenes, UnknownNamesFailClearlyAndChangeNothing) {
     EXPECT_EQ(cap.count(log::Level::Error), 2);
     EXPECT_EQ(f.world.scenes().activeSceneName(), "Splash");
     EXPECT_TRUE(GameObject::findByName("SplashView"));
+}
+
+TEST(Scenes, TemplateSceneRemapsReferencesBetweenRoots) {
+    // A mediator on one root finds the view on another root in its created hook.
+    struct View : Behaviour {};
+    struct Mediator : Behaviour {
+        Ref<View> view;
+        bool* sawView = nullptr;
+        void serialize(FieldArchive& ar) override { ar("view", view); }
+        void onCreate() override { *sawView = view && view->gameObject().scene() == gameObject().scene(); }
+    };
+    SceneFixture f;
+    bool sawView = false;
+    auto content = std::make_shared<Template>(f.world, "scene");
+    auto& m = GameObject::create("Mediators", &content->root()).add<Mediator>();
+    m.sawView = &sawView;
+    m.view = &GameObject::create("GameRoot", &content->root()).add<View>();
+    f.world.scenes().add("Shoot", content);
+    f.world.scenes().load("Shoot");
+    EXPECT_TRUE(sawView);
+    EXPECT_FALSE(GameObject::findByName("Mediators")->get<Mediator>()->view->gameObject().isPrototype());
 }
 
 TEST(Scenes, TemplateSceneAndKeptChildDetaches) {
