@@ -10,7 +10,8 @@ Bounds transformBounds(const Bounds& b, const glm::mat4& m) {
     const glm::vec3 e0 = b.extents();
     glm::vec3 e(0.0f);
     for (int col = 0; col < 3; ++col)
-        for (int row = 0; row < 3; ++row) e[row] += glm::abs(m[col][row]) * e0[col];
+        for (int row = 0; row < 3; ++row)
+            e[row] += glm::abs(m[col][row]) * e0[col];
     return Bounds{c, e * 2.0f};
 }
 
@@ -19,4 +20,4 @@ bool boundsIntersect(const Bounds& a, const Bounds& b) {
     return d.x <= e.x && d.y <= e.y && d.z <= e.z;
 }
 
-}  // namespace engine
+} // namespace engine

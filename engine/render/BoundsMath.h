@@ -11,4 +11,4 @@ namespace engine {
 Bounds transformBounds(const Bounds& b, const glm::mat4& m);
 bool boundsIntersect(const Bounds& a, const Bounds& b);
 
-}  // namespace engine
+} // namespace engine

@@ -10,20 +10,28 @@
 
 namespace engine {
 
-Camera::~Camera() { RenderRegistry::remove(RenderRegistry::cameras(), this); }
+Camera::~Camera() {
+    RenderRegistry::remove(RenderRegistry::cameras(), this);
+}
 
-void Camera::onEnabled() { RenderRegistry::add(RenderRegistry::cameras(), this); }
-void Camera::onDisabled() { RenderRegistry::remove(RenderRegistry::cameras(), this); }
+void Camera::onEnabled() {
+    RenderRegistry::add(RenderRegistry::cameras(), this);
+}
+void Camera::onDisabled() {
+    RenderRegistry::remove(RenderRegistry::cameras(), this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : RenderRegistry::cameras())
-        if (c->gameObject().compareTag("MainCamera")) return c;
+        if (c->gameObject().compareTag("MainCamera"))
+            return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out = RenderRegistry::cameras();
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     return out;
 }
 
@@ -47,7 +55,8 @@ PixelRect Camera::pixelRect() const {
 }
 
 float Camera::aspect() const {
-    if (settings_.aspect > 0.0f) return settings_.aspect;
+    if (settings_.aspect > 0.0f)
+        return settings_.aspect;
     const PixelRect r = pixelRect();
     return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
@@ -63,10 +72,16 @@ Lens Camera::lens() const {
     return l;
 }
 
-Pose Camera::pose() const { return Pose{transform().position(), transform().rotation()}; }
+Pose Camera::pose() const {
+    return Pose{transform().position(), transform().rotation()};
+}
 
-glm::mat4 Camera::projectionMatrix() const { return cameramath::projection(lens()); }
-glm::mat4 Camera::worldToCameraMatrix() const { return cameramath::view(pose()); }
+glm::mat4 Camera::projectionMatrix() const {
+    return cameramath::projection(lens());
+}
+glm::mat4 Camera::worldToCameraMatrix() const {
+    return cameramath::view(pose());
+}
 
 vec3 Camera::screenToWorldPoint(const vec3& s) const {
     return cameramath::screenToWorld(pose(), lens(), pixelRect(), s.x, s.y, s.z);
@@ -80,7 +95,9 @@ vec3 Camera::viewportToWorldPoint(const vec3& v) const {
     return cameramath::screenToWorld(pose(), lens(), PixelRect{0, 0, 1, 1}, v.x, v.y, v.z);
 }
 
-vec3 Camera::worldToViewportPoint(const vec3& w) const { return cameramath::worldToViewport(pose(), lens(), w); }
+vec3 Camera::worldToViewportPoint(const vec3& w) const {
+    return cameramath::worldToViewport(pose(), lens(), w);
+}
 
 void Camera::screenPointToRay(const vec2& screen, vec3& origin, vec3& direction) const {
     origin = screenToWorldPoint(vec3(screen, settings_.nearClip));
@@ -105,10 +122,11 @@ ViewSetup Camera::viewSetup() const {
 }
 
 void Camera::serialize(FieldArchive& ar) {
-    ar("fieldOfView", settings_.fieldOfView)("nearClipPlane", settings_.nearClip)("farClipPlane", settings_.farClip)(
+    ar("fieldOfView", settings_.fieldOfView)("nearClipPlane", settings_.nearClip)("farClipPlane",
+                                                                                  settings_.farClip)(
         "orthographic", settings_.orthographic)("orthographicSize", settings_.orthographicSize)(
         "cullingMask", settings_.cullingMask)("depth", settings_.depth)("clearFlags", settings_.clearFlags)(
         "backgroundColor", settings_.background)("rect", settings_.rect);
 }
 
-}  // namespace engine
+} // namespace engine

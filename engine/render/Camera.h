@@ -98,7 +98,7 @@ private:
         float farClip = 1000.0f;
         bool orthographic = false;
         float orthographicSize = 5.0f;
-        float aspect = 0.0f;  // 0: from the pixel rectangle
+        float aspect = 0.0f; // 0: from the pixel rectangle
         std::uint32_t cullingMask = 0xffffffffu;
         float depth = 0.0f;
         ClearFlags clearFlags = ClearFlags::Skybox;
@@ -111,4 +111,4 @@ private:
     Settings settings_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -24,12 +24,13 @@ Frustum Frustum::fromMatrix(const glm::mat4& m) {
 bool Frustum::intersects(const glm::vec3& c, const glm::vec3& e) const {
     for (const glm::vec4& p : planes) {
         const float r = e.x * std::abs(p.x) + e.y * std::abs(p.y) + e.z * std::abs(p.z);
-        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r) return false;
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r)
+            return false;
     }
     return true;
 }
 
-}  // namespace engine
+} // namespace engine
 
 namespace engine::cameramath {
 
@@ -37,12 +38,12 @@ namespace {
 
 // Half the view's width and height at `depth` along the forward axis.
 glm::vec2 halfSize(const Lens& lens, float depth) {
-    const float h = lens.orthographic ? lens.orthographicSize
-                                      : depth * std::tan(glm::radians(lens.fieldOfView) * 0.5f);
+    const float h =
+        lens.orthographic ? lens.orthographicSize : depth * std::tan(glm::radians(lens.fieldOfView) * 0.5f);
     return {h * lens.aspect, h};
 }
 
-}  // namespace
+} // namespace
 
 glm::mat4 projection(const Lens& lens) {
     const float aspect = lens.aspect > 0.0f ? lens.aspect : 1.0f;
@@ -81,4 +82,4 @@ glm::vec3 worldToScreen(const Pose& pose, const Lens& lens, const PixelRect& rec
     return {rect.x + v.x * rect.width, rect.y + v.y * rect.height, v.z};
 }
 
-}  // namespace engine::cameramath
+} // namespace engine::cameramath

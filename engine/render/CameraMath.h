@@ -3,20 +3,20 @@
 // +z forward): the camera looks along its local +z. Screen points are in
 // pixels with the origin at the bottom-left of the camera's pixel rectangle.
 
-#include <glm/mat4x4.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
 
 struct Lens {
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f; // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
-    float aspect = 1.0f;  // width / height
+    float aspect = 1.0f; // width / height
     bool orthographic = false;
-    float orthographicSize = 5.0f;  // half the view's height
+    float orthographicSize = 5.0f; // half the view's height
 };
 
 // A camera pose: position and rotation only (scale never reaches the view).
@@ -31,7 +31,7 @@ struct PixelRect {
 
 // The six planes of a view-projection matrix, for culling by bounds.
 struct Frustum {
-    glm::vec4 planes[6];  // (normal, distance), normals pointing inwards
+    glm::vec4 planes[6]; // (normal, distance), normals pointing inwards
     static Frustum fromMatrix(const glm::mat4& viewProjection);
     // False only when the box lies wholly outside one plane.
     bool intersects(const glm::vec3& center, const glm::vec3& extents) const;
@@ -52,5 +52,5 @@ glm::vec3 worldToScreen(const Pose& pose, const Lens& lens, const PixelRect& rec
 // Viewport point (0..1 over the rect) and depth.
 glm::vec3 worldToViewport(const Pose& pose, const Lens& lens, const glm::vec3& world);
 
-}  // namespace cameramath
-}  // namespace engine
+} // namespace cameramath
+} // namespace engine

@@ -13,6 +13,6 @@ inline constexpr Color red{1, 0, 0, 1};
 inline constexpr Color green{0, 1, 0, 1};
 inline constexpr Color blue{0, 0, 1, 1};
 inline constexpr Color gray{0.5f, 0.5f, 0.5f, 1};
-}  // namespace colors
+} // namespace colors
 
-}  // namespace engine
+} // namespace engine

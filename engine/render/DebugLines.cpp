@@ -19,8 +19,9 @@ void DebugLines::collect(std::vector<LineVertex>& depthTested, std::vector<LineV
 
 void DebugLines::endFrame(float dt) {
     for (Entry& e : entries_)
-        if (e.shown) e.remaining -= dt;
+        if (e.shown)
+            e.remaining -= dt;
     std::erase_if(entries_, [](const Entry& e) { return e.shown && e.remaining <= 0.0f; });
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,8 +13,8 @@ namespace engine {
 
 class DebugLines {
 public:
-    static void line(const vec3& from, const vec3& to, const Color& color = colors::white, float duration = 0.0f,
-                     bool depthTest = true);
+    static void line(const vec3& from, const vec3& to, const Color& color = colors::white,
+                     float duration = 0.0f, bool depthTest = true);
     static void clear() { entries_.clear(); }
     static std::size_t count() { return entries_.size(); }
 
@@ -34,4 +34,4 @@ private:
     static std::vector<Entry> entries_;
 };
 
-}  // namespace engine
+} // namespace engine

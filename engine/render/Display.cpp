@@ -1,5 +1,7 @@
 #include "engine/render/Display.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -12,16 +14,23 @@
 namespace engine {
 
 std::unique_ptr<Display> Display::open(const DisplayOptions& o, std::string* error) {
-    if (o.headless) return headless(o.window.width, o.window.height);
+    if (o.headless)
+        return headless(o.window.width, o.window.height);
     std::unique_ptr<Display> d(new Display());
     d->window_ = Window::open(o.window, error);
-    if (!d->window_) return nullptr;
+    if (!d->window_)
+        return nullptr;
     d->backend_ = GlBackend::create();
     if (!d->backend_) {
-        if (error) *error = "render: the OpenGL programs did not build";
+        if (error)
+            *error = "render: the OpenGL programs did not build";
         return nullptr;
     }
     QualitySettings::vSyncCount(d->window_->vsync() ? 1 : 0);
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(d->window_->handle()), &dpi, nullptr, nullptr) == 0 &&
+        dpi > 0)
+        Screen::dpi(dpi);
     d->refresh();
     return d;
 }
@@ -32,7 +41,8 @@ bool Display::windowSystemAvailable() {
         return v != nullptr && *v != '\0';
     };
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::string_view(driver) == "offscreen") return true;
+    if (driver && std::string_view(driver) == "offscreen")
+        return true;
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
@@ -46,12 +56,16 @@ std::unique_ptr<Display> Display::headless(int width, int height) {
 }
 
 Display::~Display() {
-    backend_.reset();  // GL objects go while the context lives
+    backend_.reset(); // GL objects go while the context lives
     window_.reset();
 }
 
-int Display::width() const { return window_ ? window_->drawableWidth() : virtualWidth_; }
-int Display::height() const { return window_ ? window_->drawableHeight() : virtualHeight_; }
+int Display::width() const {
+    return window_ ? window_->drawableWidth() : virtualWidth_;
+}
+int Display::height() const {
+    return window_ ? window_->drawableHeight() : virtualHeight_;
+}
 
 bool Display::pollEvents() {
     const bool open = window_ ? window_->pollEvents() : true;
@@ -60,10 +74,13 @@ bool Display::pollEvents() {
 }
 
 void Display::present() {
-    if (!window_) return;
+    if (!window_)
+        return;
     window_->swap();
     const bool wanted = QualitySettings::vSyncCount() > 0;
-    if (wanted != window_->vsync() && !window_->vsync(wanted)) QualitySettings::vSyncCount(window_->vsync() ? 1 : 0);
+    if (wanted != window_->vsync() && !window_->vsync(wanted))
+        QualitySettings::vSyncCount(window_->vsync() ? 1 : 0);
+    applySleepTimeout();
 }
 
 bool Display::screenshot(const std::string& path) {
@@ -75,9 +92,21 @@ bool Display::screenshot(const std::string& path) {
     return img.savePng(path);
 }
 
+void Display::applySleepTimeout() {
+    const int wanted = Screen::sleepTimeout();
+    if (wanted == appliedSleepTimeout_)
+        return;
+    appliedSleepTimeout_ = wanted;
+    if (wanted == Screen::neverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 void Display::refresh() {
-    if (window_) window_->updateSize();
+    if (window_)
+        window_->updateSize();
     Screen::size(width(), height());
 }
 
-}  // namespace engine
+} // namespace engine

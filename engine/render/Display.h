@@ -7,13 +7,15 @@
 //   if (!display) { print error; exit 1; }
 //   engine::Renderer renderer(world, *display);  // plugs into the frame loop's render stage
 //
-// The display keeps Screen's size current and applies QualitySettings'
-// vSyncCount when it changes.
+// The display keeps Screen's size and density current, and applies
+// QualitySettings' vSyncCount and Screen's sleep time-out (never sleeping
+// keeps the desktop's screen saver off) when they change.
 
 #include <memory>
 #include <string>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -53,8 +55,11 @@ private:
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<RenderBackend> backend_;
+    void applySleepTimeout();
+
     int virtualWidth_ = 0;
     int virtualHeight_ = 0;
+    int appliedSleepTimeout_ = Screen::systemSetting;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -20,4 +20,4 @@ private:
     std::vector<const DrawItem*> sorted_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -32,7 +32,7 @@ glm::vec3 safeNormalize(const glm::vec3& v, const glm::vec3& fallback) {
     return len > 1e-6f ? v / len : fallback;
 }
 
-}  // namespace
+} // namespace
 
 void billboards(const ParticleEmitter& emitter, const glm::mat4& emitterWorld, const glm::vec3& right,
                 const glm::vec3& up, Mesh& out) {
@@ -82,4 +82,4 @@ void ribbon(std::span<const glm::vec3> points, std::span<const float> widths, st
     finish(out);
 }
 
-}  // namespace engine::geometry
+} // namespace engine::geometry

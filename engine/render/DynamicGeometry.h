@@ -23,4 +23,4 @@ void billboards(const ParticleEmitter& emitter, const glm::mat4& emitterWorld, c
 void ribbon(std::span<const glm::vec3> points, std::span<const float> widths, std::span<const Color> colors,
             const glm::vec3& viewer, Mesh& out);
 
-}  // namespace engine::geometry
+} // namespace engine::geometry

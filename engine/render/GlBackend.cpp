@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+constexpr int kFloatsPerVertex = 12; // position 3, normal 3, uv 2, colour 4
 constexpr std::uint64_t kEvictAfterFrames = 300;
 
 void vertexLayout() {
@@ -46,19 +46,23 @@ void interleave(const Mesh& m, std::vector<float>& out) {
     }
 }
 
-GLint filterOf(FilterMode f) { return f == FilterMode::Point ? GL_NEAREST : GL_LINEAR; }
+GLint filterOf(FilterMode f) {
+    return f == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+}
 
 // Property defaults the game's planar shadow shaders assume.
 glm::vec4 shadowLightDir(const Material& m, const Lighting& lighting) {
-    if (m.hasProperty("_LightDir")) return m.getVector("_LightDir");
+    if (m.hasProperty("_LightDir"))
+        return m.getVector("_LightDir");
     return glm::vec4(lighting.sunDirection, 0.0f);
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<GlBackend> GlBackend::create() {
     std::unique_ptr<GlBackend> b(new GlBackend());
-    if (!b->programs_.build()) return nullptr;
+    if (!b->programs_.build())
+        return nullptr;
     b->lines_ = makeStream();
     b->quads_ = makeStream();
     b->white_ = gl::makeTexture();
@@ -97,7 +101,8 @@ void GlBackend::beginFrame(int width, int height) {
 GlBackend::GpuMesh& GlBackend::mesh(const Mesh& m) {
     GpuMesh& g = meshes_[m.id()];
     g.lastFrame = frame_;
-    if (g.version == m.version() && g.vao) return g;
+    if (g.version == m.version() && g.vao)
+        return g;
     if (!g.vao) {
         g.vao = gl::makeVertexArray();
         g.vbo = gl::makeBuffer();
@@ -110,11 +115,19 @@ GlBackend::GpuMesh& GlBackend::mesh(const Mesh& m) {
         glBindVertexArray(g.vao.id());
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo.id());
     }
+    g.version = m.version();
+    // Indices past the vertices would make the driver read outside its buffers.
+    g.usable = m.valid();
+    if (!g.usable) {
+        log::error("render: mesh '" + m.name + "' has indices or streams that do not match its " +
+                   std::to_string(m.positions.size()) + " vertices; it is not drawn");
+        return g;
+    }
     interleave(m, scratch_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(),
+                 GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
                  m.indices.data(), GL_STATIC_DRAW);
-    g.version = m.version();
     ++stats_.meshUploads;
     return g;
 }
@@ -122,10 +135,18 @@ GlBackend::GpuMesh& GlBackend::mesh(const Mesh& m) {
 GlBackend::GpuTarget& GlBackend::target(const RenderTexture& rt) {
     GpuTarget& g = targets_[rt.id()];
     g.lastFrame = frame_;
-    if (g.framebuffer && g.width == rt.width() && g.height == rt.height()) return g;
-    GLint previous = 0;  // creating a target must not change what is being drawn into
+    if (g.framebuffer && g.width == rt.width() && g.height == rt.height())
+        return g;
+    GLint previous = 0; // creating a target must not change what is being drawn into
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    g = GpuTarget{gl::makeFramebuffer(), gl::makeTexture(), {}, rt.width(), rt.height(), frame_};
+    g = GpuTarget{gl::makeFramebuffer(),
+                  gl::makeTexture(),
+                  {},
+                  rt.width(),
+                  rt.height(),
+                  frame_,
+                  rt.weak_from_this(),
+                  !rt.weak_from_this().expired()};
     glBindTexture(GL_TEXTURE_2D, g.color.id());
     const bool half = rt.format() == TextureFormat::RGBAHalf;
     glTexImage2D(GL_TEXTURE_2D, 0, half ? GL_RGBA16F : GL_RGBA8, rt.width(), rt.height(), 0, GL_RGBA,
@@ -149,19 +170,26 @@ GlBackend::GpuTarget& GlBackend::target(const RenderTexture& rt) {
 }
 
 GLuint GlBackend::texture(const Texture* t) {
-    if (!t) return white_.id();
-    if (t->isRenderTexture()) return target(static_cast<const RenderTexture&>(*t)).color.id();
-    if (t->pixels().empty()) return white_.id();
+    if (!t)
+        return white_.id();
+    if (t->isRenderTexture())
+        return target(static_cast<const RenderTexture&>(*t)).color.id();
+    if (t->pixels().empty())
+        return white_.id();
     GpuTexture& g = textures_[t->id()];
     g.lastFrame = frame_;
-    if (g.texture && g.version == t->version()) return g.texture.id();
-    if (!g.texture) g.texture = gl::makeTexture();
+    if (g.texture && g.version == t->version())
+        return g.texture.id();
+    if (!g.texture)
+        g.texture = gl::makeTexture();
     glBindTexture(GL_TEXTURE_2D, g.texture.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  t->pixels().data());
     const bool mips = t->filterMode == FilterMode::Trilinear;
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mips ? GL_LINEAR_MIPMAP_LINEAR : filterOf(t->filterMode));
+    if (mips)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mips ? GL_LINEAR_MIPMAP_LINEAR : filterOf(t->filterMode));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filterOf(t->filterMode));
     const GLint wrap = t->wrapMode == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -181,15 +209,22 @@ void GlBackend::applyBlend(BlendMode blend) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
         return;
-    case BlendMode::Alpha: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
-    case BlendMode::Additive: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
-    case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ZERO); break;
+    case BlendMode::Alpha:
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive:
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        break;
     }
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
 }
 
-void GlBackend::drawView(const ViewSetup& view, const Lighting& lighting, std::span<const DrawItem* const> items) {
+void GlBackend::drawView(const ViewSetup& view, const Lighting& lighting,
+                         std::span<const DrawItem* const> items) {
     ++stats_.views;
     bindTarget(view.target);
     const GLint x = GLint(view.viewport.x), y = GLint(view.viewport.y);
@@ -202,9 +237,14 @@ void GlBackend::drawView(const ViewSetup& view, const Lighting& lighting, std::s
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     switch (view.clearFlags) {
     case ClearFlags::Skybox:
-    case ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
-    case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
-    case ClearFlags::Nothing: break;
+    case ClearFlags::SolidColor:
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+    case ClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+    case ClearFlags::Nothing:
+        break;
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -222,7 +262,8 @@ void GlBackend::drawView(const ViewSetup& view, const Lighting& lighting, std::s
         }
         drawItem(view, lighting, *item, viewProj);
     }
-    if (!shadowsDrawn) drawShadowPasses(viewProj, lighting);
+    if (!shadowsDrawn)
+        drawShadowPasses(viewProj, lighting);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -232,7 +273,8 @@ void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const 
     const Material& mat = *item.material;
     const Shader& shader = view.replacementShader ? *view.replacementShader : *mat.shader();
     const SubMesh sm = item.mesh->subMesh(item.subMesh);
-    if (sm.indexCount == 0) return;
+    if (sm.indexCount == 0)
+        return;
     const ShaderProgram program = view.replacementShader ? shader.program() : mat.program();
     const gl::Program& prog = programs_.surface(program);
     if (prog.id() != currentProgram_) {
@@ -251,35 +293,44 @@ void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const 
         ++stats_.materialSwitches;
         applyBlend(shader.blend());
         const bool cull = shader.program() != ShaderProgram::VertexColor;
-        if (cull) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
+        if (cull)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         const auto tex = mat.mainTexture();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture(tex.get()));
         prog.set(gl::Uniform::HasTex, tex ? 1 : 0);
         const glm::vec2 st = mat.getTextureScale("_MainTex"), off = mat.getTextureOffset("_MainTex");
         prog.set(gl::Uniform::UvST, glm::vec4(st, off));
-        prog.set(gl::Uniform::Color, mat.hasProperty("_TintColor") ? mat.getColor("_TintColor") : mat.color());
+        prog.set(gl::Uniform::Color,
+                 mat.hasProperty("_TintColor") ? mat.getColor("_TintColor") : mat.color());
         const float cutoff = mat.hasProperty("_Cutoff") ? mat.getFloat("_Cutoff") : 0.5f;
         prog.set(gl::Uniform::Cutoff, shader.blend() == BlendMode::Cutout ? cutoff : -1.0f);
         prog.set(gl::Uniform::Gray, mat.isKeywordEnabled("GRAY_ON") ? 1 : 0);
         prog.set(gl::Uniform::Intensity, mat.hasProperty("_Intensity") ? mat.getFloat("_Intensity") : 1.0f);
         // The highlight takes "_LightColor" where the game sets it (glossy equipment), else the sun's.
-        prog.set(gl::Uniform::Specular, mat.hasProperty("_LightColor") ? mat.getColor("_LightColor") : lighting.sunColor);
+        prog.set(gl::Uniform::Specular,
+                 mat.hasProperty("_LightColor") ? mat.getColor("_LightColor") : lighting.sunColor);
     }
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     prog.set(gl::Uniform::Model, item.model);
     prog.set(gl::Uniform::NormalMatrix, glm::mat3(glm::transpose(glm::inverse(item.model))));
     GpuMesh& g = mesh(*item.mesh);
+    if (!g.usable)
+        return;
     glBindVertexArray(g.vao.id());
     const GLenum mode = sm.topology == MeshTopology::Lines ? GL_LINES : GL_TRIANGLES;
     glDrawElements(mode, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
-    if (shader.castsPlanarShadow() && !view.replacementShader) shadowCasters_.push_back(&item);
+    if (shader.castsPlanarShadow() && !view.replacementShader)
+        shadowCasters_.push_back(&item);
 }
 
 void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& lighting) {
-    if (shadowCasters_.empty()) return;
+    if (shadowCasters_.empty())
+        return;
     const gl::Program& prog = programs_.planarShadow();
     glUseProgram(prog.id());
     ++stats_.programSwitches;
@@ -300,7 +351,10 @@ void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& ligh
                  mat.hasProperty("_ShadowColor") ? mat.getColor("_ShadowColor") : Color(0, 0, 0, 0.5f));
         prog.set(gl::Uniform::ShadowFalloff, mat.getFloat("_ShadowFalloff"));
         prog.set(gl::Uniform::FadeByHeight, mat.isKeywordEnabled("_FadeByHeight") ? 1 : 0);
-        glBindVertexArray(mesh(*item->mesh).vao.id());
+        const GpuMesh& g = mesh(*item->mesh);
+        if (!g.usable)
+            continue;
+        glBindVertexArray(g.vao.id());
         const SubMesh sm = item->mesh->subMesh(item->subMesh);
         glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
@@ -313,15 +367,17 @@ void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& ligh
     currentMaterial_ = 0;
 }
 
-void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material,
-                          bool depthTest) {
-    if (vertices.size() < 2) return;
+void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> vertices,
+                          const Material& material, bool depthTest) {
+    if (vertices.size() < 2)
+        return;
     bindTarget(view.target);
     glViewport(GLint(view.viewport.x), GLint(view.viewport.y), GLsizei(view.viewport.width),
                GLsizei(view.viewport.height));
     scratch_.clear();
     const Color tint = material.color();
-    for (const LineVertex& v : vertices) pushVertex(scratch_, v.position, {0, 1, 0}, {0, 0}, v.color * tint);
+    for (const LineVertex& v : vertices)
+        pushVertex(scratch_, v.position, {0, 1, 0}, {0, 0}, v.color * tint);
     const gl::Program& prog = programs_.surface(ShaderProgram::VertexColor);
     glUseProgram(prog.id());
     currentProgram_ = prog.id();
@@ -336,20 +392,71 @@ void GlBackend::drawLines(const ViewSetup& view, std::span<const LineVertex> ver
     prog.set(gl::Uniform::Gray, 0);
     prog.set(gl::Uniform::Intensity, 1.0f);
     applyBlend(BlendMode::Alpha);
-    if (depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    // Lines are often placed exactly on the near plane: clamp depth instead of clipping them away.
+    glEnable(GL_DEPTH_CLAMP);
     glBindVertexArray(lines_.vao.id());
     glBindBuffer(GL_ARRAY_BUFFER, lines_.vbo.id());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_LINES, 0, GLsizei(vertices.size() & ~std::size_t(1)));
     glBindVertexArray(0);
+    glDisable(GL_DEPTH_CLAMP);
     glEnable(GL_DEPTH_TEST);
     stats_.lineVertices += int(vertices.size());
     ++stats_.drawCalls;
 }
 
+void GlBackend::drawProjected(const ViewSetup& view, std::span<const DrawItem* const> items,
+                              const glm::mat4& projector, const Material& material) {
+    if (items.empty())
+        return;
+    bindTarget(view.target);
+    glViewport(GLint(view.viewport.x), GLint(view.viewport.y), GLsizei(view.viewport.width),
+               GLsizei(view.viewport.height));
+    const gl::Program& prog = programs_.surface(ShaderProgram::Projector);
+    glUseProgram(prog.id());
+    currentProgram_ = prog.id();
+    currentMaterial_ = 0;
+    ++stats_.programSwitches;
+    prog.set(gl::Uniform::ViewProj, view.projection * view.view);
+    prog.set(gl::Uniform::Projector, projector);
+    prog.set(gl::Uniform::Intensity,
+             material.hasProperty("_shadowfactor") ? material.getFloat("_shadowfactor") : 0.5f);
+    const auto tex = material.getTexture("_ShadowTex");
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture(tex.get()));
+    prog.set(gl::Uniform::HasTex, tex ? 1 : 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    applyBlend(BlendMode::Multiply);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    for (const DrawItem* item : items) {
+        const SubMesh sm = item->mesh->subMesh(item->subMesh);
+        if (sm.indexCount == 0 || sm.topology != MeshTopology::Triangles)
+            continue;
+        prog.set(gl::Uniform::Model, item->model);
+        const GpuMesh& g = mesh(*item->mesh);
+        if (!g.usable)
+            continue;
+        glBindVertexArray(g.vao.id());
+        glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::uintptr_t(sm.indexStart) * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
 void GlBackend::drawQuads(std::span<const UiQuad> quads) {
-    if (quads.empty()) return;
+    if (quads.empty())
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenWidth_, screenHeight_);
     glDisable(GL_DEPTH_TEST);
@@ -358,7 +465,8 @@ void GlBackend::drawQuads(std::span<const UiQuad> quads) {
     const gl::Program& prog = programs_.ui();
     glUseProgram(prog.id());
     currentProgram_ = prog.id();
-    prog.set(gl::Uniform::ViewProj, glm::orthoLH_NO(0.0f, float(screenWidth_), 0.0f, float(screenHeight_), -1.0f, 1.0f));
+    prog.set(gl::Uniform::ViewProj,
+             glm::orthoLH_NO(0.0f, float(screenWidth_), 0.0f, float(screenHeight_), -1.0f, 1.0f));
     glBindVertexArray(quads_.vao.id());
     glBindBuffer(GL_ARRAY_BUFFER, quads_.vbo.id());
     glActiveTexture(GL_TEXTURE0);
@@ -374,21 +482,25 @@ void GlBackend::drawQuads(std::span<const UiQuad> quads) {
             const UiQuad& q = quads[end];
             const glm::vec3 p00{q.min.x, q.min.y, 0}, p10{q.max.x, q.min.y, 0}, p11{q.max.x, q.max.y, 0},
                 p01{q.min.x, q.max.y, 0};
-            const glm::vec2 t00 = q.uvMin, t10{q.uvMax.x, q.uvMin.y}, t11 = q.uvMax, t01{q.uvMin.x, q.uvMax.y};
+            const glm::vec2 t00 = q.uvMin, t10{q.uvMax.x, q.uvMin.y}, t11 = q.uvMax,
+                            t01{q.uvMin.x, q.uvMax.y};
             const glm::vec3 n{0, 0, -1};
-            for (auto [p, t] : {std::pair{p00, t00}, {p10, t10}, {p11, t11}, {p00, t00}, {p11, t11}, {p01, t01}})
+            for (auto [p, t] :
+                 {std::pair{p00, t00}, {p10, t10}, {p11, t11}, {p00, t00}, {p11, t11}, {p01, t01}})
                 pushVertex(scratch_, p, n, t, q.color);
             ++end;
         }
         if (first.clip.width > 0) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(GLint(first.clip.x), GLint(first.clip.y), GLsizei(first.clip.width), GLsizei(first.clip.height));
+            glScissor(GLint(first.clip.x), GLint(first.clip.y), GLsizei(first.clip.width),
+                      GLsizei(first.clip.height));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, texture(first.texture));
         prog.set(gl::Uniform::HasTex, first.texture ? 1 : 0);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei((end - start) * 6));
         ++stats_.drawCalls;
         start = end;
@@ -400,11 +512,16 @@ void GlBackend::drawQuads(std::span<const UiQuad> quads) {
 
 void GlBackend::endFrame() {
     auto evict = [this](auto& map) {
-        std::erase_if(map, [this](const auto& kv) { return frame_ - kv.second.lastFrame > kEvictAfterFrames; });
+        std::erase_if(map,
+                      [this](const auto& kv) { return frame_ - kv.second.lastFrame > kEvictAfterFrames; });
     };
     evict(meshes_);
     evict(textures_);
-    evict(targets_);
+    // Render targets keep what was drawn into them while their texture lives.
+    std::erase_if(targets_, [this](const auto& kv) {
+        const GpuTarget& t = kv.second;
+        return t.owned ? t.owner.expired() : frame_ - t.lastFrame > kEvictAfterFrames;
+    });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -420,4 +537,4 @@ bool GlBackend::readPixels(const RenderTexture* rt, Image& out) {
     return glGetError() == GL_NO_ERROR;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -28,6 +28,8 @@ public:
                   std::span<const DrawItem* const> items) override;
     void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material,
                    bool depthTest = true) override;
+    void drawProjected(const ViewSetup& view, std::span<const DrawItem* const> items,
+                       const glm::mat4& projector, const Material& material) override;
     void drawQuads(std::span<const UiQuad> quads) override;
     void endFrame() override;
     bool readPixels(const RenderTexture* target, Image& out) override;
@@ -37,6 +39,7 @@ private:
         gl::Object vao, vbo, ibo;
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
+        bool usable = false; // false for a malformed mesh, which is never drawn
     };
     struct GpuTexture {
         gl::Object texture;
@@ -47,6 +50,9 @@ private:
         gl::Object framebuffer, color, depth;
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
+        // A target owned by a shared_ptr keeps its pixels for as long as it lives.
+        std::weak_ptr<const Texture> owner;
+        bool owned = false;
     };
     struct Stream {
         gl::Object vao, vbo;
@@ -77,4 +83,4 @@ private:
     std::uint64_t currentMaterial_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -44,4 +44,4 @@ Object makeRenderbuffer();
 Object makeProgram();
 Object makeShader(GLenum type);
 
-}  // namespace engine::gl
+} // namespace engine::gl

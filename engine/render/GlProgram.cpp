@@ -9,9 +9,9 @@ namespace engine::gl {
 namespace {
 
 const char* const kUniformNames[] = {
-    "uModel",   "uViewProj", "uNormalMatrix", "uUvST",   "uColor",     "uMainTex",     "uHasTex",
-    "uCutoff",  "uGray",     "uSunDir",       "uSunColor", "uAmbient", "uCameraPos",   "uSpecular",
-    "uLightDir", "uShadowColor", "uShadowFalloff", "uFadeByHeight", "uIntensity"};
+    "uModel",    "uViewProj",    "uNormalMatrix",  "uUvST",         "uColor",     "uMainTex",   "uHasTex",
+    "uCutoff",   "uGray",        "uSunDir",        "uSunColor",     "uAmbient",   "uCameraPos", "uSpecular",
+    "uLightDir", "uShadowColor", "uShadowFalloff", "uFadeByHeight", "uIntensity", "uProjector"};
 static_assert(std::size(kUniformNames) == std::size_t(Uniform::Count));
 
 const char* const kSurfaceVertex = R"(
@@ -23,12 +23,15 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvST;
+uniform mat4 uProjector;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vProjected;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vProjected = uProjector * world;
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aTexCoord * uUvST.xy + uUvST.zw;
@@ -42,6 +45,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vProjected;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform int uHasTex;
@@ -55,6 +59,14 @@ uniform float uIntensity;
 uniform vec4 uSpecular;
 out vec4 fragColor;
 void main() {
+#if defined(PROJECTOR)
+    // Multiplied onto what lies below: 1 outside the projector, darker where its texture has alpha.
+    vec3 p = vProjected.xyz / vProjected.w * 0.5 + 0.5;
+    if (vProjected.w <= 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) discard;
+    float shade = uHasTex != 0 ? texture(uMainTex, p.xy).a : 0.0;
+    fragColor = vec4(vec3(1.0 - shade * uIntensity), 1.0);
+    return;
+#endif
     vec4 c = uColor * vColor;
     if (uHasTex != 0) c *= texture(uMainTex, vUv);
     if (c.a < uCutoff) discard;
@@ -152,19 +164,21 @@ bool compile(Object& shader, const std::string& source, std::string& error) {
     glCompileShader(shader.id());
     GLint ok = 0;
     glGetShaderiv(shader.id(), GL_COMPILE_STATUS, &ok);
-    if (ok) return true;
+    if (ok)
+        return true;
     char log[2048] = {};
     glGetShaderInfoLog(shader.id(), sizeof log, nullptr, log);
     error = std::string("shader compile failed: ") + log;
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Program> Program::build(const std::string& vertex, const std::string& fragment,
                                       std::string& error) {
     Object vs = makeShader(GL_VERTEX_SHADER), fs = makeShader(GL_FRAGMENT_SHADER);
-    if (!compile(vs, vertex, error) || !compile(fs, fragment, error)) return std::nullopt;
+    if (!compile(vs, vertex, error) || !compile(fs, fragment, error))
+        return std::nullopt;
     Program p;
     p.program_ = makeProgram();
     glAttachShader(p.id(), vs.id());
@@ -186,29 +200,37 @@ std::optional<Program> Program::build(const std::string& vertex, const std::stri
 }
 
 void Program::set(Uniform u, const glm::mat4& m) const {
-    if (GLint l = location(u); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
+    if (GLint l = location(u); l >= 0)
+        glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
 }
 void Program::set(Uniform u, const glm::mat3& m) const {
-    if (GLint l = location(u); l >= 0) glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(m));
+    if (GLint l = location(u); l >= 0)
+        glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(m));
 }
 void Program::set(Uniform u, const glm::vec3& v) const {
-    if (GLint l = location(u); l >= 0) glUniform3fv(l, 1, glm::value_ptr(v));
+    if (GLint l = location(u); l >= 0)
+        glUniform3fv(l, 1, glm::value_ptr(v));
 }
 void Program::set(Uniform u, const glm::vec4& v) const {
-    if (GLint l = location(u); l >= 0) glUniform4fv(l, 1, glm::value_ptr(v));
+    if (GLint l = location(u); l >= 0)
+        glUniform4fv(l, 1, glm::value_ptr(v));
 }
 void Program::set(Uniform u, float f) const {
-    if (GLint l = location(u); l >= 0) glUniform1f(l, f);
+    if (GLint l = location(u); l >= 0)
+        glUniform1f(l, f);
 }
 void Program::set(Uniform u, int i) const {
-    if (GLint l = location(u); l >= 0) glUniform1i(l, i);
+    if (GLint l = location(u); l >= 0)
+        glUniform1i(l, i);
 }
 
 bool ProgramSet::build() {
     std::string error;
     auto surface = [&](const char* defines, std::optional<Program>& out, const char* what) {
-        out = Program::build(withHeader(defines, kSurfaceVertex), withHeader(defines, kSurfaceFragment), error);
-        if (!out) log::error(std::string("render: the ") + what + " program: " + error);
+        out =
+            Program::build(withHeader(defines, kSurfaceVertex), withHeader(defines, kSurfaceFragment), error);
+        if (!out)
+            log::error(std::string("render: the ") + what + " program: " + error);
         return out.has_value();
     };
     bool ok = surface("", unlit_, "unlit");
@@ -217,20 +239,27 @@ bool ProgramSet::build() {
     ok = surface("#define VERTEX_COLOR\n", vertexColor_, "vertex colour") && ok;
     ok = surface("#define PROJECTOR\n", projector_, "projector") && ok;
     shadow_ = Program::build(withHeader("", kShadowVertex), withHeader("", kShadowFragment), error);
-    if (!shadow_) log::error("render: the planar shadow program: " + error);
+    if (!shadow_)
+        log::error("render: the planar shadow program: " + error);
     ui_ = Program::build(withHeader("", kUiVertex), withHeader("", kUiFragment), error);
-    if (!ui_) log::error("render: the UI program: " + error);
+    if (!ui_)
+        log::error("render: the UI program: " + error);
     return ok && shadow_ && ui_;
 }
 
 const Program& ProgramSet::surface(ShaderProgram p) const {
     switch (p) {
-    case ShaderProgram::LitDiffuse: return *lit_;
-    case ShaderProgram::LitSpecular: return *specular_;
-    case ShaderProgram::VertexColor: return *vertexColor_;
-    case ShaderProgram::Projector: return *projector_;
-    default: return *unlit_;
+    case ShaderProgram::LitDiffuse:
+        return *lit_;
+    case ShaderProgram::LitSpecular:
+        return *specular_;
+    case ShaderProgram::VertexColor:
+        return *vertexColor_;
+    case ShaderProgram::Projector:
+        return *projector_;
+    default:
+        return *unlit_;
     }
 }
 
-}  // namespace engine::gl
+} // namespace engine::gl

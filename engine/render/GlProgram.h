@@ -22,8 +22,27 @@ namespace engine::gl {
 
 // Uniforms every program may use; a program that lacks one has location -1.
 enum class Uniform {
-    Model, ViewProj, NormalMatrix, UvST, Color, MainTex, HasTex, Cutoff, Gray, SunDir, SunColor, Ambient,
-    CameraPos, Specular, LightDir, ShadowColor, ShadowFalloff, FadeByHeight, Intensity, Count
+    Model,
+    ViewProj,
+    NormalMatrix,
+    UvST,
+    Color,
+    MainTex,
+    HasTex,
+    Cutoff,
+    Gray,
+    SunDir,
+    SunColor,
+    Ambient,
+    CameraPos,
+    Specular,
+    LightDir,
+    ShadowColor,
+    ShadowFalloff,
+    FadeByHeight,
+    Intensity,
+    Projector,
+    Count
 };
 
 // Vertex attribute slots shared by every program.
@@ -63,4 +82,4 @@ private:
     std::optional<Program> unlit_, lit_, specular_, vertexColor_, projector_, shadow_, ui_;
 };
 
-}  // namespace engine::gl
+} // namespace engine::gl

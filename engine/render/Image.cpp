@@ -42,8 +42,10 @@ bool Image::loadPng(const std::string& path, Image& out) {
 }
 
 double Image::differingShare(const Image& other, int tolerance) const {
-    if (width != other.width || height != other.height || rgba.size() != other.rgba.size()) return 1.0;
-    if (empty()) return 0.0;
+    if (width != other.width || height != other.height || rgba.size() != other.rgba.size())
+        return 1.0;
+    if (empty())
+        return 0.0;
     std::size_t differing = 0;
     for (std::size_t i = 0; i < rgba.size(); i += 4)
         for (std::size_t c = 0; c < 4; ++c)
@@ -54,4 +56,4 @@ double Image::differingShare(const Image& other, int tolerance) const {
     return double(differing) / double(rgba.size() / 4);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -15,7 +15,9 @@ struct Image {
 
     bool empty() const { return width <= 0 || height <= 0; }
     // Channel values of the pixel at (x, y) from the bottom-left.
-    const std::uint8_t* at(int x, int y) const { return &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4]; }
+    const std::uint8_t* at(int x, int y) const {
+        return &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+    }
 
     // False, with a logged reason, when the file cannot be written or read.
     bool savePng(const std::string& path) const;
@@ -26,4 +28,4 @@ struct Image {
     double differingShare(const Image& other, int tolerance) const;
 };
 
-}  // namespace engine
+} // namespace engine

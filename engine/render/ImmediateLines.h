@@ -45,4 +45,4 @@ private:
     static std::vector<Batch> batches_;
 };
 
-}  // namespace engine
+} // namespace engine

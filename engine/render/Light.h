@@ -2,11 +2,14 @@
 // Lights and projectors. The directional light that RenderSettings names as
 // the sun (or else the first enabled directional light) lights the lit
 // shaders; its forward axis is the direction the light travels. A projector
-// keeps what the game sets (material, frustum, ignored layers); projected
-// materials are not drawn yet.
+// casts its material's "_ShadowTex" (alpha) along its forward axis onto the
+// geometry inside its frustum, darkening it by "_shadowfactor", except on the
+// layers it ignores.
 
 #include <cstdint>
 #include <memory>
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
@@ -44,7 +47,8 @@ private:
 class Projector : public Behaviour {
 public:
     Projector() = default;
-    Projector(const Projector&) = default;
+    Projector(const Projector& o);
+    ~Projector() override;
 
     std::shared_ptr<Material> material;
     float nearClipPlane = 0.1f;
@@ -55,7 +59,14 @@ public:
     float orthographicSize = 2.0f;
     std::uint32_t ignoreLayers = 0;
 
+    // The projection from world space into the projector's clip space.
+    glm::mat4 viewProjection() const;
+
     void serialize(FieldArchive& ar) override;
+
+protected:
+    void onEnabled() override;
+    void onDisabled() override;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,9 +13,11 @@ namespace {
 const char* const kLineShader = "Lines/Colored_Blended";
 
 Bounds boundsOf(const std::vector<vec3>& points, float width, const vec3& fallback) {
-    if (points.empty()) return Bounds{fallback, vec3(0.0f)};
+    if (points.empty())
+        return Bounds{fallback, vec3(0.0f)};
     Bounds b{points.front(), vec3(0.0f)};
-    for (const vec3& p : points) b.encapsulate(p);
+    for (const vec3& p : points)
+        b.encapsulate(p);
     b.size += vec3(width);
     return b;
 }
@@ -32,10 +34,11 @@ void styleAlong(const LineStyle& s, const std::vector<float>& ts, std::vector<fl
 }
 
 void ensureMaterial(Renderer& r) {
-    if (!r.sharedMaterial()) r.sharedMaterial(std::make_shared<Material>(kLineShader));
+    if (!r.sharedMaterial())
+        r.sharedMaterial(std::make_shared<Material>(kLineShader));
 }
 
-}  // namespace
+} // namespace
 
 void LineStyle::serialize(FieldArchive& ar) {
     ar("startWidth", startWidth)("endWidth", endWidth)("startColor", startColor)("endColor", endColor);
@@ -44,7 +47,9 @@ void LineStyle::serialize(FieldArchive& ar) {
 LineRenderer::LineRenderer(const LineRenderer& o)
     : Renderer(o), points_(o.points_), useWorldSpace_(o.useWorldSpace_), style_(o.style_) {}
 
-void LineRenderer::positionCount(int n) { points_.resize(std::size_t(std::max(n, 0)), vec3(0.0f)); }
+void LineRenderer::positionCount(int n) {
+    points_.resize(std::size_t(std::max(n, 0)), vec3(0.0f));
+}
 
 void LineRenderer::setPosition(int index, const vec3& p) {
     if (index < 0 || index >= positionCount()) {
@@ -60,10 +65,12 @@ vec3 LineRenderer::getPosition(int index) const {
 }
 
 std::vector<vec3> LineRenderer::worldPoints() const {
-    if (useWorldSpace_) return points_;
+    if (useWorldSpace_)
+        return points_;
     std::vector<vec3> out;
     out.reserve(points_.size());
-    for (const vec3& p : points_) out.push_back(transform().localToWorld(p));
+    for (const vec3& p : points_)
+        out.push_back(transform().localToWorld(p));
     return out;
 }
 
@@ -73,11 +80,13 @@ Bounds LineRenderer::bounds() const {
 
 void LineRenderer::collect(const RenderContext& ctx, std::vector<DrawItem>& out) {
     const std::vector<vec3> pts = worldPoints();
-    if (pts.size() < 2) return;
+    if (pts.size() < 2)
+        return;
     ensureMaterial(*this);
     std::vector<float> ts(pts.size()), widths;
     std::vector<Color> colors;
-    for (std::size_t i = 0; i < pts.size(); ++i) ts[i] = float(i) / float(pts.size() - 1);
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        ts[i] = float(i) / float(pts.size() - 1);
     styleAlong(style_, ts, widths, colors);
     geometry::ribbon(pts, widths, colors, ctx.view.cameraPosition, *strip_);
     addItems(*strip_, mat4(1.0f), out);
@@ -94,8 +103,10 @@ TrailRenderer::TrailRenderer(const TrailRenderer& o)
 
 void TrailRenderer::prepareFrame(float now) {
     now_ = now;
-    while (!points_.empty() && now - points_.front().born > time_) points_.pop_front();
-    if (!emitting_) return;
+    while (!points_.empty() && now - points_.front().born > time_)
+        points_.pop_front();
+    if (!emitting_)
+        return;
     const vec3 head = transform().position();
     if (points_.empty() || glm::distance(points_.back().position, head) >= minVertexDistance_)
         points_.push_back({head, now});
@@ -103,12 +114,14 @@ void TrailRenderer::prepareFrame(float now) {
 
 Bounds TrailRenderer::bounds() const {
     std::vector<vec3> pts;
-    for (const Point& p : points_) pts.push_back(p.position);
+    for (const Point& p : points_)
+        pts.push_back(p.position);
     return boundsOf(pts, std::max(style_.startWidth, style_.endWidth), transform().position());
 }
 
 void TrailRenderer::collect(const RenderContext& ctx, std::vector<DrawItem>& out) {
-    if (points_.size() < 2 || time_ <= 0.0f) return;
+    if (points_.size() < 2 || time_ <= 0.0f)
+        return;
     ensureMaterial(*this);
     // The newest point is the start of the trail (the head); age runs to the end.
     std::vector<vec3> pts;
@@ -129,4 +142,4 @@ void TrailRenderer::serialize(FieldArchive& ar) {
     ar("time", time_)("minVertexDistance", minVertexDistance_)("emitting", emitting_)("style", style_);
 }
 
-}  // namespace engine
+} // namespace engine

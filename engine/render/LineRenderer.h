@@ -101,4 +101,4 @@ private:
     std::shared_ptr<Mesh> strip_ = std::make_shared<Mesh>();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -51,11 +51,11 @@ public:
     bool hasProperty(std::string_view property) const;
 
     void setFloat(std::string_view property, float value);
-    float getFloat(std::string_view property) const;  // 0 when unset
+    float getFloat(std::string_view property) const; // 0 when unset
     void setInt(std::string_view property, int value) { setFloat(property, float(value)); }
 
     void setVector(std::string_view property, const glm::vec4& value);
-    glm::vec4 getVector(std::string_view property) const;  // zero when unset
+    glm::vec4 getVector(std::string_view property) const; // zero when unset
     void setColor(std::string_view property, const Color& value) { setVector(property, value); }
     Color getColor(std::string_view property) const { return getVector(property); }
     // "_Color"; white until set.
@@ -70,8 +70,8 @@ public:
     void mainTexture(std::shared_ptr<Texture> t) { setTexture("_MainTex", std::move(t)); }
     void setTextureScale(std::string_view property, const glm::vec2& scale);
     void setTextureOffset(std::string_view property, const glm::vec2& offset);
-    glm::vec2 getTextureScale(std::string_view property) const;   // (1, 1) when unset
-    glm::vec2 getTextureOffset(std::string_view property) const;  // (0, 0) when unset
+    glm::vec2 getTextureScale(std::string_view property) const;  // (1, 1) when unset
+    glm::vec2 getTextureOffset(std::string_view property) const; // (0, 0) when unset
 
     void enableKeyword(std::string_view keyword);
     void disableKeyword(std::string_view keyword);
@@ -107,4 +107,4 @@ private:
     std::uint64_t version_ = 1;
 };
 
-}  // namespace engine
+} // namespace engine

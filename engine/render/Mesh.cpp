@@ -12,7 +12,7 @@ std::uint64_t nextMeshId() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
-}  // namespace
+} // namespace
 
 Mesh::Mesh() : id_(nextMeshId()) {}
 
@@ -21,7 +21,8 @@ Mesh::Mesh(const Mesh& o)
       indices(o.indices), submeshes(o.submeshes), bounds(o.bounds), id_(nextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
-    if (this == &o) return *this;
+    if (this == &o)
+        return *this;
     Asset::operator=(o);
     name = o.name;
     positions = o.positions;
@@ -36,7 +37,8 @@ Mesh& Mesh::operator=(const Mesh& o) {
 }
 
 SubMesh Mesh::subMesh(std::size_t i) const {
-    if (submeshes.empty()) return SubMesh{0, static_cast<std::uint32_t>(indices.size()), MeshTopology::Triangles};
+    if (submeshes.empty())
+        return SubMesh{0, static_cast<std::uint32_t>(indices.size()), MeshTopology::Triangles};
     return i < submeshes.size() ? submeshes[i] : SubMesh{};
 }
 
@@ -57,11 +59,13 @@ void Mesh::recalculateNormals() {
     normals.assign(positions.size(), glm::vec3(0.0f));
     for (std::size_t s = 0; s < subMeshCount(); ++s) {
         const SubMesh sm = subMesh(s);
-        if (sm.topology != MeshTopology::Triangles) continue;
+        if (sm.topology != MeshTopology::Triangles)
+            continue;
         for (std::uint32_t i = sm.indexStart; i + 2 < sm.indexStart + sm.indexCount && i + 2 < indices.size();
              i += 3) {
             const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            if (a >= positions.size() || b >= positions.size() || c >= positions.size()) continue;
+            if (a >= positions.size() || b >= positions.size() || c >= positions.size())
+                continue;
             // Clockwise winding seen from the front in a left-handed frame:
             // (b - a) x (c - a) points towards the viewer.
             const glm::vec3 n = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
@@ -80,11 +84,14 @@ void Mesh::recalculateNormals() {
 bool Mesh::valid() const {
     const std::size_t n = positions.size();
     auto fits = [n](std::size_t size) { return size == 0 || size == n; };
-    if (!fits(normals.size()) || !fits(uvs.size()) || !fits(colors.size())) return false;
+    if (!fits(normals.size()) || !fits(uvs.size()) || !fits(colors.size()))
+        return false;
     for (auto i : indices)
-        if (i >= n) return false;
+        if (i >= n)
+            return false;
     for (const auto& sm : submeshes)
-        if (static_cast<std::size_t>(sm.indexStart) + sm.indexCount > indices.size()) return false;
+        if (static_cast<std::size_t>(sm.indexStart) + sm.indexCount > indices.size())
+            return false;
     return true;
 }
 
@@ -99,4 +106,4 @@ void Mesh::clear() {
     markChanged();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -34,11 +34,11 @@ public:
 
     std::string name;
     std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;  // empty or one per position
-    std::vector<glm::vec2> uvs;      // empty or one per position
-    std::vector<glm::vec4> colors;   // empty or one per position
+    std::vector<glm::vec3> normals; // empty or one per position
+    std::vector<glm::vec2> uvs;     // empty or one per position
+    std::vector<glm::vec4> colors;  // empty or one per position
     std::vector<std::uint32_t> indices;
-    std::vector<SubMesh> submeshes;  // empty: the whole index list is one submesh
+    std::vector<SubMesh> submeshes; // empty: the whole index list is one submesh
     Bounds bounds;
 
     std::size_t vertexCount() const { return positions.size(); }
@@ -63,4 +63,4 @@ private:
     std::uint64_t version_ = 1;
 };
 
-}  // namespace engine
+} // namespace engine

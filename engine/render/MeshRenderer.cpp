@@ -17,7 +17,8 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
 
 void MeshFilter::serialize(FieldArchive& ar) {
     ar("mesh", mesh_);
-    if (ar.loading()) owned_ = false;
+    if (ar.loading())
+        owned_ = false;
 }
 
 namespace {
@@ -25,25 +26,29 @@ const Mesh* meshOf(const GameObject& o) {
     const MeshFilter* f = o.get<MeshFilter>();
     return f ? f->sharedMesh().get() : nullptr;
 }
-}  // namespace
+} // namespace
 
 Bounds MeshRenderer::bounds() const {
     const Mesh* m = meshOf(gameObject());
-    if (!m) return Bounds{transform().position(), vec3(0.0f)};
+    if (!m)
+        return Bounds{transform().position(), vec3(0.0f)};
     return transformBounds(m->bounds, transform().localToWorldMatrix());
 }
 
 void MeshRenderer::collect(const RenderContext&, std::vector<DrawItem>& out) {
-    if (const Mesh* m = meshOf(gameObject())) addItems(*m, transform().localToWorldMatrix(), out);
+    if (const Mesh* m = meshOf(gameObject()))
+        addItems(*m, transform().localToWorldMatrix(), out);
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {
-    if (!mesh_) return Bounds{transform().position(), vec3(0.0f)};
+    if (!mesh_)
+        return Bounds{transform().position(), vec3(0.0f)};
     return transformBounds(mesh_->bounds, transform().localToWorldMatrix());
 }
 
 void SkinnedMeshRenderer::collect(const RenderContext&, std::vector<DrawItem>& out) {
-    if (mesh_) addItems(*mesh_, transform().localToWorldMatrix(), out);
+    if (mesh_)
+        addItems(*mesh_, transform().localToWorldMatrix(), out);
 }
 
 void SkinnedMeshRenderer::serialize(FieldArchive& ar) {
@@ -51,4 +56,4 @@ void SkinnedMeshRenderer::serialize(FieldArchive& ar) {
     ar("mesh", mesh_);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Meshes on scene objects: the mesh filter holds the mesh, the mesh renderer
-// draws it with the renderer's materials (slot i draws submesh i). A skinned
+// draws it with the renderer's materials (slot i draws submesh i, extra slots
+// draw the last submesh again). A skinned
 // mesh renderer carries its own mesh and draws it at its object's pose.
 
 #include <memory>
@@ -56,4 +57,4 @@ private:
     std::shared_ptr<Mesh> mesh_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 #include <glm/mat3x3.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace engine {
 
@@ -20,14 +20,17 @@ float ParticleEmitter::unit() {
     return float(rng_ >> 8) / float(1u << 24);
 }
 
-float ParticleEmitter::draw(const MinMax& r) { return r.min == r.max ? r.min : r.min + (r.max - r.min) * unit(); }
+float ParticleEmitter::draw(const MinMax& r) {
+    return r.min == r.max ? r.min : r.min + (r.max - r.min) * unit();
+}
 
 void ParticleEmitter::play() {
     if (paused_) {
         paused_ = false;
         return;
     }
-    if (playing_ && !finished_) return;
+    if (playing_ && !finished_)
+        return;
     playing_ = true;
     finished_ = false;
     time_ = 0.0f;
@@ -39,15 +42,18 @@ void ParticleEmitter::stop(bool clearParticles) {
     playing_ = false;
     paused_ = false;
     finished_ = true;
-    if (clearParticles) particles_.clear();
+    if (clearParticles)
+        particles_.clear();
 }
 
 void ParticleEmitter::emitOne(const glm::mat4& world) {
-    if (int(particles_.size()) >= settings.maxParticles) return;
+    if (int(particles_.size()) >= settings.maxParticles)
+        return;
     Particle p;
     glm::vec3 dir{0, 0, 1}, offset{0.0f};
     switch (settings.shape) {
-    case EmitterShape::Point: break;
+    case EmitterShape::Point:
+        break;
     case EmitterShape::Sphere: {
         const float z = unit() * 2.0f - 1.0f, a = unit() * 2.0f * std::numbers::pi_v<float>;
         const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
@@ -82,12 +88,14 @@ void ParticleEmitter::emitOne(const glm::mat4& world) {
 }
 
 void ParticleEmitter::emit(int count, const glm::mat4& world) {
-    for (int i = 0; i < count; ++i) emitOne(world);
+    for (int i = 0; i < count; ++i)
+        emitOne(world);
 }
 
 void ParticleEmitter::emitDue(float from, float to, float dt, const glm::mat4& world) {
     for (const Burst& b : settings.bursts)
-        if (b.time >= from && b.time < to) emit(b.count, world);
+        if (b.time >= from && b.time < to)
+            emit(b.count, world);
     rateCarry_ += draw(settings.rateOverTime) * dt;
     const int n = int(rateCarry_);
     rateCarry_ -= float(n);
@@ -95,7 +103,8 @@ void ParticleEmitter::emitDue(float from, float to, float dt, const glm::mat4& w
 }
 
 void ParticleEmitter::simulate(float dt, const glm::mat4& world) {
-    if (paused_ || dt <= 0.0f) return;
+    if (paused_ || dt <= 0.0f)
+        return;
     // Age and move first, so particles born this step start where they were emitted.
     const glm::vec3 g{0.0f, -gravity * settings.gravityModifier, 0.0f};
     for (Particle& p : particles_) {
@@ -104,13 +113,15 @@ void ParticleEmitter::simulate(float dt, const glm::mat4& world) {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
-    if (!playing_ || finished_) return;
+    if (!playing_ || finished_)
+        return;
     float step = dt;
     if (delayLeft_ > 0.0f) {
         const float used = std::min(delayLeft_, step);
         delayLeft_ -= used;
         step -= used;
-        if (step <= 0.0f) return;
+        if (step <= 0.0f)
+            return;
     }
     const float duration = std::max(settings.duration, 1e-3f);
     float from = time_, to = time_ + step;
@@ -121,7 +132,7 @@ void ParticleEmitter::simulate(float dt, const glm::mat4& world) {
         playing_ = false;
         return;
     }
-    while (to >= duration) {  // looping: emit to the end of this pass, start the next
+    while (to >= duration) { // looping: emit to the end of this pass, start the next
         emitDue(from, duration, duration - from, world);
         to -= duration;
         from = 0.0f;
@@ -131,7 +142,8 @@ void ParticleEmitter::simulate(float dt, const glm::mat4& world) {
 }
 
 int ParticleEmitter::getParticles(std::vector<Particle>& out) const {
-    if (out.size() < particles_.size()) out.resize(particles_.size());
+    if (out.size() < particles_.size())
+        out.resize(particles_.size());
     std::copy(particles_.begin(), particles_.end(), out.begin());
     return int(particles_.size());
 }
@@ -151,4 +163,4 @@ float ParticleEmitter::currentSize(const Particle& p) const {
     return p.startSize * (1.0f + (settings.endSizeFactor - 1.0f) * t);
 }
 
-}  // namespace engine
+} // namespace engine

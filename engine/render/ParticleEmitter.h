@@ -21,19 +21,19 @@ struct MinMax {
     float min = 0.0f;
     float max = 0.0f;
     MinMax() = default;
-    MinMax(float v) : min(v), max(v) {}  // NOLINT: a constant reads as a range of one value
+    MinMax(float v) : min(v), max(v) {} // NOLINT: a constant reads as a range of one value
     MinMax(float lo, float hi) : min(lo), max(hi) {}
     bool operator==(const MinMax&) const = default;
 };
 
 struct Particle {
-    glm::vec3 position{0.0f};  // in world space, or emitter space for a local simulation
+    glm::vec3 position{0.0f}; // in world space, or emitter space for a local simulation
     glm::vec3 velocity{0.0f};
     float remainingLifetime = 0.0f;
     float startLifetime = 1.0f;
     float startSize = 1.0f;
     Color startColor{1.0f};
-    float rotation = 0.0f;  // degrees about the view axis
+    float rotation = 0.0f; // degrees about the view axis
     std::uint32_t randomSeed = 0;
 };
 
@@ -61,8 +61,8 @@ struct EmitterSettings {
     MinMax rateOverTime{10.0f};
     std::vector<Burst> bursts;
     EmitterShape shape = EmitterShape::Cone;
-    float shapeAngle = 25.0f;   // cone half-angle in degrees
-    float shapeRadius = 1.0f;   // cone base or sphere radius
+    float shapeAngle = 25.0f; // cone half-angle in degrees
+    float shapeRadius = 1.0f; // cone base or sphere radius
     // Multiplied into the start colour and size from birth (0) to death (1).
     Color endColor{1.0f};
     float endSizeFactor = 1.0f;
@@ -126,4 +126,4 @@ private:
     bool finished_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -2,7 +2,8 @@
 // A particle system on a scene object: the simulation (ParticleEmitter) run on
 // the scaled frame time in the animation stage, and its renderer, which draws
 // the live particles as camera-facing billboards. Adding a ParticleSystem adds
-// its ParticleSystemRenderer. In on-demand mode nothing is emitted by itself:
+// its ParticleSystemRenderer (which, without a material, draws soft white
+// dots blended by alpha). In on-demand mode nothing is emitted by itself:
 // the owner clears, sets the emitter velocity and emits.
 
 #include <memory>
@@ -73,4 +74,4 @@ private:
     std::shared_ptr<Mesh> quads_ = std::make_shared<Mesh>();
 };
 
-}  // namespace engine
+} // namespace engine

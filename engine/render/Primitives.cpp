@@ -28,7 +28,8 @@ public:
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, const glm::vec3& facing) {
         const auto& P = mesh_->positions;
         const glm::vec3 n = glm::cross(P[b] - P[a], P[c] - P[a]);
-        if (glm::dot(n, facing) < 0.0f) std::swap(b, c);
+        if (glm::dot(n, facing) < 0.0f)
+            std::swap(b, c);
         mesh_->indices.insert(mesh_->indices.end(), {a, b, c});
     }
 
@@ -52,8 +53,7 @@ private:
 
 // A grid of (rows+1) x (cols+1) vertices from a surface function; faces point
 // along the surface normal of each quad's first vertex blended with the rest.
-template <typename Surface>
-void grid(Builder& b, int cols, int rows, Surface surf) {
+template <typename Surface> void grid(Builder& b, int cols, int rows, Surface surf) {
     std::vector<std::uint32_t> idx;
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= cols; ++c) {
@@ -81,10 +81,11 @@ void cap(Builder& b, const glm::vec3& centre, const glm::vec3& normal, float rad
         rim.push_back(b.vertex(centre + glm::vec3(x * radius, 0, z * radius), normal,
                                {0.5f + 0.5f * x, 0.5f + 0.5f * z}));
     }
-    for (int i = 0; i < segments; ++i) b.triangle(mid, rim[std::size_t(i)], rim[std::size_t(i + 1)], normal);
+    for (int i = 0; i < segments; ++i)
+        b.triangle(mid, rim[std::size_t(i)], rim[std::size_t(i + 1)], normal);
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<Mesh> box(const glm::vec3& size) {
     Builder b("Box");
@@ -142,7 +143,7 @@ std::shared_ptr<Mesh> capsule(float radius, float height, int segments, int ring
         const float theta = u * 2.0f * kPi;
         const int row = int(std::lround(v * float(rows)));
         const bool upper = row > rings;
-        const int k = upper ? row - 1 : row;  // 0..2*rings over the sphere
+        const int k = upper ? row - 1 : row; // 0..2*rings over the sphere
         const float phi = kPi * float(k) / float(2 * rings);
         n = {std::sin(phi) * std::cos(theta), -std::cos(phi), std::sin(phi) * std::sin(theta)};
         p = n * radius + glm::vec3(0, upper ? half : -half, 0);
@@ -180,7 +181,8 @@ std::shared_ptr<Mesh> disc(float radius, int segments) {
         const float x = std::cos(a), y = std::sin(a);
         rim.push_back(b.vertex({x * radius, y * radius, 0}, n, {0.5f + 0.5f * x, 0.5f + 0.5f * y}));
     }
-    for (int i = 0; i < segments; ++i) b.triangle(mid, rim[std::size_t(i)], rim[std::size_t(i + 1)], n);
+    for (int i = 0; i < segments; ++i)
+        b.triangle(mid, rim[std::size_t(i)], rim[std::size_t(i + 1)], n);
     return b.finish();
 }
 
@@ -198,8 +200,9 @@ std::shared_ptr<Mesh> ring(float innerRadius, float outerRadius, int segments) {
         in.push_back(b.vertex(pi, n, glm::vec2(0.5f) + glm::vec2(pi) * scale));
         out.push_back(b.vertex(po, n, glm::vec2(0.5f) + glm::vec2(po) * scale));
     }
-    for (std::size_t i = 0; i < std::size_t(segments); ++i) b.quad(in[i], out[i], out[i + 1], in[i + 1], n);
+    for (std::size_t i = 0; i < std::size_t(segments); ++i)
+        b.quad(in[i], out[i], out[i + 1], in[i + 1], n);
     return b.finish();
 }
 
-}  // namespace engine::primitives
+} // namespace engine::primitives

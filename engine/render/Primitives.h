@@ -25,4 +25,4 @@ std::shared_ptr<Mesh> quad(float width = 1.0f, float height = 1.0f);
 std::shared_ptr<Mesh> disc(float radius = 0.5f, int segments = 32);
 std::shared_ptr<Mesh> ring(float innerRadius = 0.25f, float outerRadius = 0.5f, int segments = 32);
 
-}  // namespace engine::primitives
+} // namespace engine::primitives

@@ -12,6 +12,8 @@ const std::vector<std::string>& QualitySettings::names() {
     return n;
 }
 
-void QualitySettings::setQualityLevel(int level) { level_ = std::clamp(level, 0, int(names().size()) - 1); }
+void QualitySettings::setQualityLevel(int level) {
+    level_ = std::clamp(level, 0, int(names().size()) - 1);
+}
 
-}  // namespace engine
+} // namespace engine

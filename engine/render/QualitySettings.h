@@ -23,4 +23,4 @@ private:
     static int vSyncCount_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -23,8 +23,11 @@ public:
                           std::span<const DrawItem* const> items) = 0;
     // Immediate lines (pairs of vertices) through a view, with a material;
     // without the depth test they draw over everything.
-    virtual void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices, const Material& material,
-                           bool depthTest = true) = 0;
+    virtual void drawLines(const ViewSetup& view, std::span<const LineVertex> vertices,
+                           const Material& material, bool depthTest = true) = 0;
+    // Projects `material`'s "_ShadowTex" through `projector` onto the items.
+    virtual void drawProjected(const ViewSetup& view, std::span<const DrawItem* const> items,
+                               const glm::mat4& projector, const Material& material) = 0;
     // Screen-space quads over everything, in order.
     virtual void drawQuads(std::span<const UiQuad> quads) = 0;
     virtual void endFrame() = 0;
@@ -49,9 +52,13 @@ public:
     void drawLines(const ViewSetup&, std::span<const LineVertex> v, const Material&, bool) override {
         stats_.lineVertices += int(v.size());
     }
+    void drawProjected(const ViewSetup&, std::span<const DrawItem* const> items, const glm::mat4&,
+                       const Material&) override {
+        stats_.drawCalls += int(items.size());
+    }
     void drawQuads(std::span<const UiQuad> q) override { stats_.uiQuads += int(q.size()); }
     void endFrame() override {}
     bool readPixels(const RenderTexture*, Image&) override { return false; }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -24,4 +24,4 @@ void registerComponents(ComponentRegistry& r) {
     r.add<Projector>("Projector");
 }
 
-}  // namespace engine::render
+} // namespace engine::render

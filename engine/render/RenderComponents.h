@@ -12,4 +12,4 @@ namespace engine::render {
 
 void registerComponents(ComponentRegistry& registry);
 
-}  // namespace engine::render
+} // namespace engine::render

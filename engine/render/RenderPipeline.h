@@ -3,7 +3,8 @@
 //   animation stage: advances every particle system on the scaled frame time;
 //   render stage:    trails sample their heads, then every enabled camera by
 //                    ascending depth draws the renderers of its culling mask
-//                    (culled by bounds, sorted and batched by material), then
+//                    (culled by bounds, sorted and batched by material) and the
+//                    projectors' materials onto the opaque ones, then
 //                    raises its object's after-render hooks and draws the
 //                    immediate lines they recorded and the debug lines; then the
 //                    overlay (UI) quads;
@@ -59,6 +60,7 @@ public:
 
 private:
     void drawCamera(Camera& camera, const Lighting& lighting);
+    void drawProjectors(const ViewSetup& view);
 
     World* world_;
     Display* display_;
@@ -66,6 +68,7 @@ private:
     FrameLoop::Token renderToken_ = 0;
     std::vector<DrawItem> items_;
     std::vector<UiQuad> quads_;
+    std::vector<const DrawItem*> projected_;
     std::shared_ptr<Material> debugMaterial_ = std::make_shared<Material>("Lines/Colored_Blended");
     DrawQueue queue_;
     std::optional<std::pair<std::int64_t, std::string>> screenshot_;
@@ -74,4 +77,4 @@ private:
     static RenderPipeline* current_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -17,13 +17,17 @@ std::shared_ptr<Material> RenderSettings::skybox_;
 std::vector<LightmapData> LightmapSettings::lightmaps_;
 
 Light* RenderSettings::sun() {
-    if (Light* l = sun_.get()) return l;
+    if (Light* l = sun_.get())
+        return l;
     for (Light* l : RenderRegistry::lights())
-        if (l->type() == LightType::Directional) return l;
+        if (l->type() == LightType::Directional)
+            return l;
     return nullptr;
 }
 
-void RenderSettings::sun(Light* light) { sun_ = light; }
+void RenderSettings::sun(Light* light) {
+    sun_ = light;
+}
 
 void RenderSettings::reset() {
     ambient_ = kDefaultAmbient;
@@ -44,4 +48,4 @@ Lighting RenderSettings::lighting() {
     return l;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -51,4 +51,4 @@ private:
     static std::vector<LightmapData> lightmaps_;
 };
 
-}  // namespace engine
+} // namespace engine

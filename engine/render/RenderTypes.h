@@ -29,10 +29,10 @@ struct ViewSetup {
     glm::mat4 projection{1.0f};
     glm::vec3 cameraPosition{0.0f};
     glm::vec3 cameraForward{0, 0, 1};
-    PixelRect viewport;  // pixels in the target
+    PixelRect viewport; // pixels in the target
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color background{0, 0, 0, 0};
-    RenderTexture* target = nullptr;  // nullptr: the screen
+    RenderTexture* target = nullptr; // nullptr: the screen
     std::uint32_t cullingMask = 0xffffffffu;
     // Draw every item with this shader instead of its own, when set.
     std::shared_ptr<Shader> replacementShader;
@@ -40,7 +40,7 @@ struct ViewSetup {
 
 struct Lighting {
     bool hasSun = false;
-    glm::vec3 sunDirection{0.3f, -1.0f, 0.5f};  // the direction the light travels
+    glm::vec3 sunDirection{0.3f, -1.0f, 0.5f}; // the direction the light travels
     Color sunColor{1, 1, 1, 1};
     Color ambient{0.35f, 0.35f, 0.35f, 1};
 };
@@ -50,7 +50,7 @@ struct DrawItem {
     std::uint32_t subMesh = 0;
     const Material* material = nullptr;
     glm::mat4 model{1.0f};
-    std::uint32_t layer = 0;  // 0..31
+    std::uint32_t layer = 0; // 0..31
     // Filled by the draw queue.
     float viewDepth = 0.0f;
     bool mirrored = false;
@@ -83,4 +83,4 @@ struct FrameStats {
     int uiQuads = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,15 +8,23 @@
 namespace engine {
 
 Renderer::Renderer(const Renderer& o)
-    : Behaviour(o), materials_(o.materials_), owned_(o.materials_.size(), false), lightmapIndex_(o.lightmapIndex_),
-      lightmapScaleOffset_(o.lightmapScaleOffset_) {}
+    : Behaviour(o), materials_(o.materials_), owned_(o.materials_.size(), false),
+      lightmapIndex_(o.lightmapIndex_), lightmapScaleOffset_(o.lightmapScaleOffset_) {}
 
-Renderer::~Renderer() { RenderRegistry::remove(RenderRegistry::renderers(), this); }
+Renderer::~Renderer() {
+    RenderRegistry::remove(RenderRegistry::renderers(), this);
+}
 
-void Renderer::onEnabled() { RenderRegistry::add(RenderRegistry::renderers(), this); }
-void Renderer::onDisabled() { RenderRegistry::remove(RenderRegistry::renderers(), this); }
+void Renderer::onEnabled() {
+    RenderRegistry::add(RenderRegistry::renderers(), this);
+}
+void Renderer::onDisabled() {
+    RenderRegistry::remove(RenderRegistry::renderers(), this);
+}
 
-std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_[0];
+}
 
 void Renderer::sharedMaterial(std::shared_ptr<Material> m) {
     if (materials_.empty()) {
@@ -34,7 +42,8 @@ void Renderer::sharedMaterials(std::vector<std::shared_ptr<Material>> ms) {
 }
 
 std::shared_ptr<Material> Renderer::material() {
-    if (materials_.empty() || !materials_[0]) return nullptr;
+    if (materials_.empty() || !materials_[0])
+        return nullptr;
     if (!owned_[0]) {
         materials_[0] = std::make_shared<Material>(*materials_[0]);
         owned_[0] = true;
@@ -57,15 +66,19 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
 }
 
 void Renderer::addItems(const Mesh& mesh, const mat4& model, std::vector<DrawItem>& out) const {
-    const std::size_t n = std::min(materials_.size(), mesh.subMeshCount());
+    // Materials beyond the submeshes draw the last submesh again (an overlay pass).
+    const std::size_t last = mesh.subMeshCount() - 1;
     const auto layer = std::uint32_t(gameObject().layer());
-    for (std::size_t i = 0; i < n; ++i)
-        if (materials_[i]) out.push_back(DrawItem{&mesh, std::uint32_t(i), materials_[i].get(), model, layer});
+    for (std::size_t i = 0; i < materials_.size(); ++i)
+        if (materials_[i])
+            out.push_back(
+                DrawItem{&mesh, std::uint32_t(std::min(i, last)), materials_[i].get(), model, layer});
 }
 
 void Renderer::serialize(FieldArchive& ar) {
     ar("materials", materials_)("lightmapIndex", lightmapIndex_)("lightmapScaleOffset", lightmapScaleOffset_);
-    if (ar.loading()) owned_.assign(materials_.size(), false);
+    if (ar.loading())
+        owned_.assign(materials_.size(), false);
 }
 
-}  // namespace engine
+} // namespace engine

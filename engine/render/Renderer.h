@@ -62,7 +62,8 @@ protected:
     void onEnabled() override;
     void onDisabled() override;
 
-    // Adds one item per material slot (slot i draws submesh i).
+    // Adds one item per material slot (slot i draws submesh i; slots past the
+    // last submesh draw it again).
     void addItems(const Mesh& mesh, const mat4& model, std::vector<DrawItem>& out) const;
 
 private:
@@ -72,4 +73,4 @@ private:
     vec4 lightmapScaleOffset_{1, 1, 0, 0};
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,4 +14,4 @@ void Screen::size(int width, int height) {
     height_ = std::max(height, 0);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -27,4 +27,4 @@ private:
     static int sleepTimeout_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,14 +16,14 @@ namespace engine {
 
 // Our own programs (see GlPrograms.cpp for their GLSL).
 enum class ShaderProgram : std::uint8_t {
-    Unlit,         // texture x colour
-    LitDiffuse,    // Lambert from the sun plus ambient
-    LitSpecular,   // Lambert plus Blinn-Phong highlight
-    PlanarShadow,  // unlit, plus a flattened shadow pass onto the ground plane
-    VertexColor,   // unlit vertex colour x colour (lines, particles, trails)
-    Projector,     // projector shadows (multiplied onto what lies below)
+    Unlit,        // texture x colour
+    LitDiffuse,   // Lambert from the sun plus ambient
+    LitSpecular,  // Lambert plus Blinn-Phong highlight
+    PlanarShadow, // unlit, plus a flattened shadow pass onto the ground plane
+    VertexColor,  // unlit vertex colour x colour (lines, particles, trails)
+    Projector,    // projector shadows (multiplied onto what lies below)
     Skybox,
-    Ui,            // screen-space quads
+    Ui, // screen-space quads
 };
 
 enum class BlendMode : std::uint8_t { Opaque, Cutout, Alpha, Additive, Multiply };
@@ -34,7 +34,7 @@ inline constexpr int Geometry = 2000;
 inline constexpr int AlphaTest = 2450;
 inline constexpr int Transparent = 3000;
 inline constexpr int Overlay = 4000;
-}  // namespace renderqueue
+} // namespace renderqueue
 
 class Shader : public Asset {
 public:
@@ -65,4 +65,4 @@ private:
     std::map<std::string, std::string, std::less<>> tags_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,26 +14,33 @@ const std::shared_ptr<Mesh>& unitQuad() {
     static const std::shared_ptr<Mesh> q = primitives::quad(1.0f, 1.0f);
     return q;
 }
-}  // namespace
+} // namespace
 
 vec3 SpriteRenderer::size() const {
-    if (!sprite_) return vec3(1.0f, 1.0f, 1.0f);
+    if (!sprite_)
+        return vec3(1.0f, 1.0f, 1.0f);
     return vec3(float(sprite_->width()) / pixelsPerUnit, float(sprite_->height()) / pixelsPerUnit, 1.0f);
 }
 
 mat4 SpriteRenderer::model() const {
     vec3 s = size();
-    if (flipX_) s.x = -s.x;
+    if (flipX_)
+        s.x = -s.x;
     return glm::scale(transform().localToWorldMatrix(), s);
 }
 
-Bounds SpriteRenderer::bounds() const { return transformBounds(unitQuad()->bounds, model()); }
+Bounds SpriteRenderer::bounds() const {
+    return transformBounds(unitQuad()->bounds, model());
+}
 
 void SpriteRenderer::collect(const RenderContext&, std::vector<DrawItem>& out) {
-    if (!sharedMaterial()) material(std::make_shared<Material>("Sprites/Default"));
+    if (!sharedMaterial())
+        material(std::make_shared<Material>("Sprites/Default"));
     const std::shared_ptr<Material> m = material();
-    if (m->color() != color_) m->color(color_);
-    if (m->mainTexture() != sprite_) m->mainTexture(sprite_);
+    if (m->color() != color_)
+        m->color(color_);
+    if (m->mainTexture() != sprite_)
+        m->mainTexture(sprite_);
     addItems(*unitQuad(), model(), out);
 }
 
@@ -42,4 +49,4 @@ void SpriteRenderer::serialize(FieldArchive& ar) {
     ar("sprite", sprite_)("color", color_)("flipX", flipX_);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -37,4 +37,4 @@ private:
     bool flipX_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,14 +12,17 @@ std::uint64_t nextTextureId() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
-int clampSize(int v) { return std::max(v, 1); }
-}  // namespace
+int clampSize(int v) {
+    return std::max(v, 1);
+}
+} // namespace
 
 Texture::Texture(int width, int height)
     : width_(clampSize(width)), height_(clampSize(height)), id_(nextTextureId()) {}
 
 bool Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) return false;
+    if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4)
+        return false;
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -28,9 +31,11 @@ bool Texture::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
 }
 
 std::shared_ptr<Texture> Texture::fromImage(const Image& image) {
-    if (image.empty()) return nullptr;
+    if (image.empty())
+        return nullptr;
     auto t = std::make_shared<Texture>(image.width, image.height);
-    if (!t->setPixels(image.width, image.height, image.rgba)) return nullptr;
+    if (!t->setPixels(image.width, image.height, image.rgba))
+        return nullptr;
     return t;
 }
 
@@ -48,4 +53,4 @@ void Texture::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t 
 RenderTexture::RenderTexture(int width, int height, int depthBits, TextureFormat format)
     : Texture(width, height), depthBits_(depthBits), format_(format) {}
 
-}  // namespace engine
+} // namespace engine

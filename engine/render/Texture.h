@@ -19,7 +19,7 @@ enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
 enum class WrapMode : std::uint8_t { Repeat, Clamp };
 enum class TextureFormat : std::uint8_t { RGBA8, RGBAHalf };
 
-class Texture : public Asset {
+class Texture : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     Texture(int width, int height);
     virtual ~Texture() = default;
@@ -69,4 +69,4 @@ private:
     TextureFormat format_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -20,7 +20,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool resizable = true;
-    bool hidden = false;  // tests and screenshots
+    bool hidden = false; // tests and screenshots
     bool vsync = true;
 };
 
@@ -45,6 +45,9 @@ public:
     int windowWidth() const;
     int windowHeight() const;
     bool minimized() const;
+    // Drawable pixels per window unit (2 on a typical HiDPI screen): multiply
+    // mouse and window coordinates by it to get screen pixels.
+    float pixelScale() const;
 
     bool vsync() const { return vsync_; }
     // False when the driver refuses; the setting then stays as it was.
@@ -70,4 +73,4 @@ private:
     bool closeRequested_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

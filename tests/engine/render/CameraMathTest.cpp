@@ -21,7 +21,7 @@ TEST(CameraMath, ScreenToWorldAtADepthUsesFovAndAspect) {
     lens.fieldOfView = 90.0f;
     lens.aspect = 2.0f;
     const PixelRect rect{0, 0, 200, 100};
-    const Pose pose;  // at the origin looking along +z
+    const Pose pose; // at the origin looking along +z
     expectNear(cameramath::screenToWorld(pose, lens, rect, 100, 50, 15), {0, 0, 15});
     // Bottom-left corner: tan(45) * 3.5 = 3.5 high, twice that wide.
     expectNear(cameramath::screenToWorld(pose, lens, rect, 0, 0, 3.5f), {-7, -3.5f, 3.5f});
@@ -59,7 +59,7 @@ TEST(CameraMath, ProjectionIsLeftHanded) {
     EXPECT_NEAR(nearPoint.z / nearPoint.w, -1.0f, 1e-5f);
     EXPECT_NEAR(farPoint.z / farPoint.w, 1.0f, 1e-5f);
     const glm::vec4 right = vp * glm::vec4(1, 0, 5, 1);
-    EXPECT_GT(right.x / right.w, 0.0f);  // +x stays on the right
+    EXPECT_GT(right.x / right.w, 0.0f); // +x stays on the right
 }
 
-}  // namespace
+} // namespace

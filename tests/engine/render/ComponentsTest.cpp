@@ -30,7 +30,8 @@ struct HeadlessWorld {
         RenderSettings::reset();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.step();
+        for (int i = 0; i < n; ++i)
+            world.step();
     }
     World world;
     std::unique_ptr<Display> display;
@@ -55,7 +56,7 @@ public:
         ImmediateLines::color(colors::red);
         ImmediateLines::vertex({0, 0, 5});
         ImmediateLines::vertex({1, 0, 5});
-        ImmediateLines::vertex({2, 0, 5});  // odd one: no segment
+        ImmediateLines::vertex({2, 0, 5}); // odd one: no segment
         ImmediateLines::end();
     }
 };
@@ -113,7 +114,7 @@ TEST(Renderer, OwnMaterialIsACopyMadeOnFirstAccess) {
 
     auto own = a.get<MeshRenderer>()->material();
     EXPECT_NE(own, shared);
-    EXPECT_EQ(a.get<MeshRenderer>()->material(), own);  // made once
+    EXPECT_EQ(a.get<MeshRenderer>()->material(), own); // made once
     own->enableKeyword("GRAY_ON");
     EXPECT_FALSE(shared->isKeywordEnabled("GRAY_ON"));
     EXPECT_EQ(b.get<MeshRenderer>()->sharedMaterial(), shared);
@@ -140,7 +141,7 @@ TEST(Renderer, MeshFilterCopyAndWorldBounds) {
     auto shared = o.get<MeshFilter>()->sharedMesh();
     auto own = o.get<MeshFilter>()->mesh();
     EXPECT_NE(own, shared);
-    own->bounds.size.x = 100;  // widened so planar shadows are not culled
+    own->bounds.size.x = 100; // widened so planar shadows are not culled
     EXPECT_FLOAT_EQ(shared->bounds.size.x, 1.0f);
     const Bounds b = o.get<MeshRenderer>()->bounds();
     EXPECT_EQ(b.center, vec3(5, 0, 0));
@@ -180,7 +181,7 @@ TEST(RenderPipeline, HeadlessFramesRunHooksParticlesAndKeepState) {
     EXPECT_EQ(ps.particleCount(), 20);
     const FrameStats& s = w.pipeline.lastFrameStats();
     EXPECT_EQ(s.views, 2);
-    EXPECT_EQ(s.drawCalls, 2);  // the box and the particles, through the first camera only
+    EXPECT_EQ(s.drawCalls, 2); // the box and the particles, through the first camera only
     EXPECT_EQ(s.lineVertices, 2);
     EXPECT_EQ(s.uiQuads, 1);
     EXPECT_EQ(Screen::width(), 320);
@@ -205,13 +206,14 @@ TEST(ParticleSystem, LiveParticleVelocityRewriteAndEmissionRate) {
     std::vector<Particle> buffer;
     const int n = ps.getParticles(buffer);
     ASSERT_EQ(n, 4);
-    for (int i = 0; i < n; ++i) buffer[std::size_t(i)].velocity.x = 3.0f * 2.0f;
+    for (int i = 0; i < n; ++i)
+        buffer[std::size_t(i)].velocity.x = 3.0f * 2.0f;
     ps.setParticles(buffer, n);
     std::vector<Particle> again;
     ps.getParticles(again);
     for (int i = 0; i < n; ++i) {
         EXPECT_FLOAT_EQ(again[std::size_t(i)].velocity.x, 6.0f);
-        EXPECT_FLOAT_EQ(again[std::size_t(i)].velocity.z, 1.0f);  // y and z kept
+        EXPECT_FLOAT_EQ(again[std::size_t(i)].velocity.z, 1.0f); // y and z kept
     }
 }
 
@@ -254,7 +256,7 @@ TEST(TrailRenderer, KeepsThePathOfTheLastSecondsWhileEmitting) {
         arrow.transform().position({float(i), 0, 0});
         w.frames(1);
     }
-    EXPECT_LE(trail.positionCount(), 6);  // 0.1 s of 0.02 s frames
+    EXPECT_LE(trail.positionCount(), 6); // 0.1 s of 0.02 s frames
     EXPECT_GE(trail.positionCount(), 5);
     trail.emitting(false);
     w.frames(10);
@@ -286,13 +288,13 @@ TEST(RenderSettings, SunIsTheNamedLightOrTheFirstDirectionalOne) {
 TEST(RenderComponents, RegisteredByName) {
     World world;
     render::registerComponents(world.components());
-    for (const char* n : {"Camera", "MeshFilter", "MeshRenderer", "SkinnedMeshRenderer", "SpriteRenderer",
-                          "LineRenderer", "TrailRenderer", "ParticleSystem", "ParticleSystemRenderer", "Light",
-                          "Projector"})
+    for (const char* n :
+         {"Camera", "MeshFilter", "MeshRenderer", "SkinnedMeshRenderer", "SpriteRenderer", "LineRenderer",
+          "TrailRenderer", "ParticleSystem", "ParticleSystemRenderer", "Light", "Projector"})
         EXPECT_TRUE(world.components().contains(n)) << n;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -305,7 +307,7 @@ TEST(Camera, ReplacementShaderDrawsOnlyMaterialsWhoseTagMatches) {
     boxObject("glass", "ETC+Alpha/Unlit/Transparent");
     w.frames(1);
     EXPECT_EQ(w.pipeline.lastFrameStats().drawCalls, 2);
-    c.setReplacementShader(Shader::find("Hidden/ShadowCaster"), "RenderType");  // an opaque shader
+    c.setReplacementShader(Shader::find("Hidden/ShadowCaster"), "RenderType"); // an opaque shader
     w.frames(1);
     EXPECT_EQ(w.pipeline.lastFrameStats().drawCalls, 1);
     c.setReplacementShader(Shader::find("Hidden/ShadowCaster"), "");
@@ -320,7 +322,19 @@ TEST(Camera, ReplacementShaderDrawsOnlyMaterialsWhoseTagMatches) {
     EXPECT_EQ(w.pipeline.lastFrameStats().views, 0);
 }
 
-}  // namespace
+TEST(Renderer, ExtraMaterialsDrawTheLastSubmeshAgain) {
+    HeadlessWorld w;
+    GameObject::create("cam").add<Camera>();
+    GameObject& target = boxObject("target");
+    target.transform().position({0, 0, 5});
+    auto* r = target.get<MeshRenderer>();
+    r->sharedMaterials(
+        {std::make_shared<Material>("Unlit/NoShadowPlanar"), std::make_shared<Material>("Fracture")});
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().drawCalls, 2);
+}
+
+} // namespace
 
 namespace {
 
@@ -330,9 +344,9 @@ TEST(DebugLines, ShowForTheirDurationThroughEveryCamera) {
     GameObject::create("a").add<Camera>();
     GameObject::create("b").add<Camera>();
     DebugLines::line({0, 0, 0}, {1, 0, 0}, colors::red, 0.05f);
-    DebugLines::line({0, 0, 0}, {0, 1, 0}, colors::red, 0.0f, false);  // one frame, on top
+    DebugLines::line({0, 0, 0}, {0, 1, 0}, colors::red, 0.0f, false); // one frame, on top
     w.frames(1);
-    EXPECT_EQ(w.pipeline.lastFrameStats().lineVertices, 8);  // two lines, two cameras
+    EXPECT_EQ(w.pipeline.lastFrameStats().lineVertices, 8); // two lines, two cameras
     EXPECT_EQ(DebugLines::count(), 1u);
     w.frames(1);
     EXPECT_EQ(w.pipeline.lastFrameStats().lineVertices, 4);
@@ -340,4 +354,31 @@ TEST(DebugLines, ShowForTheirDurationThroughEveryCamera) {
     EXPECT_EQ(DebugLines::count(), 0u);
 }
 
-}  // namespace
+} // namespace
+
+namespace {
+
+// An after-render hook that destroys the camera drawn after this one.
+class CameraKiller : public Component {
+public:
+    GameObject* victim = nullptr;
+    void onAfterRender() override {
+        if (victim)
+            GameObject::destroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
+TEST(RenderPipeline, ACameraDestroyedByAnEarlierCamerasHookIsSkipped) {
+    HeadlessWorld w;
+    GameObject& first = GameObject::create("first");
+    first.add<Camera>();
+    GameObject& second = GameObject::create("second");
+    second.add<Camera>().depth(1);
+    first.add<CameraKiller>().victim = &second;
+    w.frames(1);
+    EXPECT_EQ(w.pipeline.lastFrameStats().views, 1);
+    EXPECT_EQ(GameObject::findByName("second"), nullptr);
+}
+
+} // namespace

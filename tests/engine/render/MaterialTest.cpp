@@ -32,16 +32,20 @@ INSTANTIATE_TEST_SUITE_P(
         ShaderCase{"Unlit/NoShadowPlanar", ShaderProgram::Unlit, BlendMode::Opaque, "Opaque"},
         ShaderCase{"Unlit/HardShadowPlanar", ShaderProgram::PlanarShadow, BlendMode::Opaque, "Opaque"},
         ShaderCase{"Unlit/SoftShadowPlanar", ShaderProgram::PlanarShadow, BlendMode::Opaque, "Opaque"},
-        ShaderCase{"Unlit/Tarvo_GlowCutoutGradient", ShaderProgram::Unlit, BlendMode::Cutout, "TransparentCutout"},
+        ShaderCase{"Unlit/Tarvo_GlowCutoutGradient", ShaderProgram::Unlit, BlendMode::Cutout,
+                   "TransparentCutout"},
         ShaderCase{"Unlit/Tarvo_GlowCutout", ShaderProgram::Unlit, BlendMode::Cutout, "TransparentCutout"},
         ShaderCase{"Unlit/Tarvo_Distortion", ShaderProgram::Unlit, BlendMode::Alpha, "Transparent"},
-        ShaderCase{"VexaEffects/ShadowProjector", ShaderProgram::Projector, BlendMode::Multiply, "Transparent"},
+        ShaderCase{"VexaEffects/ShadowProjector", ShaderProgram::Projector, BlendMode::Multiply,
+                   "Transparent"},
         ShaderCase{"Lines/Colored_Blended", ShaderProgram::VertexColor, BlendMode::Alpha, "Transparent"},
         ShaderCase{"ETC+Alpha/Unlit/Transparent", ShaderProgram::Unlit, BlendMode::Alpha, "Transparent"},
         ShaderCase{"ETC+Alpha/Unlit/Transparent Cutout", ShaderProgram::Unlit, BlendMode::Cutout,
                    "TransparentCutout"},
-        ShaderCase{"Particles/Additive (Soft)", ShaderProgram::VertexColor, BlendMode::Additive, "Transparent"},
-        ShaderCase{"Mobile/Particles/Multiply", ShaderProgram::VertexColor, BlendMode::Multiply, "Transparent"},
+        ShaderCase{"Particles/Additive (Soft)", ShaderProgram::VertexColor, BlendMode::Additive,
+                   "Transparent"},
+        ShaderCase{"Mobile/Particles/Multiply", ShaderProgram::VertexColor, BlendMode::Multiply,
+                   "Transparent"},
         ShaderCase{"Bow_Metallic", ShaderProgram::LitSpecular, BlendMode::Opaque, "Opaque"},
         ShaderCase{"Arrow_2_Diffuse", ShaderProgram::LitDiffuse, BlendMode::Opaque, "Opaque"},
         ShaderCase{"Skybox/Cubemap", ShaderProgram::Skybox, BlendMode::Opaque, "Opaque"}));
@@ -85,7 +89,7 @@ TEST(Material, ShaderSwapKeepsPropertiesAndQueueFollowsTheShader) {
     EXPECT_EQ(m.getFloat("_Intensity"), 2.0f);
     EXPECT_TRUE(m.isKeywordEnabled("GRAY_OFF"));
     EXPECT_EQ(m.renderQueue(), renderqueue::Transparent);
-    m.shader(nullptr);  // ignored: a material always has a shader
+    m.shader(nullptr); // ignored: a material always has a shader
     EXPECT_EQ(m.shader()->name(), "ETC+Alpha/Unlit/Transparent");
     EXPECT_EQ(m.getTag("RenderType"), "Transparent");
     EXPECT_EQ(m.getTag("NoSuchTag", "x"), "x");
@@ -98,7 +102,7 @@ TEST(Material, CopyIsIndependentAndCopyPropertiesTakesEverythingButTheShader) {
     shared.setTextureScale("_MainTex", {2, 3});
     shared.color({1, 0, 0, 1});
 
-    Material own(shared);  // a per-renderer copy
+    Material own(shared); // a per-renderer copy
     EXPECT_NE(own.id(), shared.id());
     own.color({0.5f, 0.5f, 0.5f, 1});
     EXPECT_EQ(shared.color(), Color(1, 0, 0, 1));
@@ -116,7 +120,7 @@ TEST(Material, CopyIsIndependentAndCopyPropertiesTakesEverythingButTheShader) {
     EXPECT_EQ(own.color(), colors::white);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -130,7 +134,39 @@ TEST(Material, MetallicKeywordTurnsALitShaderSpecular) {
     EXPECT_EQ(bow.program(), ShaderProgram::LitDiffuse);
     Material planar("Unlit/SoftShadowPlanar");
     planar.enableKeyword("METALLIC_ON");
-    EXPECT_EQ(planar.program(), ShaderProgram::PlanarShadow);  // unlit shaders stay unlit
+    EXPECT_EQ(planar.program(), ShaderProgram::PlanarShadow); // unlit shaders stay unlit
 }
 
-}  // namespace
+} // namespace
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Mesh.h"
+
+namespace {
+
+// Opaque items batch by material; transparent ones go back to front by where
+// their geometry is, even when it is built in world space (identity matrix).
+TEST(DrawQueue, BatchesOpaqueByMaterialAndSortsTransparentBackToFront) {
+    Material a("Unlit/NoShadowPlanar"), b("Unlit/NoShadowPlanar"), glass("ETC+Alpha/Unlit/Transparent");
+    Mesh near, far, unit;
+    near.positions = {{0, 0, 2}, {1, 0, 2}};
+    far.positions = {{0, 0, 50}, {1, 0, 50}};
+    unit.positions = {{0, 0, 0}};
+    near.recalculateBounds();
+    far.recalculateBounds();
+    unit.recalculateBounds();
+    const std::vector<DrawItem> items{DrawItem{&unit, 0, &a}, DrawItem{&near, 0, &glass},
+                                      DrawItem{&unit, 0, &b}, DrawItem{&far, 0, &glass},
+                                      DrawItem{&unit, 0, &a}};
+    DrawQueue q;
+    ViewSetup view; // at the origin looking along +z
+    q.build(view, items);
+    const auto& s = q.sorted();
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(s[0]->material, s[1]->material); // the two items of one material are next to each other
+    EXPECT_EQ(s[2]->material, &b);
+    EXPECT_EQ(s[3]->mesh, &far);
+    EXPECT_EQ(s[4]->mesh, &near);
+}
+
+} // namespace

@@ -29,13 +29,15 @@ TEST_P(PrimitiveTest, WellFormedOutwardFacingAndSized) {
     EXPECT_EQ(mesh->normals.size(), mesh->positions.size());
     EXPECT_EQ(mesh->uvs.size(), mesh->positions.size());
     EXPECT_EQ(mesh->indices.size() % 3, 0u);
-    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(mesh->bounds.size[axis], c.size[axis], 1e-4f) << c.name;
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(mesh->bounds.size[axis], c.size[axis], 1e-4f) << c.name;
     int checked = 0;
     for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
         const auto& P = mesh->positions;
         const glm::vec3 a = P[mesh->indices[i]], b = P[mesh->indices[i + 1]], cc = P[mesh->indices[i + 2]];
         const glm::vec3 n = glm::cross(b - a, cc - a);
-        if (glm::length(n) < 1e-7f) continue;  // pole slivers
+        if (glm::length(n) < 1e-7f)
+            continue; // pole slivers
         const glm::vec3 vertexNormal = mesh->normals[mesh->indices[i]] + mesh->normals[mesh->indices[i + 1]] +
                                        mesh->normals[mesh->indices[i + 2]];
         EXPECT_GT(glm::dot(n, vertexNormal), 0.0f) << c.name << " triangle " << i / 3;
@@ -46,14 +48,19 @@ TEST_P(PrimitiveTest, WellFormedOutwardFacingAndSized) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builtins, PrimitiveTest,
-    ::testing::Values(PrimitiveCase{"box", [] { return primitives::box({1, 2, 3}); }, {1, 2, 3}},
-                      PrimitiveCase{"sphere", [] { return primitives::sphere(0.5f, 16, 8); }, {1, 1, 1}},
-                      PrimitiveCase{"cylinder", [] { return primitives::cylinder(0.5f, 2.0f, 12); }, {1, 2, 1}},
-                      PrimitiveCase{"capsule", [] { return primitives::capsule(0.5f, 3.0f, 12, 4); }, {1, 3, 1}},
-                      PrimitiveCase{"plane", [] { return primitives::plane(10, 4, 3); }, {10, 0, 4}},
-                      PrimitiveCase{"quad", [] { return primitives::quad(2, 1); }, {2, 1, 0}},
-                      PrimitiveCase{"disc", [] { return primitives::disc(0.5f, 3); }, {0.75f, 0.866025f, 0}},
-                      PrimitiveCase{"ring", [] { return primitives::ring(0.25f, 0.5f, 4); }, {1, 1, 0}}));
+    ::testing::Values(
+        PrimitiveCase{"box",
+                      [] {
+                          return primitives::box({1, 2, 3});
+                      },
+                      {1, 2, 3}},
+        PrimitiveCase{"sphere", [] { return primitives::sphere(0.5f, 16, 8); }, {1, 1, 1}},
+        PrimitiveCase{"cylinder", [] { return primitives::cylinder(0.5f, 2.0f, 12); }, {1, 2, 1}},
+        PrimitiveCase{"capsule", [] { return primitives::capsule(0.5f, 3.0f, 12, 4); }, {1, 3, 1}},
+        PrimitiveCase{"plane", [] { return primitives::plane(10, 4, 3); }, {10, 0, 4}},
+        PrimitiveCase{"quad", [] { return primitives::quad(2, 1); }, {2, 1, 0}},
+        PrimitiveCase{"disc", [] { return primitives::disc(0.5f, 3); }, {0.75f, 0.866025f, 0}},
+        PrimitiveCase{"ring", [] { return primitives::ring(0.25f, 0.5f, 4); }, {1, 1, 0}}));
 
 TEST(Primitives, SegmentCountsShapeDiscAndRing) {
     EXPECT_EQ(primitives::disc(1, 7)->indices.size(), 7u * 3u);
@@ -64,7 +71,8 @@ TEST(Primitives, SegmentCountsShapeDiscAndRing) {
 
 TEST(Primitives, QuadFacesACameraLookingAlongZ) {
     auto q = primitives::quad();
-    for (const auto& n : q->normals) EXPECT_EQ(n, glm::vec3(0, 0, -1));
+    for (const auto& n : q->normals)
+        EXPECT_EQ(n, glm::vec3(0, 0, -1));
 }
 
 TEST(Mesh, CopyGetsItsOwnIdentityAndBoundsAreWritable) {
@@ -102,7 +110,8 @@ TEST(Mesh, RecalculateNormalsPointsToTheClockwiseFront) {
     const auto v = m.version();
     m.recalculateNormals();
     EXPECT_GT(m.version(), v);
-    for (const auto& n : m.normals) EXPECT_NEAR(n.z, -1.0f, 1e-6f);
+    for (const auto& n : m.normals)
+        EXPECT_NEAR(n.z, -1.0f, 1e-6f);
 }
 
 TEST(Bounds, EncapsulateAndTransform) {
@@ -121,4 +130,4 @@ TEST(Bounds, EncapsulateAndTransform) {
     EXPECT_FALSE(boundsIntersect(t, Bounds{{0, 0, 0}, {2, 2, 2}}));
 }
 
-}  // namespace
+} // namespace

@@ -21,11 +21,13 @@ ParticleEmitter makeEmitter() {
 TEST(ParticleEmitter, EmitsAtItsRateAndStopsAfterANonLoopingDuration) {
     ParticleEmitter e = makeEmitter();
     e.play();
-    for (int i = 0; i < 51; ++i) e.simulate(0.02f, glm::mat4(1.0f));  // just past one second
+    for (int i = 0; i < 51; ++i)
+        e.simulate(0.02f, glm::mat4(1.0f)); // just past one second
     EXPECT_NEAR(e.particleCount(), 10, 1);
     EXPECT_FALSE(e.isEmitting());
     EXPECT_TRUE(e.isAlive());
-    for (int i = 0; i < 60; ++i) e.simulate(0.02f, glm::mat4(1.0f));
+    for (int i = 0; i < 60; ++i)
+        e.simulate(0.02f, glm::mat4(1.0f));
     EXPECT_EQ(e.particleCount(), 0);
     EXPECT_FALSE(e.isAlive());
 }
@@ -34,7 +36,8 @@ TEST(ParticleEmitter, StopHaltsEmissionButLetsParticlesFinish) {
     ParticleEmitter e = makeEmitter();
     e.settings.loop = true;
     e.play();
-    for (int i = 0; i < 25; ++i) e.simulate(0.02f, glm::mat4(1.0f));
+    for (int i = 0; i < 25; ++i)
+        e.simulate(0.02f, glm::mat4(1.0f));
     const int live = e.particleCount();
     ASSERT_GT(live, 0);
     e.stop();
@@ -54,10 +57,11 @@ TEST(ParticleEmitter, BurstsFireOncePerPass) {
     e.play();
     e.simulate(0.1f, glm::mat4(1.0f));
     EXPECT_EQ(e.particleCount(), 30);
-    for (int i = 0; i < 8; ++i) e.simulate(0.1f, glm::mat4(1.0f));
-    EXPECT_EQ(e.particleCount(), 30);  // 0.9 s into the first pass
+    for (int i = 0; i < 8; ++i)
+        e.simulate(0.1f, glm::mat4(1.0f));
+    EXPECT_EQ(e.particleCount(), 30); // 0.9 s into the first pass
     e.simulate(0.15f, glm::mat4(1.0f));
-    EXPECT_EQ(e.particleCount(), 60);  // the second pass bursts again
+    EXPECT_EQ(e.particleCount(), 60); // the second pass bursts again
 }
 
 TEST(ParticleEmitter, LiveParticlesCanBeReadChangedAndGivenBack) {
@@ -66,15 +70,17 @@ TEST(ParticleEmitter, LiveParticlesCanBeReadChangedAndGivenBack) {
     e.emit(5);
     std::vector<Particle> buffer;
     ASSERT_EQ(e.getParticles(buffer), 5);
-    for (auto& p : buffer) p.velocity.x = 4.0f;  // the wind effect's rewrite
+    for (auto& p : buffer)
+        p.velocity.x = 4.0f; // the wind effect's rewrite
     e.setParticles(buffer, 5);
     e.simulate(0.5f, glm::mat4(1.0f));
-    for (const auto& p : e.particles()) EXPECT_FLOAT_EQ(p.position.x, 2.0f);
+    for (const auto& p : e.particles())
+        EXPECT_FLOAT_EQ(p.position.x, 2.0f);
     // A larger buffer keeps its size and only the count is filled.
     std::vector<Particle> big(50);
     EXPECT_EQ(e.getParticles(big), 5);
     EXPECT_EQ(big.size(), 50u);
-    e.setParticles(big, 99);  // a count beyond the buffer is clamped
+    e.setParticles(big, 99); // a count beyond the buffer is clamped
     EXPECT_EQ(e.particleCount(), 50);
 }
 
@@ -86,7 +92,7 @@ TEST(ParticleEmitter, OnDemandEmitCarriesTheEmitterVelocityInWorldSpace) {
     e.emitterVelocity({0, 0, 3});
     e.emit(1, glm::mat4(1.0f));
     e.simulate(1.0f, glm::mat4(1.0f));
-    ASSERT_EQ(e.particleCount(), 0);  // lifetime 1 has run out
+    ASSERT_EQ(e.particleCount(), 0); // lifetime 1 has run out
     e.settings.startLifetime = 5.0f;
     e.emit(1);
     e.simulate(1.0f, glm::mat4(1.0f));
@@ -108,11 +114,11 @@ TEST(DynamicGeometry, BillboardsAndRibbonsHaveOneQuadPerParticleOrSegment) {
     const Color cols[] = {colors::blue, {0.5f, 0, 0.5f, 1}, colors::red};
     geometry::ribbon(pts, widths, cols, {1, 0, -10}, m);
     EXPECT_EQ(m.indices.size(), 12u);
-    EXPECT_NEAR(m.bounds.size.y, 0.1f, 1e-5f);  // the widest end, across the view
+    EXPECT_NEAR(m.bounds.size.y, 0.1f, 1e-5f); // the widest end, across the view
     EXPECT_EQ(m.colors.front(), colors::blue);
     EXPECT_EQ(m.colors.back(), colors::red);
     geometry::ribbon(std::span(pts, 1), widths, cols, {0, 0, -10}, m);
     EXPECT_TRUE(m.indices.empty());
 }
 
-}  // namespace
+} // namespace

@@ -35,7 +35,8 @@ struct Field {
                 q.push_back(UiQuad{{x, y}, {x + 25, y + 15}, {0, 0}, {1, 1}, {1, 1, 1, 0.5f}});
             }
         });
-        for (int i = 0; i < 60; ++i) frame();  // particles reach a steady count
+        for (int i = 0; i < 60; ++i)
+            frame(); // particles reach a steady count
     }
 
     void build() {
@@ -47,7 +48,8 @@ struct Field {
         GameObject::create("Sun").add<Light>();
         std::vector<std::shared_ptr<Material>> materials;
         for (int i = 0; i < 30; ++i) {
-            auto m = std::make_shared<Material>(i % 3 == 0 ? "Unlit/SoftShadowPlanar" : "Legacy Shaders/Diffuse");
+            auto m =
+                std::make_shared<Material>(i % 3 == 0 ? "Unlit/SoftShadowPlanar" : "Legacy Shaders/Diffuse");
             m->color({0.3f + 0.02f * float(i), 0.5f, 0.7f, 1});
             materials.push_back(m);
         }
@@ -81,18 +83,31 @@ struct Field {
 
 void BM_FieldFrameNullBackend(benchmark::State& state) {
     Field field(Display::headless(1280, 720));
-    for (auto _ : state) field.frame();
+    for (auto _ : state)
+        field.frame();
     state.counters["draws"] = field.pipeline.lastFrameStats().drawCalls;
 }
 BENCHMARK(BM_FieldFrameNullBackend)->Unit(benchmark::kMillisecond);
 
-void BM_FieldFrameOpenGL(benchmark::State& state) {
+std::unique_ptr<Display> openWindow() {
     DisplayOptions o;
     o.window.width = 1280;
     o.window.height = 720;
     o.window.hidden = true;
     o.window.vsync = false;
-    auto display = Display::open(o);
+    return Display::open(o);
+}
+
+void reportSwitches(benchmark::State& state, const Field& field) {
+    const FrameStats& s = field.pipeline.lastFrameStats();
+    state.counters["draws"] = s.drawCalls;
+    state.counters["programSwitches"] = s.programSwitches;
+    state.counters["materialSwitches"] = s.materialSwitches;
+}
+
+// The whole frame until the driver has finished drawing it.
+void BM_FieldFrameOpenGL(benchmark::State& state) {
+    auto display = openWindow();
     if (!display) {
         state.SkipWithError("no OpenGL window");
         return;
@@ -100,14 +115,31 @@ void BM_FieldFrameOpenGL(benchmark::State& state) {
     Field field(std::move(display));
     for (auto _ : state) {
         field.frame();
-        glFinish();  // count the driver's rasterisation in the wall time
+        glFinish(); // count the driver's rasterisation in the wall time
     }
-    state.counters["draws"] = field.pipeline.lastFrameStats().drawCalls;
-    state.counters["programSwitches"] = field.pipeline.lastFrameStats().programSwitches;
-    state.counters["materialSwitches"] = field.pipeline.lastFrameStats().materialSwitches;
+    reportSwitches(state, field);
 }
 BENCHMARK(BM_FieldFrameOpenGL)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// Only the submission: our side plus the driver's call overhead; the
+// rasterisation is waited for outside the timing.
+void BM_FieldFrameOpenGLSubmit(benchmark::State& state) {
+    auto display = openWindow();
+    if (!display) {
+        state.SkipWithError("no OpenGL window");
+        return;
+    }
+    Field field(std::move(display));
+    for (auto _ : state) {
+        field.frame();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    reportSwitches(state, field);
+}
+BENCHMARK(BM_FieldFrameOpenGLSubmit)->Unit(benchmark::kMillisecond);
+
+} // namespace
 
 BENCHMARK_MAIN();
