@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -86,7 +87,19 @@ void UiSystem::detach() {
     pipeline_ = nullptr;
 }
 
+void UiSystem::listenTo(Display& display) {
+    display_ = &display;
+    options_.pollEvents = false;
+    if (Window* w = display.window())
+        listenTo(*w);
+}
+
 void UiSystem::pollEvents() {
+    if (display_) {
+        if (!display_->pollEvents())
+            world_->application().quit();
+        return;
+    }
     if (!options_.pollEvents || SDL_WasInit(SDL_INIT_EVENTS) == 0)
         return;
     SDL_Event e;

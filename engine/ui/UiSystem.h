@@ -27,6 +27,7 @@ class World;
 class ComponentRegistry;
 class RenderPipeline;
 class Window;
+class Display;
 } // namespace engine
 
 namespace engine::ui {
@@ -55,6 +56,11 @@ public:
     // polls SDL then) instead of polling SDL itself. The window must outlive
     // this system.
     void listenTo(Window& window);
+    // The same for a display's window, and the input stage polls the display
+    // (which keeps the screen size current); a closed window asks the
+    // application to quit. Headless displays have no events. The display must
+    // outlive this system.
+    void listenTo(Display& display);
     // The last frame's quads (also when no hook is set).
     const DrawList& lastDrawList() const { return list_; }
 
@@ -72,6 +78,7 @@ private:
     RenderPipeline* pipeline_ = nullptr;
     uint64_t overlayToken_ = 0;
     Window* window_ = nullptr;
+    Display* display_ = nullptr;
     uint64_t windowToken_ = 0;
     int screenW_ = -1, screenH_ = -1;
 };

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <SDL.h>
+
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
@@ -46,6 +48,7 @@ TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
     world.time().fixedFrameDelta(0.02);
     RenderPipeline pipeline(world, *display);
     ui::UiSystem uiSystem(world, ui::UiSystem::Options{false});
+    uiSystem.listenTo(*display);
 
     GameObject& root = GameObject::create("Canvas");
     root.add<ui::Canvas>();
@@ -87,4 +90,23 @@ TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
     const int bottom = brightPixels(out, 70, 95, 130, 105);
     EXPECT_GT(top, 2 * bottom) << "top " << top << " bottom " << bottom;
     EXPECT_GT(bottom, 0);
+
+    // Input arrives through the display's event stream.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = 0.375f;
+    e.tfinger.y = 1.0f - 25.0f / 150.0f;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    world.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NEAR(Input::touch(0).position.x, 75.0f, 1e-3);
+    EXPECT_NEAR(Input::touch(0).position.y, 25.0f, 1e-3);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    world.step();
+    EXPECT_TRUE(world.application().quitRequested());
 }
