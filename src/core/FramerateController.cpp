@@ -1,0 +1,30 @@
+#include "src/core/FramerateController.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+#include "src/data/EngineCfg.h"
+#include "src/targets/SceneName.h"
+
+void FramerateController::OnInit(const Tarvo::Data::EngineCfg& cfg) {
+    UIRate = cfg.SavePowerFR;
+    ShootRate = cfg.FrameRate;
+}
+
+void FramerateController::OnLevelChanged(Tarvo::FSM::StateParam<Tarvo::FSM::GameState>& param) {
+    if (param.NowGameState != Tarvo::FSM::GameState::LevelChanged) return;
+    const auto* level = std::any_cast<Tarvo::FSM::LevelChanged>(&param.obj);
+    if (!level) return;
+    engine::Time& time = engine::World::current().time();
+    if (level->targetLevel == "Game" || level->targetLevel == "Splash") {
+        time.targetFrameRate(UIRate);
+    } else if (SceneName::isShootingScene(level->targetLevel)) {
+        time.targetFrameRate(ShootRate);
+        // The frame-rate sampler of a match restarts here once the shooting
+        // subsystem provides it.
+        engine::log::debug("FramerateController: shooting field " + level->targetLevel);
+    }
+}
+
+void FullTurbo::onStart() {
+    engine::World::current().time().targetFrameRate(kRate);
+}

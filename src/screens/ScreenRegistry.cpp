@@ -1,0 +1,27 @@
+#include "src/screens/ScreenRegistry.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "src/core/MediatorPlug.h"
+#include "src/screens/GameMediator.h"
+#include "src/screens/GameView.h"
+#include "src/screens/SplashMediator.h"
+#include "src/screens/SplashView.h"
+
+namespace Screens {
+
+using Tarvo::Entity::MediatorEnum;
+using Tarvo::Entity::MediatorPlug;
+
+void registerScreens(engine::ComponentRegistry& registry) {
+    registry.add<SplashView>("SplashView");
+    registry.add<GameView>("GameView");
+    MediatorPlug::RegisterMediatorClass(MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
+        return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
+    });
+    MediatorPlug::RegisterMediatorClass(MediatorEnum::Game, [](const std::string& name, engine::GameObject& view) {
+        return std::make_shared<GameMediator>(name, engine::Ref<engine::GameObject>(&view));
+    });
+}
+
+}  // namespace Screens

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the screens' view components with the engine's registry and
+// their mediator classes with the mediator plugs.
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace Screens {
+
+void registerScreens(engine::ComponentRegistry& registry);
+
+}  // namespace Screens
