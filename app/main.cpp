@@ -13,7 +13,10 @@
 #include "app/Systems.h"
 #include "engine/base/Log.h"
 #include "engine/device/Paths.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/World.h"
+#include "src/core/Global.h"
 
 namespace {
 
@@ -22,6 +25,7 @@ struct Options {
     long frames = -1; // -1: until the game quits
     std::string dataDir;
     std::string logLevel = "info";
+    std::string screenshot;
 };
 
 constexpr const char* kFirstScene = "Splash";
@@ -33,36 +37,51 @@ extern "C" void onStopSignal(int) {
     g_stopRequested = true;
 }
 
+// Why the game stopped early, from its persistent root ("" when it did not).
+std::string startupFailure(engine::World& world) {
+    engine::GameObject* root = world.findWithTag(Global::kTag);
+    Global* global = root ? root->get<Global>() : nullptr;
+    return global ? global->failure() : std::string();
+}
+
 // Runs the frame loop until the game quits, a stop signal arrives or the
 // frame budget is spent; returns the exit code.
 int run(const Options& opt) {
     engine::World world;
-    app::Systems systems(world);
+    app::Systems::Options so;
+    so.headless = opt.headless;
+    so.resourcesDir = GAME_RESOURCES_DIR;
+    so.streamingDir = engine::device::Paths::StreamingAssetsPath();
+    so.persistentDir = engine::device::Paths::PersistentDataPath();
+    app::Systems systems(world, so);
     engine::Application& app = world.application();
-    if (opt.headless) {
+    if (opt.headless)
         world.time().fixedFrameDelta(kHeadlessFrameDelta);
-    } else {
+    else
         world.time().targetFrameRate(60);
-    }
 
-    // The game registers its scenes here once its code is in; until then the
-    // first scene is empty.
-    engine::SceneManager& scenes = world.scenes();
-    if (!scenes.contains(kFirstScene))
-        scenes.add(kFirstScene, [](engine::Scene&) {});
-    if (!scenes.load(kFirstScene))
+    if (!world.scenes().load(kFirstScene))
         throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
 
     while (!app.quitRequested()) {
-        if (opt.frames >= 0 && world.time().frameCount() >= opt.frames)
+        if (opt.frames >= 0 && world.time().frameCount() >= opt.frames) {
+            if (!opt.screenshot.empty() && !systems.display().screenshot(opt.screenshot))
+                std::fprintf(stderr, "error: cannot write the screenshot '%s'\n", opt.screenshot.c_str());
+            // The frame budget ends the run the way a player quitting does,
+            // so the quit hooks save the player's data.
+            app.quit(0);
             break;
+        }
         world.step();
         if (g_stopRequested)
             app.quit(0);
     }
     const int code = app.exitCode();
+    const std::string failure = code != 0 ? startupFailure(world) : std::string();
     world.shutdown();
     engine::log::info("quit after " + std::to_string(world.time().frameCount()) + " frames");
+    if (code != 0)
+        std::fprintf(stderr, "error: %s\n", failure.empty() ? "the game stopped with an error" : failure.c_str());
     return code;
 }
 
@@ -75,6 +94,7 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", opt.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", opt.dataDir, "The persistent data folder");
     cli.add_option("--log-level", opt.logLevel, "debug, info, warning, error or off");
+    cli.add_option("--screenshot", opt.screenshot, "Write the screen to this PNG file when --frames ends the run");
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::Level level{};
@@ -84,13 +104,15 @@ int main(int argc, char** argv) {
     }
     engine::log::setLevel(level);
 
-    if (!opt.headless && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    if (!opt.headless && !engine::Display::windowSystemAvailable()) {
         std::fprintf(stderr, "no display found: running headless\n");
         opt.headless = true;
     }
 
-    // Paths keeps the folder for the whole run: the default one when none is given.
-    if (!engine::device::Paths::Configure(opt.dataDir)) {
+    // The build tree's package folder, unless the environment names another.
+    const std::string streaming = std::getenv("GAME_STREAMING_ASSETS") ? std::string() : GAME_STREAMING_DIR;
+    // Paths keeps the folders for the whole run: the default data folder when none is given.
+    if (!engine::device::Paths::Configure(opt.dataDir, streaming)) {
         std::fprintf(stderr, "error: cannot create the data folder '%s'\n",
                      opt.dataDir.empty() ? engine::device::Paths::DefaultPersistentDataPath().c_str()
                                          : opt.dataDir.c_str());

@@ -78,7 +78,15 @@ void Global::ReadFinished(std::shared_ptr<Tarvo::Data::EngineCfg> cfg) {
     }
     install_ = std::make_unique<Tarvo::Data::CopyOnInstall>();
     install_->ApplicationOn(
-        Core::MonoTask->Scheduler(), dc, [] {}, [facade] { Installed(facade); }, [facade] { Installed(facade); },
+        Core::MonoTask->Scheduler(), dc, [] {},
+        [facade] {
+            engine::log::info("Global: the package archives are installed");
+            Installed(facade);
+        },
+        [facade] {
+            engine::log::info("Global: nothing to install");
+            Installed(facade);
+        },
         [this] { showRoomIsFull(); }, [](float) {});
 }
 

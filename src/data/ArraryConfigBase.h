@@ -17,6 +17,7 @@ public:
     using RowType = Row;
     using Container = std::vector<std::shared_ptr<Row>>;
 
+    std::size_t rowCount() const override { return instance.size(); }
     bool loadFromConfig() override { return readFromLocalFile(configPath(), instance); }
 
     virtual bool readFromLocalFile(const std::string& path, Container& container) {

@@ -21,6 +21,7 @@ public:
     using FamilyType = Family;
     using Rows = std::vector<std::shared_ptr<Row>>;
 
+    std::size_t rowCount() const override { return instance ? instance->size() : 0; }
     bool loadFromConfig() override {
         const std::string resolved = getBasePath(configPath());
         if (resolved.empty() || !engine::io::FileExists(resolved))

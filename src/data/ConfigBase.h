@@ -10,6 +10,7 @@
 // streaming-assets folder. A name that would leave its root (a ".." that climbs
 // out, an absolute path) is refused with a log line and resolves to nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
     virtual std::string configPath();
     // Reads the table's file. The base throws std::logic_error.
     virtual bool loadFromConfig();
+    // The rows held now (0 for a table that keeps none).
+    virtual std::size_t rowCount() const { return 0; }
 
     // "ReadWritePath/Config/" for variant 0, else "ReadWritePath/v<N>/".
     static std::string versionPath();

@@ -149,6 +149,7 @@ void DataCore::readAll(const Models& models, std::string& current) {
         current = slot.name;
         if (!slot.model->loadFromConfig())
             engine::log::warning("data: the table " + slot.name + " read no file or stopped at a bad row");
+        engine::log::info("data: " + slot.name + ": " + std::to_string(slot.model->rowCount()) + " rows");
     }
 }
 

@@ -20,6 +20,7 @@ public:
     using RowType = Row;
     using Container = OrderedDictionary<K, std::shared_ptr<Row>>;
 
+    std::size_t rowCount() const override { return instance.size(); }
     bool loadFromConfig() override { return readFromLocalFile(configPath(), instance); }
 
     // path is relative to the data roots (normally configPath). False when no

@@ -22,6 +22,7 @@ public:
     using FamilyType = Family;
     using Container = OrderedDictionary<int32_t, std::shared_ptr<Row>>;
 
+    std::size_t rowCount() const override { return instance.size(); }
     bool loadFromConfig() override { return readFromLocalFile(configPath(), instance); }
 
     // path is relative to the data roots (normally configPath). False when no

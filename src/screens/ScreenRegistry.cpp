@@ -5,6 +5,7 @@
 #include "src/core/MediatorPlug.h"
 #include "src/screens/GameMediator.h"
 #include "src/screens/GameView.h"
+#include "src/screens/RoomIsFullView.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SplashView.h"
 
@@ -16,6 +17,7 @@ using Tarvo::Entity::MediatorPlug;
 void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<SplashView>("SplashView");
     registry.add<GameView>("GameView");
+    registry.add<RoomIsFullView>("RoomIsFullView");
     MediatorPlug::RegisterMediatorClass(MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
         return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
     });

@@ -43,8 +43,8 @@ SplashView* SplashMediator::view() const {
 
 void SplashMediator::onConfigRead() {
     // The sound manager plays these once it is in; until then the choice is logged.
-    engine::log::info("SplashMediator: music " + std::to_string(kMenuMusic) + ", sound " +
-                      std::to_string(kWelcomeSound));
+    engine::log::info("SplashMediator: \"cred\": configuration read, login enabled; music " +
+                      std::to_string(kMenuMusic) + ", sound " + std::to_string(kWelcomeSound));
     SplashView* v = view();
     if (!v) return;
     if (v->loginLabel) v->loginLabel->text(kLoginLabel);
