@@ -1,7 +1,7 @@
 #include "src/screens/RoomIsFullView.h"
 
 #include "engine/scene/FieldArchive.h"
-#include "src/core/Global.h"
+#include "src/screens/Global.h"
 
 void RoomIsFullView::onCreate() {
     if (quitButton) quitButton->onClick.add([] { Global::QuitGame(); });

@@ -1,4 +1,4 @@
-#include "src/core/BGMusic.h"
+#include "src/screens/BGMusic.h"
 
 #include <array>
 #include <utility>

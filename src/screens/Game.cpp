@@ -1,4 +1,4 @@
-#include "src/core/Game.h"
+#include "src/screens/Game.h"
 
 #include "engine/base/Log.h"
 #include "src/core/ResLoaderMgr.h"

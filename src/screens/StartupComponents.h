@@ -4,7 +4,7 @@ namespace engine {
 class ComponentRegistry;
 }
 
-namespace TarvoCore {
+namespace Screens {
 
 // Registers the start-up road's scene components, so that scenes can name
 // them: "Global", "FramerateController", "BGMusic", "Game", "FullTurbo".
@@ -13,4 +13,4 @@ void registerStartupComponents(engine::ComponentRegistry& registry);
 // Hands the resource loader to the service locator (Core::services().resLoader).
 void installResLoader();
 
-}  // namespace TarvoCore
+}  // namespace Screens

@@ -1,14 +1,14 @@
-#include "src/core/StartupComponents.h"
+#include "src/screens/StartupComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "src/core/BGMusic.h"
+#include "src/screens/BGMusic.h"
 #include "src/core/Core.h"
-#include "src/core/FramerateController.h"
-#include "src/core/Game.h"
-#include "src/core/Global.h"
+#include "src/screens/FramerateController.h"
+#include "src/screens/Game.h"
+#include "src/screens/Global.h"
 #include "src/core/ResLoaderMgr.h"
 
-namespace TarvoCore {
+namespace Screens {
 
 void registerStartupComponents(engine::ComponentRegistry& registry) {
     registry.add<Global>("Global");
@@ -19,7 +19,7 @@ void registerStartupComponents(engine::ComponentRegistry& registry) {
 }
 
 void installResLoader() {
-    Core::services().resLoader = [] { return Tarvo::Loader::ResLoaderMgr::Instance(); };
+    TarvoCore::Core::services().resLoader = [] { return Tarvo::Loader::ResLoaderMgr::Instance(); };
 }
 
-}  // namespace TarvoCore
+}  // namespace Screens

@@ -1,4 +1,4 @@
-#include "src/core/FramerateController.h"
+#include "src/screens/FramerateController.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
