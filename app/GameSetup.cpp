@@ -1,7 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "src/core/CoreComponents.h"
-#include "src/core/StartupComponents.h"
+#include "src/screens/StartupComponents.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
 #include "src/screens/ScreenRegistry.h"
@@ -10,9 +10,9 @@ namespace app {
 
 void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
-    TarvoCore::registerStartupComponents(registry);
+    Screens::registerStartupComponents(registry);
     Screens::registerScreens(registry);
-    TarvoCore::installResLoader();
+    Screens::installResLoader();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
 }

@@ -16,7 +16,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/World.h"
-#include "src/core/Global.h"
+#include "src/screens/Global.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "src/core/Core.h"
 #include "src/core/DeviceFSM.h"
 #include "src/core/GamePlayFSM.h"
-#include "src/core/Global.h"
+#include "src/screens/Global.h"
 #include "src/core/ResLoaderMgr.h"
 #include "src/core/VexaFacade.h"
 #include "src/data/DataCore.h"
