@@ -10,7 +10,7 @@
 #include "engine/io/Base64.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
-#include "src/core/AsyncTask.h"
+#include "src/core/QueuePool.h"
 #include "src/data/Crypto.h"
 #include "src/data/DataCore.h"
 #include "engine/device/Paths.h"
@@ -287,15 +287,29 @@ TEST_F(PlayerProxyTest, ARefusedSaveIsReportedAndLeavesNothingPending) {
     EXPECT_TRUE(engine::io::FileExists(dir.file("usr.bin")));
 }
 
-// The quit road on the game's worker: the save with the stopping callback runs
+namespace {
+
+// A worker thread of the game's kind (the queue AsyncTask runs on), owned by
+// the test so that its thread ends with it.
+struct Worker {
+    Tarvo::Util::QueuePool<PlayerProxy::Job> pool{[](PlayerProxy::Job& job) {
+        if (job) job();
+    }};
+    PlayerProxy::SaveRunner runner() {
+        return [this](PlayerProxy::Job job) { return pool.Enqueue(std::move(job)); };
+    }
+};
+
+}  // namespace
+
+// The quit road on a worker thread: the save with the stopping callback runs
 // to completion, and the file it leaves decrypts, with the install's salt and
 // the default pass phrase, to the player's JSON.
 TEST_F(PlayerProxyTest, QuitSaveOnTheWorkerLeavesAReadableFile) {
     std::atomic<bool> stopped{false};
+    Worker worker;
     {
-        PlayerProxy player(io, [](PlayerProxy::Job job) {
-            return Tarvo::Util::AsyncTask::Instance()->RunAsync(std::move(job));
-        });
+        PlayerProxy player(io, worker.runner());
         player.addGold(5);
         for (int i = 0; i < 20; ++i) {
             player.asyncSave();
@@ -337,14 +351,25 @@ TEST_F(PlayerProxyTest, PluggedIntoTheDataCoreTheQuitSaveCompletesBeforeReturnin
     LocalIOManager* plugged = DataCore::plugs().ioManager();
     EXPECT_EQ(plugged, LocalIOManager::getInstance(""));
     auto model = DataCore::plugs().playerProxy();
-    auto* player = dynamic_cast<PlayerProxy*>(model.get());
-    ASSERT_NE(player, nullptr);
-    player->addGold(3);
-    bool stopped = false;
-    DataCore::plugs().playerSave(*model, [&stopped] { stopped = true; });
-    EXPECT_TRUE(stopped);
+    ASSERT_NE(dynamic_cast<PlayerProxy*>(model.get()), nullptr);
+
+    // Saved through the plug, as the device-state commands do on quit.
     io = plugged;
+    Worker worker;
+    PlayerProxy player(plugged, worker.runner());
+    player.addGold(3);
+    bool stopped = false;
+    DataCore::plugs().playerSave(player, [&stopped] { stopped = true; });
+    EXPECT_TRUE(stopped);
     EXPECT_EQ(saved().gold.toInt32(), 3);
+
+    // A worker that no longer takes jobs: the save is written on the caller's thread.
+    PlayerProxy refused(plugged, [](PlayerProxy::Job) { return false; });
+    refused.addGold(4);
+    stopped = false;
+    DataCore::plugs().playerSave(refused, [&stopped] { stopped = true; });
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(saved().gold.toInt32(), 7);
 
     model.reset();
     DataCore::plugs() = savedPlugs;
