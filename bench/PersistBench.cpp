@@ -25,13 +25,15 @@ std::string recordJson() {
 
 void BM_EncryptRecord(benchmark::State& state) {
     const std::string text = recordJson();
-    for (auto _ : state) benchmark::DoNotOptimize(Tarvo::Data::Crypto::EncryptStringAES(text, "QUARTZFERN"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Tarvo::Data::Crypto::EncryptStringAES(text, "QUARTZFERN"));
 }
 BENCHMARK(BM_EncryptRecord);
 
 void BM_DecryptRecord(benchmark::State& state) {
     const std::string cipher = Tarvo::Data::Crypto::EncryptStringAES(recordJson(), "QUARTZFERN");
-    for (auto _ : state) benchmark::DoNotOptimize(Tarvo::Data::Crypto::DecryptStringAES(cipher, "QUARTZFERN"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Tarvo::Data::Crypto::DecryptStringAES(cipher, "QUARTZFERN"));
 }
 BENCHMARK(BM_DecryptRecord);
 
@@ -40,14 +42,16 @@ void BM_SaveUserFile(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     Tarvo::Data::LocalUserManager store(Tarvo::Data::LocalIOManager::getInstance(dir.string()));
     auto data = store.load();
-    for (auto _ : state) benchmark::DoNotOptimize(store.save(&data));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.save(&data));
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveUserFile)->Unit(benchmark::kMicrosecond);
 
 void BM_GZipRecording(benchmark::State& state) {
     std::string text;
-    for (int i = 0; i < state.range(0); ++i) text += "{\"t\":" + std::to_string(i) + ",\"x\":0.25,\"y\":0.75},";
+    for (int i = 0; i < state.range(0); ++i)
+        text += "{\"t\":" + std::to_string(i) + ",\"x\":0.25,\"y\":0.75},";
     for (auto _ : state) {
         auto packed = Tarvo::Util::GZip::Compress(text);
         benchmark::DoNotOptimize(Tarvo::Util::GZip::Decompress(*packed));
@@ -56,6 +60,6 @@ void BM_GZipRecording(benchmark::State& state) {
 }
 BENCHMARK(BM_GZipRecording)->Arg(100)->Arg(10000);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

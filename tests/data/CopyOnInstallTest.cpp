@@ -19,11 +19,14 @@ namespace {
 void makeZip(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {
     auto writer = engine::io::ZipWriter::Create(file);
     ASSERT_TRUE(writer);
-    for (const auto& [name, content] : entries) ASSERT_TRUE(writer->AddFile(name, engine::io::ToBytes(content)));
+    for (const auto& [name, content] : entries)
+        ASSERT_TRUE(writer->AddFile(name, engine::io::ToBytes(content)));
     ASSERT_TRUE(writer->Close());
 }
 
-std::string read(const fs::path& p) { return engine::io::ReadAllText(p).value_or("<missing>"); }
+std::string read(const fs::path& p) {
+    return engine::io::ReadAllText(p).value_or("<missing>");
+}
 
 class CopyOnInstallTest : public ::testing::Test {
 protected:
@@ -48,7 +51,8 @@ protected:
             scheduler, cfg, res,
             [this, overlayFails] {
                 calls += "overlay ";
-                if (overlayFails) throw std::runtime_error("variant folder unreadable");
+                if (overlayFails)
+                    throw std::runtime_error("variant folder unreadable");
             },
             note("start"), note("finished"), note("nocopy"), note("error"));
         for (int frame = 1; frame < 100 && scheduler.HasCoroutines(); ++frame)
@@ -68,12 +72,12 @@ protected:
     engine::log::Capture log;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CopyOnInstallTest, StatusFollowsTheTagAndTheConfigFolder) {
-    EXPECT_EQ(status(12, 7), static_cast<UpdateLocal>(3));  // nothing there yet
+    EXPECT_EQ(status(12, 7), static_cast<UpdateLocal>(3)); // nothing there yet
     fs::create_directories(root() / "ReadWritePath");
-    EXPECT_EQ(status(12, 7), static_cast<UpdateLocal>(3));  // no tag
+    EXPECT_EQ(status(12, 7), static_cast<UpdateLocal>(3)); // no tag
 
     struct Case {
         const char* tag;
@@ -82,8 +86,8 @@ TEST_F(CopyOnInstallTest, StatusFollowsTheTagAndTheConfigFolder) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"12;7", 12, 7, 0},    {"12;7", 12, 8, 2},   {"12;7", 13, 7, 1},      {"12;7", 1, 1, 3},
-        {"", 1, 1, 0},         {"12", 12, 7, 3},     {"12;7;3", 12, 7, 3},    {"12;x", 12, 7, 3},
+        {"12;7", 12, 7, 0},     {"12;7", 12, 8, 2},    {"12;7", 13, 7, 1},           {"12;7", 1, 1, 3},
+        {"", 1, 1, 0},          {"12", 12, 7, 3},      {"12;7;3", 12, 7, 3},         {"12;x", 12, 7, 3},
         {" 12 ; 7 ", 12, 7, 0}, {"+12;-7", 12, -7, 0}, {"12;99999999999", 12, 7, 3}, {";", 12, 7, 3},
     };
     for (const auto& c : cases) {
@@ -143,7 +147,7 @@ TEST_F(CopyOnInstallTest, AMissingPackageArchiveIsReportedAndStopsTheInstall) {
     install(12, 7);
     EXPECT_EQ(calls, "start ");
     EXPECT_FALSE(fs::exists(root() / "tag.bin"));
-    EXPECT_FALSE(fs::exists(root() / "ReadWritePath"));  // nothing unpacked before both are copied
+    EXPECT_FALSE(fs::exists(root() / "ReadWritePath")); // nothing unpacked before both are copied
     EXPECT_FALSE(engine::io::ListFiles(dir.path() / "reports").empty());
 }
 
@@ -152,7 +156,7 @@ TEST_F(CopyOnInstallTest, AFailedCopyWriteTakesTheStorageFullRoad) {
     calls.clear();
     ASSERT_TRUE(engine::io::WriteAllText(root() / "ReadWritePath/Config/mine.cfg", "kept"));
     fs::remove(root() / "ReadWritePath.zip");
-    fs::create_directories(root() / "ReadWritePath.zip" / "blocker");  // the copy cannot replace a folder
+    fs::create_directories(root() / "ReadWritePath.zip" / "blocker"); // the copy cannot replace a folder
     install(13, 7);
     EXPECT_EQ(calls, "start error ");
     EXPECT_EQ(read(root() / "ReadWritePath/Config/mine.cfg"), "kept");
@@ -168,5 +172,6 @@ TEST(UpdateLocalTest, ContainTestsEveryBit) {
     using U = UpdateLocal;
     EXPECT_TRUE(UpdateLocalExtend::contain(static_cast<U>(3), U::update_assetbundle));
     EXPECT_FALSE(UpdateLocalExtend::contain(U::update_cfg, U::update_assetbundle));
-    for (int x = 0; x < 4; ++x) EXPECT_TRUE(UpdateLocalExtend::contain(static_cast<U>(x), U::none));
+    for (int x = 0; x < 4; ++x)
+        EXPECT_TRUE(UpdateLocalExtend::contain(static_cast<U>(x), U::none));
 }
