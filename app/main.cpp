@@ -1,24 +1,82 @@
 // The game's executable: reads the command line, picks the window or the
-// headless backend and runs the frame loop.
+// headless backend, opens the first scene and runs the frame loop.
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 
 namespace {
 
 struct Options {
     bool headless = false;
-    long frames = -1;  // -1: until the game quits
+    long frames = -1; // -1: until the game quits
     std::string dataDir;
     std::string logLevel = "info";
 };
 
-}  // namespace
+constexpr const char* kGameFolder = "tarvo-archery";
+constexpr const char* kFirstScene = "Splash";
+constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
+
+std::atomic<bool> g_stopRequested{false};
+
+extern "C" void onStopSignal(int) {
+    g_stopRequested = true;
+}
+
+// $XDG_DATA_HOME/<game>, or ~/.local/share/<game>; "" when neither is known.
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/" + kGameFolder;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/" + kGameFolder;
+    return {};
+}
+
+// Runs the frame loop until the game quits, a stop signal arrives or the
+// frame budget is spent; returns the exit code.
+int run(const Options& opt) {
+    engine::World world;
+    engine::Application& app = world.application();
+    app.persistentDataPath(opt.dataDir);
+    if (opt.headless) {
+        world.time().fixedFrameDelta(kHeadlessFrameDelta);
+    } else {
+        world.time().targetFrameRate(60);
+    }
+
+    // The game registers its scenes here once its code is in; until then the
+    // first scene is empty.
+    engine::SceneManager& scenes = world.scenes();
+    if (!scenes.contains(kFirstScene))
+        scenes.add(kFirstScene, [](engine::Scene&) {});
+    if (!scenes.load(kFirstScene))
+        throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
+
+    while (!app.quitRequested()) {
+        if (opt.frames >= 0 && world.time().frameCount() >= opt.frames)
+            break;
+        world.step();
+        if (g_stopRequested)
+            app.quit(0);
+    }
+    const int code = app.exitCode();
+    world.shutdown();
+    engine::log::info("quit after " + std::to_string(world.time().frameCount()) + " frames");
+    return code;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     Options opt;
@@ -41,9 +99,26 @@ int main(int argc, char** argv) {
         opt.headless = true;
     }
 
-    for (long frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
-        if (opt.frames < 0) break;  // nothing to run yet without a frame budget
+    if (opt.dataDir.empty())
+        opt.dataDir = defaultDataDir();
+    if (opt.dataDir.empty()) {
+        std::fprintf(stderr, "error: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n");
+        return 1;
     }
-    engine::log::info("quit");
-    return 0;
+    std::error_code ec;
+    std::filesystem::create_directories(opt.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "error: cannot create the data folder '%s': %s\n", opt.dataDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+    try {
+        return run(opt);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 1;
+    }
 }

@@ -47,4 +47,4 @@ private:
     int exitCode_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

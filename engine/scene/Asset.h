@@ -25,6 +25,7 @@ private:
 
 // Loads the asset at a resource path, expecting the given type; nullptr when
 // there is none (the caller logs).
-using AssetResolver = std::function<std::shared_ptr<Asset>(std::string_view path, const std::type_info& expected)>;
+using AssetResolver =
+    std::function<std::shared_ptr<Asset>(std::string_view path, const std::type_info& expected)>;
 
-}  // namespace engine
+} // namespace engine

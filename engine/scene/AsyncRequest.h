@@ -28,7 +28,8 @@ protected:
     void setProgress(float p) { progress_ = p < 0.0f ? 0.0f : (p > 1.0f ? 1.0f : p); }
     // Marks the request done (progress 1) and raises `completed`; repeated calls do nothing.
     void finish() {
-        if (done_) return;
+        if (done_)
+            return;
         done_ = true;
         progress_ = 1.0f;
         completed(*this);
@@ -46,4 +47,4 @@ public:
     using AsyncRequest::setProgress;
 };
 
-}  // namespace engine
+} // namespace engine

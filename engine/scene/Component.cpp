@@ -15,13 +15,17 @@ Component::Component(const Component& other) : Object(other) {}
 Component::~Component() {
     // Normally stopped by the world before; this covers prototypes and shutdown paths.
     auto rs = std::move(routines_);
-    for (auto& r : rs) r->host.reset();
+    for (auto& r : rs)
+        r->host.reset();
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 std::string_view Component::typeName() const {
-    if (!owner_ || !owner_->world()) return {};
+    if (!owner_ || !owner_->world())
+        return {};
     return owner_->world()->components().nameOf(type_);
 }
 
@@ -32,8 +36,10 @@ bool Component::isActiveAndEnabled() const {
 // ---- routines ----
 
 RoutineHandle Component::startRoutine(Routine routine) {
-    if (!routine.valid()) return {};
-    if (!owner_ || owner_->isPrototype() || !owner_->activeInHierarchy() || destroyed_) {
+    if (!routine.valid())
+        return {};
+    if (!owner_ || owner_->isPrototype() || !owner_->activeInHierarchy() || destroyed_ ||
+        owner_->destroying_) {
         log::error("startRoutine: \"" + (owner_ ? owner_->name() : std::string()) +
                    "\" is inactive or destroyed; the routine does not run");
         return {};
@@ -54,18 +60,21 @@ RoutineHandle Component::startRoutine(Routine routine) {
 
 void Component::stopRoutine(const RoutineHandle& handle) {
     auto s = handle.state().lock();
-    if (s && s->host.get() == this) s->stop();
+    if (s && s->host.get() == this)
+        s->stop();
 }
 
 void Component::stopAllRoutines() {
-    auto rs = routines_;  // stopping edits the list
-    for (auto& r : rs) r->stop();
+    auto rs = routines_; // stopping edits the list
+    for (auto& r : rs)
+        r->stop();
 }
 
 int Component::runningRoutineCount() const {
     int n = 0;
     for (const auto& r : routines_)
-        if (!r->finished) ++n;
+        if (!r->finished)
+            ++n;
     return n;
 }
 
@@ -86,14 +95,15 @@ void Component::bindMethod(std::string name, Method fn) {
 
 bool Component::hasMethod(std::string_view name) const {
     for (const auto& m : methods_)
-        if (m.name == name) return true;
+        if (m.name == name)
+            return true;
     return false;
 }
 
 bool Component::invokeMethod(std::string_view name, const std::any& arg) {
     for (const auto& m : methods_)
         if (m.name == name) {
-            Method fn = m.fn;  // survives a rebind inside the call
+            Method fn = m.fn; // survives a rebind inside the call
             fn(arg);
             return true;
         }
@@ -111,19 +121,23 @@ void Component::callLater(std::string name, float delay) {
 }
 
 void Component::callLater(std::string name, float delay, std::function<void()> action) {
-    if (!owner_ || !owner_->world() || owner_->isPrototype()) return;
+    if (!owner_ || !owner_->world() || owner_->isPrototype())
+        return;
     World& w = *owner_->world();
-    const double due = std::isinf(delay) && delay > 0 ? INFINITY
-                                                      : w.time().timeAsDouble() + std::max(0.0, static_cast<double>(delay));
+    const double due = std::isinf(delay) && delay > 0
+                           ? INFINITY
+                           : w.time().timeAsDouble() + std::max(0.0, static_cast<double>(delay));
     w.addCall({Ref<Component>(this), std::move(name), due, w.time().frameCount(), 0, std::move(action)});
 }
 
 void Component::cancelCalls(std::string_view name) {
-    if (owner_ && owner_->world()) owner_->world()->cancelCalls(*this, name, false);
+    if (owner_ && owner_->world())
+        owner_->world()->cancelCalls(*this, name, false);
 }
 
 void Component::cancelAllCalls() {
-    if (owner_ && owner_->world()) owner_->world()->cancelCalls(*this, {}, true);
+    if (owner_ && owner_->world())
+        owner_->world()->cancelCalls(*this, {}, true);
 }
 
 bool Component::isCallPending(std::string_view name) const {
@@ -133,11 +147,13 @@ bool Component::isCallPending(std::string_view name) const {
 // ---- destruction and fields ----
 
 void Component::destroy(Component* c) {
-    if (c && c->owner_ && c->owner_->world()) c->owner_->world()->destroy(c);
+    if (c && c->owner_ && c->owner_->world())
+        c->owner_->world()->destroy(c);
 }
 
 void Component::destroyImmediate(Component* c) {
-    if (c && c->owner_ && c->owner_->world()) c->owner_->world()->destroyImmediate(c);
+    if (c && c->owner_ && c->owner_->world())
+        c->owner_->world()->destroyImmediate(c);
 }
 
 void Component::copyFieldsFrom(const Component& other) {
@@ -153,11 +169,14 @@ void Component::copyFieldsFrom(const Component& other) {
 // ---- Behaviour ----
 
 void Behaviour::enabled(bool on) {
-    if (enabled_ == on) return;
+    if (enabled_ == on)
+        return;
     enabled_ = on;
-    if (!attached()) return;
+    if (!attached())
+        return;
     GameObject& o = gameObject();
-    if (o.world() && !o.isPrototype()) o.world()->componentEnabledChanged(*this);
+    if (o.world() && !o.isPrototype())
+        o.world()->componentEnabledChanged(*this);
 }
 
-}  // namespace engine
+} // namespace engine

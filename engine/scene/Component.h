@@ -14,6 +14,7 @@
 //   onPhysicsStep once per fixed physics step, before the physics system steps.
 //   onUpdate      every frame while active and enabled, in creation order.
 //   onAfterUpdate every frame after every per-frame hook and routine step.
+//                 (These three only once onStart ran.)
 //   onAfterRender raised by the renderer on a camera's object after that camera drew.
 //   onDisabled    when it stops being active and enabled (deactivation,
 //                 enabled = false, and before onDestroyed).
@@ -24,10 +25,14 @@
 // Hooks that other modules raise (engine/physics, engine/ui): onCollisionBegin,
 // onTriggerBegin, onPointerPress; raise them through GameObject::raise*.
 //
+// A component that is not a Behaviour counts as always enabled.
+// Hooks may create, activate and destroy objects (their own included, even at
+// once): memory is released only after the outermost hook returned.
+//
 // A component is copied by instantiate through its copy constructor (set up by
 // GameObject::add<T>), so its fields keep their values; fields declared in
 // serialize() are also read from and written to templates, and the Refs among
-// them are remapped to the copy.
+// them are remapped to the copy (Refs not declared there keep their target).
 
 #include <any>
 #include <functional>
@@ -151,13 +156,13 @@ private:
     std::type_index type_{typeid(void)};
     std::vector<NamedMethod> methods_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
-    std::size_t liveIndex_ = 0;  // place in the world's creation-ordered list
+    std::size_t liveIndex_ = 0; // place in the world's creation-ordered list
     bool registered_ = false;
     bool startQueued_ = false;
     bool created_ = false;
     bool started_ = false;
-    bool enabledState_ = false;  // onEnabled ran without a matching onDisabled
-    bool destroyed_ = false;     // onDestroyed ran / being destroyed
+    bool enabledState_ = false; // onEnabled ran without a matching onDisabled
+    bool destroyed_ = false;    // onDestroyed ran / being destroyed
 };
 
 // A component that can be switched off. Switching off stops its per-frame
@@ -177,4 +182,4 @@ private:
     bool enabled_ = true;
 };
 
-}  // namespace engine
+} // namespace engine

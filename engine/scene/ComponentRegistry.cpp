@@ -9,7 +9,8 @@ namespace engine {
 bool ComponentRegistry::addFactory(std::string name, std::type_index type, Factory f) {
     auto it = byName_.find(name);
     if (it != byName_.end()) {
-        if (it->second.type == type) return true;
+        if (it->second.type == type)
+            return true;
         log::error("ComponentRegistry: the name \"" + name + "\" is taken by another type");
         return false;
     }
@@ -18,11 +19,14 @@ bool ComponentRegistry::addFactory(std::string name, std::type_index type, Facto
     return true;
 }
 
-bool ComponentRegistry::contains(std::string_view name) const { return byName_.count(std::string(name)) != 0; }
+bool ComponentRegistry::contains(std::string_view name) const {
+    return byName_.count(std::string(name)) != 0;
+}
 
 Component* ComponentRegistry::create(GameObject& obj, std::string_view name) const {
     auto it = byName_.find(std::string(name));
-    if (it == byName_.end()) return nullptr;
+    if (it == byName_.end())
+        return nullptr;
     return &it->second.factory(obj);
 }
 
@@ -33,9 +37,10 @@ std::string_view ComponentRegistry::nameOf(std::type_index type) const {
 
 std::vector<std::string> ComponentRegistry::names() const {
     std::vector<std::string> out;
-    for (const auto& [n, e] : byName_) out.push_back(n);
+    for (const auto& [n, e] : byName_)
+        out.push_back(n);
     std::sort(out.begin(), out.end());
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

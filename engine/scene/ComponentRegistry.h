@@ -26,8 +26,7 @@ public:
 
     // Registers T under `name`. Registering the same type under the same name
     // again is allowed; another type under a taken name is refused (error log).
-    template <typename T>
-    bool add(std::string name) {
+    template <typename T> bool add(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "T must derive from engine::Component");
         return addFactory(std::move(name), typeid(T), [](GameObject& o) -> Component& { return o.add<T>(); });
     }
@@ -49,4 +48,4 @@ private:
     std::unordered_map<std::type_index, std::string> byType_;
 };
 
-}  // namespace engine
+} // namespace engine

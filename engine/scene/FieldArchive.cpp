@@ -5,8 +5,8 @@
 
 namespace engine {
 
-FieldArchive FieldArchive::loader(const nlohmann::json& json, const GameObject* root, const AssetResolver* resolver,
-                                  std::string context) {
+FieldArchive FieldArchive::loader(const nlohmann::json& json, const GameObject* root,
+                                  const AssetResolver* resolver, std::string context) {
     FieldArchive a(Mode::Load);
     a.in_ = &json;
     a.root_ = root;
@@ -32,7 +32,7 @@ FieldArchive FieldArchive::child(const nlohmann::json* in, nlohmann::json* out) 
     FieldArchive a(*this);
     a.in_ = in;
     a.out_ = out;
-    return a;  // shares the error count
+    return a; // shares the error count
 }
 
 void FieldArchive::fail(std::string_view field, std::string_view what) {
@@ -41,7 +41,8 @@ void FieldArchive::fail(std::string_view field, std::string_view what) {
 }
 
 GameObject* FieldArchive::resolvePath(const nlohmann::json& j, std::string_view field) {
-    if (j.is_null()) return nullptr;
+    if (j.is_null())
+        return nullptr;
     if (!j.is_string()) {
         fail(field, "a reference must be a path string or null");
         return nullptr;
@@ -52,29 +53,36 @@ GameObject* FieldArchive::resolvePath(const nlohmann::json& j, std::string_view 
     }
     const std::string path = j.get<std::string>();
     GameObject* target = root_->findPath(path);
-    if (!target) fail(field, "no object at \"" + path + "\"");
+    if (!target)
+        fail(field, "no object at \"" + path + "\"");
     return target;
 }
 
 nlohmann::json FieldArchive::pathOf(const Object* target) const {
-    if (!target) return nullptr;
+    if (!target)
+        return nullptr;
     const GameObject* obj = dynamic_cast<const GameObject*>(target);
     if (!obj)
-        if (auto* c = dynamic_cast<const Component*>(target)) obj = &c->gameObject();
-    if (!obj) return nullptr;
-    if (root_ && obj != root_ && !obj->isChildOf(*root_)) return nullptr;  // outside the tree
+        if (auto* c = dynamic_cast<const Component*>(target))
+            obj = &c->gameObject();
+    if (!obj)
+        return nullptr;
+    if (root_ && obj != root_ && !obj->isChildOf(*root_))
+        return nullptr; // outside the tree
     return obj->pathFrom(root_);
 }
 
 Object* FieldArchive::remapped(const Object* original) const {
-    if (!original || !table_) return nullptr;
+    if (!original || !table_)
+        return nullptr;
     auto it = table_->find(original);
     return it == table_->end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Asset> FieldArchive::resolveAsset(const nlohmann::json& j, const std::type_info& type,
                                                   std::string_view field) {
-    if (j.is_null()) return nullptr;
+    if (j.is_null())
+        return nullptr;
     if (!j.is_string()) {
         fail(field, "an asset must be a resource path string or null");
         return nullptr;
@@ -84,8 +92,9 @@ std::shared_ptr<Asset> FieldArchive::resolveAsset(const nlohmann::json& j, const
         return nullptr;
     }
     auto a = (*resolver_)(j.get<std::string>(), type);
-    if (!a) fail(field, "no asset at \"" + j.get<std::string>() + "\"");
+    if (!a)
+        fail(field, "no asset at \"" + j.get<std::string>() + "\"");
     return a;
 }
 
-}  // namespace engine
+} // namespace engine

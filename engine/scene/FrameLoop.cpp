@@ -10,13 +10,15 @@
 namespace engine {
 
 FrameLoop::FrameLoop(World& world)
-    : world_(&world), sleeper_([](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }) {}
+    : world_(&world),
+      sleeper_([](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }) {}
 
 FrameLoop::Token FrameLoop::addSystem(Stage stage, System system, int order) {
     auto& list = systems_[static_cast<int>(stage)];
     const Token t = ++next_;
     Entry e{t, order, std::move(system)};
-    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Entry& x) { return o < x.order; });
+    auto pos =
+        std::upper_bound(list.begin(), list.end(), order, [](int o, const Entry& x) { return o < x.order; });
     list.insert(pos, std::move(e));
     return t;
 }
@@ -24,15 +26,17 @@ FrameLoop::Token FrameLoop::addSystem(Stage stage, System system, int order) {
 void FrameLoop::removeSystem(Token token) {
     for (auto& list : systems_)
         for (auto& e : list)
-            if (e.token == token) e.fn = nullptr;
+            if (e.token == token)
+                e.fn = nullptr;
 }
 
 void FrameLoop::runSystems(Stage s) {
     stage_ = s;
     auto& list = systems_[static_cast<int>(s)];
     for (std::size_t i = 0; i < list.size(); ++i) {
-        System fn = list[i].fn;  // a copy survives removal during the call
-        if (fn) fn();
+        System fn = list[i].fn; // a copy survives removal during the call
+        if (fn)
+            fn();
     }
     std::erase_if(list, [](const Entry& e) { return !e.fn; });
 }
@@ -93,9 +97,10 @@ void FrameLoop::pace() {
     const double now = t.now();
     if (fps > 0 && !t.fixedFrameDelta() && lastFrameEnd_ >= 0.0) {
         const double wait = lastFrameEnd_ + 1.0 / fps - now;
-        if (wait > 0.0) sleeper_(wait);
+        if (wait > 0.0)
+            sleeper_(wait);
     }
     lastFrameEnd_ = t.now();
 }
 
-}  // namespace engine
+} // namespace engine

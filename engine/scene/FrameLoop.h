@@ -79,4 +79,4 @@ private:
     double lastFrameEnd_ = -1.0;
 };
 
-}  // namespace engine
+} // namespace engine

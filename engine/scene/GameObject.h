@@ -36,12 +36,16 @@ public:
     // A deep copy of `original` and its subtree, with components and field
     // values; references inside the copy point into the copy. Named
     // original name + copySuffix. Created hooks run before this returns.
+    // This form puts the copy at the active scene's root, at the original's
+    // world position and rotation (its local scale).
     static GameObject& instantiate(const GameObject& original);
     // ... under `parent`, keeping the original's local values (nullptr: scene root).
     static GameObject& instantiate(const GameObject& original, GameObject* parent);
     // ... at a world pose, optionally under `parent`.
     static GameObject& instantiate(const GameObject& original, const vec3& position, const quat& rotation,
                                    GameObject* parent = nullptr);
+    // ... at the root of a given open scene (e.g. a field loaded additively).
+    static GameObject& instantiate(const GameObject& original, Scene& scene);
     static constexpr std::string_view copySuffix = "(Copy)";
 
     // Destroys at the end of the frame, or after `delay` seconds of game time
@@ -58,10 +62,10 @@ public:
     // The active object at "root/child/grandchild" from a scene root.
     static GameObject* findByPath(std::string_view path);
     // The first component of type T on an active object, depth-first over all scenes.
-    template <typename T>
-    static T* findFirst() {
+    template <typename T> static T* findFirst() {
         for (GameObject* o : all(false))
-            if (T* t = o->get<T>()) return t;
+            if (T* t = o->get<T>())
+                return t;
         return nullptr;
     }
     // Every object of every open scene, depth-first, roots in scene order.
@@ -126,27 +130,17 @@ public:
 
     // --- components ---
     // Adds a T built from `args`; created/enabled hooks run inside when the object is active.
-    template <typename T, typename... Args>
-    T& add(Args&&... args);
-    template <typename T>
-    T& addIfMissing();
+    template <typename T, typename... Args> T& add(Args&&... args);
+    template <typename T> T& addIfMissing();
     // The first component of type T (or derived), or nullptr.
-    template <typename T>
-    T* get() const;
-    template <typename T>
-    bool has() const {
-        return get<T>() != nullptr;
-    }
-    template <typename T>
-    std::vector<T*> getAll() const;
+    template <typename T> T* get() const;
+    template <typename T> bool has() const { return get<T>() != nullptr; }
+    template <typename T> std::vector<T*> getAll() const;
     // This object first, then the ancestors.
-    template <typename T>
-    T* getInParent() const;
+    template <typename T> T* getInParent() const;
     // This object first, then depth-first; inactive objects skipped unless asked.
-    template <typename T>
-    T* findInChildren(bool includeInactive = false) const;
-    template <typename T>
-    std::vector<T*> collectInChildren(bool includeInactive = false) const;
+    template <typename T> T* findInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> collectInChildren(bool includeInactive = false) const;
     // A snapshot of the components, in order.
     std::vector<Component*> components() const;
     std::size_t componentCount() const { return components_.size(); }
@@ -170,8 +164,7 @@ private:
     friend class Scene;
     friend class Component;
 
-    template <typename T>
-    static std::unique_ptr<Component> cloneAs(const Component& c);
+    template <typename T> static std::unique_ptr<Component> cloneAs(const Component& c);
     Component& attach(std::unique_ptr<Component> c, std::type_index type, Component::Cloner cloner);
     void collectDepthFirst(std::vector<GameObject*>& out, bool includeInactive) const;
 
@@ -183,7 +176,7 @@ private:
     bool destroying_ = false;
     Transform transform_{*this};
     World* world_ = nullptr;
-    Scene* scene_ = nullptr;  // set on roots; children ask their root
+    Scene* scene_ = nullptr; // set on roots; children ask their root
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -191,73 +184,71 @@ private:
 
 // ---- templates ----
 
-template <typename T>
-std::unique_ptr<Component> GameObject::cloneAs(const Component& c) {
+template <typename T> std::unique_ptr<Component> GameObject::cloneAs(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
         return std::make_unique<T>(static_cast<const T&>(c));
     } else if constexpr (std::is_default_constructible_v<T>) {
         auto out = std::make_unique<T>();
-        out->copyFieldsFrom(c);  // through serialize()
+        out->copyFieldsFrom(c); // through serialize()
         return out;
     } else {
         return nullptr;
     }
 }
 
-template <typename T, typename... Args>
-T& GameObject::add(Args&&... args) {
+template <typename T, typename... Args> T& GameObject::add(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from engine::Component");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     return static_cast<T&>(attach(std::move(c), typeid(T), &GameObject::cloneAs<T>));
 }
 
-template <typename T>
-T& GameObject::addIfMissing() {
-    if (T* c = get<T>()) return *c;
+template <typename T> T& GameObject::addIfMissing() {
+    if (T* c = get<T>())
+        return *c;
     return add<T>();
 }
 
-template <typename T>
-T* GameObject::get() const {
+template <typename T> T* GameObject::get() const {
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> GameObject::getAll() const {
+template <typename T> std::vector<T*> GameObject::getAll() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
     return out;
 }
 
-template <typename T>
-T* GameObject::getInParent() const {
+template <typename T> T* GameObject::getInParent() const {
     for (const GameObject* o = this; o; o = o->parent_)
-        if (T* t = o->get<T>()) return t;
+        if (T* t = o->get<T>())
+            return t;
     return nullptr;
 }
 
-template <typename T>
-T* GameObject::findInChildren(bool includeInactive) const {
+template <typename T> T* GameObject::findInChildren(bool includeInactive) const {
     std::vector<GameObject*> all;
     collectDepthFirst(all, includeInactive);
     for (GameObject* o : all)
-        if (T* t = o->get<T>()) return t;
+        if (T* t = o->get<T>())
+            return t;
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> GameObject::collectInChildren(bool includeInactive) const {
+template <typename T> std::vector<T*> GameObject::collectInChildren(bool includeInactive) const {
     std::vector<GameObject*> all;
     collectDepthFirst(all, includeInactive);
     std::vector<T*> out;
     for (GameObject* o : all)
-        for (T* t : o->getAll<T>()) out.push_back(t);
+        for (T* t : o->getAll<T>())
+            out.push_back(t);
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

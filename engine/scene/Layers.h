@@ -30,4 +30,4 @@ private:
     std::array<std::string, count> names_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -29,9 +29,9 @@ inline constexpr vec3 up{0.0f, 1.0f, 0.0f};
 inline constexpr vec3 down{0.0f, -1.0f, 0.0f};
 inline constexpr vec3 right{1.0f, 0.0f, 0.0f};
 inline constexpr vec3 left{-1.0f, 0.0f, 0.0f};
-}  // namespace axis
+} // namespace axis
 
-inline constexpr quat identityRotation{1.0f, 0.0f, 0.0f, 0.0f};  // (w, x, y, z)
+inline constexpr quat identityRotation{1.0f, 0.0f, 0.0f, 0.0f}; // (w, x, y, z)
 
 // Float maths evaluated in double and rounded to float, so results do not
 // depend on the float overloads of the C library.
@@ -50,7 +50,7 @@ float log(float x);
 inline constexpr float pi = 3.14159265358979323846f;
 inline constexpr float deg2rad = pi / 180.0f;
 inline constexpr float rad2deg = 180.0f / pi;
-}  // namespace mathf
+} // namespace mathf
 
 // Euler angles in degrees, order Ry·Rx·Rz.
 quat quatFromEuler(float x, float y, float z);
@@ -122,4 +122,4 @@ struct Bounds {
     bool operator==(const Bounds&) const = default;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -28,44 +28,53 @@ public:
     }
 
     void release(detail::Handle h) {
-        if (h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
+        if (h.index >= slots_.size() || slots_[h.index].generation != h.generation)
+            return;
         slots_[h.index].object = nullptr;
         ++slots_[h.index].generation;
         free_.push_back(h.index);
     }
 
     Object* resolve(detail::Handle h) const {
-        if (h.index >= slots_.size()) return nullptr;
+        if (h.index >= slots_.size())
+            return nullptr;
         const Slot& s = slots_[h.index];
         return s.generation == h.generation ? s.object : nullptr;
     }
 
     std::uint32_t nextId() {
         // Ids 0 (none) and 1 (reserved for results without an object) are never used.
-        if (nextId_ < 2) nextId_ = 2;
+        if (nextId_ < 2)
+            nextId_ = 2;
         return nextId_++;
     }
 
 private:
     struct Slot {
         Object* object = nullptr;
-        std::uint32_t generation = 1;  // generation 0 is the empty handle's
+        std::uint32_t generation = 1; // generation 0 is the empty handle's
     };
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::uint32_t nextId_ = 2;
 };
 
-}  // namespace
+} // namespace
 
 Object::Object() : handle_(HandleTable::instance().acquire(this)), id_(HandleTable::instance().nextId()) {}
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { HandleTable::instance().release(handle_); }
+Object::~Object() {
+    HandleTable::instance().release(handle_);
+}
 
-void Object::retire() { HandleTable::instance().release(handle_); }
+void Object::retire() {
+    HandleTable::instance().release(handle_);
+}
 
-Object* Object::resolve(detail::Handle h) { return HandleTable::instance().resolve(h); }
+Object* Object::resolve(detail::Handle h) {
+    return HandleTable::instance().resolve(h);
+}
 
-}  // namespace engine
+} // namespace engine

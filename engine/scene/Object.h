@@ -16,7 +16,7 @@ struct Handle {
     bool operator==(const Handle&) const = default;
 };
 class Object;
-}  // namespace detail
+} // namespace detail
 
 class Object {
 public:
@@ -51,4 +51,4 @@ private:
     bool destroyPending_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,8 @@ Random::Random() {
 }
 
 int Random::range(int min, int max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     return static_cast<int>(min + static_cast<std::int64_t>(engine_() % span));
 }
@@ -29,8 +30,9 @@ float Random::range(float a, float b) {
 }
 
 std::uint32_t Random::below(std::uint32_t bound) {
-    if (bound == 0) return 0;
+    if (bound == 0)
+        return 0;
     return static_cast<std::uint32_t>(engine_() % bound);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 class Random {
 public:
-    Random();  // seeded from the clock
+    Random(); // seeded from the clock
     explicit Random(std::uint64_t seed) { this->seed(seed); }
     void seed(std::uint64_t s) { engine_.seed(s); }
 
@@ -26,12 +26,8 @@ public:
     std::uint32_t below(std::uint32_t bound);
     // Index of a uniform pick; 0 for an empty range (check first).
     std::size_t pickIndex(std::size_t count) { return count ? below(static_cast<std::uint32_t>(count)) : 0; }
-    template <typename T>
-    const T& pick(std::span<const T> items) {
-        return items[pickIndex(items.size())];
-    }
-    template <typename T>
-    const T& pick(const std::vector<T>& items) {
+    template <typename T> const T& pick(std::span<const T> items) { return items[pickIndex(items.size())]; }
+    template <typename T> const T& pick(const std::vector<T>& items) {
         return items[pickIndex(items.size())];
     }
 
@@ -39,4 +35,4 @@ private:
     std::mt19937_64 engine_;
 };
 
-}  // namespace engine
+} // namespace engine

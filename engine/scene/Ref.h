@@ -11,18 +11,14 @@
 
 namespace engine {
 
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) { reset(p); }
     Ref(T& p) { reset(&p); }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        reset(other.get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { reset(other.get()); }
 
     void reset(T* p = nullptr) {
         ptr_ = p;
@@ -31,7 +27,8 @@ public:
 
     // The object, or nullptr when it was never set or has been destroyed.
     T* get() const {
-        if (!ptr_) return nullptr;
+        if (!ptr_)
+            return nullptr;
         return Object::resolve(handle_) ? ptr_ : nullptr;
     }
     T* operator->() const { return get(); }
@@ -53,4 +50,4 @@ private:
     detail::Handle handle_;
 };
 
-}  // namespace engine
+} // namespace engine

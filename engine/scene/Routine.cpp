@@ -17,14 +17,16 @@ bool RoutineHandle::running() const {
 }
 
 void RoutineHandle::stop() {
-    if (auto s = state_.lock()) s->stop();
+    if (auto s = state_.lock())
+        s->stop();
 }
 
 // ---- Routine ----
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
-        if (h_) h_.destroy();
+        if (h_)
+            h_.destroy();
         h_ = o.h_;
         o.h_ = {};
     }
@@ -32,7 +34,8 @@ Routine& Routine::operator=(Routine&& o) noexcept {
 }
 
 Routine::~Routine() {
-    if (h_) h_.destroy();
+    if (h_)
+        h_.destroy();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -46,7 +49,8 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 std::suspend_always Routine::promise_type::yield_value(NextFrame) {
-    if (state) state->setWait(detail::RoutineState::Wait::NextFrame);
+    if (state)
+        state->setWait(detail::RoutineState::Wait::NextFrame);
     return {};
 }
 
@@ -67,7 +71,8 @@ std::suspend_always Routine::promise_type::yield_value(WaitSeconds w) {
 }
 
 std::suspend_always Routine::promise_type::yield_value(RoutineHandle h) {
-    if (!state) return {};
+    if (!state)
+        return {};
     state->setWait(detail::RoutineState::Wait::Routine);
     state->awaited = h.state();
     if (auto other = h.state().lock(); other && !other->finished)
@@ -76,9 +81,11 @@ std::suspend_always Routine::promise_type::yield_value(RoutineHandle h) {
 }
 
 std::suspend_always Routine::promise_type::yield_value(Routine&& r) {
-    if (!state) return {};
+    if (!state)
+        return {};
     RoutineHandle h;
-    if (Component* host = state->host.get()) h = host->startRoutine(std::move(r));
+    if (Component* host = state->host.get())
+        h = host->startRoutine(std::move(r));
     return yield_value(h);
 }
 
@@ -95,7 +102,8 @@ std::suspend_always Routine::promise_type::yield_value(std::shared_ptr<AsyncRequ
 namespace detail {
 
 RoutineState::~RoutineState() {
-    if (coro) coro.destroy();
+    if (coro)
+        coro.destroy();
 }
 
 void RoutineState::setWait(Wait w) {
@@ -106,31 +114,33 @@ void RoutineState::setWait(Wait w) {
 }
 
 bool RoutineState::ready() const {
-    if (finished || running || !coro) return false;
+    if (finished || running || !coro)
+        return false;
     const Time& t = world->time();
     const std::int64_t frame = t.frameCount();
     switch (wait) {
-        case Wait::None:
-            return false;
-        case Wait::NextFrame:
-            return frame > yieldFrame;
-        case Wait::Frames:
-            return frame >= untilFrame;
-        case Wait::Seconds:
-            return frame > yieldFrame && t.reached(untilTime);
-        case Wait::Routine: {
-            auto other = awaited.lock();
-            return frame > yieldFrame && (!other || other->finished);
-        }
-        case Wait::Request:
-            return frame > yieldFrame && (!request || request->isDone());
+    case Wait::None:
+        return false;
+    case Wait::NextFrame:
+        return frame > yieldFrame;
+    case Wait::Frames:
+        return frame >= untilFrame;
+    case Wait::Seconds:
+        return frame > yieldFrame && t.reached(untilTime);
+    case Wait::Routine: {
+        auto other = awaited.lock();
+        return frame > yieldFrame && (!other || other->finished);
+    }
+    case Wait::Request:
+        return frame > yieldFrame && (!request || request->isDone());
     }
     return false;
 }
 
 void RoutineState::resume() {
-    if (finished || running || !coro) return;
-    auto keep = shared_from_this();  // the host may drop us while we run
+    if (finished || running || !coro)
+        return;
+    auto keep = shared_from_this(); // the host may drop us while we run
     wait = Wait::None;
     running = true;
     coro.resume();
@@ -142,7 +152,8 @@ void RoutineState::resume() {
 }
 
 void RoutineState::stop() {
-    if (finished) return;
+    if (finished)
+        return;
     if (running) {
         stopRequested = true;
         return;
@@ -151,7 +162,8 @@ void RoutineState::stop() {
 }
 
 void RoutineState::finish(bool completed) {
-    if (finished) return;
+    if (finished)
+        return;
     auto keep = shared_from_this();
     finished = true;
     if (coro) {
@@ -160,13 +172,16 @@ void RoutineState::finish(bool completed) {
         h.destroy();
     }
     request.reset();
-    if (Component* c = host.get()) std::erase(c->routines_, keep);
-    if (!completed) return;
+    if (Component* c = host.get())
+        std::erase(c->routines_, keep);
+    if (!completed)
+        return;
     // Whoever waited for this routine goes on right away.
     auto ws = std::move(waiters);
     for (auto& w : ws)
-        if (auto s = w.lock(); s && s->wait == Wait::Routine && s->awaited.lock() == keep) s->resume();
+        if (auto s = w.lock(); s && s->wait == Wait::Routine && s->awaited.lock() == keep)
+            s->resume();
 }
 
-}  // namespace detail
-}  // namespace engine
+} // namespace detail
+} // namespace engine

@@ -18,6 +18,10 @@
 // deactivated or destroyed, or when the host component is destroyed.
 // Disabling the host component does not stop it. An exception escaping a
 // routine is logged as an error and ends that routine.
+//
+// Parameters of a routine function are copied into its frame; the captures of
+// a lambda are not (they live in the lambda object), so pass what a lambda
+// routine needs as parameters, or keep the lambda alive while it runs.
 
 #include <coroutine>
 #include <memory>
@@ -36,9 +40,15 @@ struct WaitFrames {
 struct WaitSeconds {
     float seconds;
 };
-inline NextFrame nextFrame() { return {}; }
-inline WaitFrames frames(int n) { return {n}; }
-inline WaitSeconds seconds(float s) { return {s}; }
+inline NextFrame nextFrame() {
+    return {};
+}
+inline WaitFrames frames(int n) {
+    return {n};
+}
+inline WaitSeconds seconds(float s) {
+    return {s};
+}
 
 namespace detail {
 struct RoutineState;
@@ -56,7 +66,9 @@ public:
     // Stops the routine for good (its frame and locals are destroyed once it
     // is not executing). Nothing happens when it already ended.
     void stop();
-    bool operator==(const RoutineHandle& o) const { return !state_.owner_before(o.state_) && !o.state_.owner_before(state_); }
+    bool operator==(const RoutineHandle& o) const {
+        return !state_.owner_before(o.state_) && !o.state_.owner_before(state_);
+    }
     const std::weak_ptr<detail::RoutineState>& state() const { return state_; }
 
 private:
@@ -87,8 +99,7 @@ public:
         std::suspend_always yield_value(Routine&& r);
         std::suspend_always yield_value(std::shared_ptr<AsyncRequest> r);
         template <typename R>
-            requires std::is_base_of_v<AsyncRequest, R>
-        std::suspend_always yield_value(std::shared_ptr<R> r) {
+        requires std::is_base_of_v<AsyncRequest, R> std::suspend_always yield_value(std::shared_ptr<R> r) {
             return yield_value(std::shared_ptr<AsyncRequest>(std::move(r)));
         }
     };
@@ -113,4 +124,4 @@ private:
     Handle h_{};
 };
 
-}  // namespace engine
+} // namespace engine

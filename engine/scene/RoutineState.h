@@ -47,4 +47,4 @@ private:
     void finish(bool completed);
 };
 
-}  // namespace engine::detail
+} // namespace engine::detail

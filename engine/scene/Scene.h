@@ -42,4 +42,4 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
-}  // namespace engine
+} // namespace engine

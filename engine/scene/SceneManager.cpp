@@ -27,15 +27,16 @@ void SceneManager::add(std::string name, Builder builder) {
 
 void SceneManager::add(std::string name, std::shared_ptr<Template> content) {
     add(std::move(name), [content](Scene& scene) {
-        if (!content) return;
-        for (GameObject* root : content->root().children())
-            scene.world().instantiateImpl(*root, nullptr, &scene, false, nullptr, nullptr);
+        if (!content)
+            return;
+        scene.world().instantiateScene(content->root(), scene);
     });
 }
 
 bool SceneManager::contains(std::string_view name) const {
     for (const auto& [n, b] : builders_)
-        if (n == name) return true;
+        if (n == name)
+            return true;
     return false;
 }
 
@@ -63,7 +64,8 @@ std::shared_ptr<SceneLoadRequest> SceneManager::loadAsync(std::string_view name,
 }
 
 bool SceneManager::unload(std::string_view name) {
-    if (!find(name)) return false;
+    if (!find(name))
+        return false;
     if (world_->loop().inFrame()) {
         pendingUnloads_.emplace_back(name);
     } else if (Scene* s = find(name)) {
@@ -88,36 +90,43 @@ bool SceneManager::setActiveScene(Scene* scene) {
 
 Scene* SceneManager::find(std::string_view name) const {
     for (const auto& s : scenes_)
-        if (s->name() == name) return s.get();
+        if (s->name() == name)
+            return s.get();
     return nullptr;
 }
 
 Scene* SceneManager::findByHandle(int handle) const {
     for (const auto& s : scenes_)
-        if (s->handle() == handle) return s.get();
+        if (s->handle() == handle)
+            return s.get();
     return nullptr;
 }
 
 std::vector<Scene*> SceneManager::openScenes() const {
     std::vector<Scene*> out;
-    for (const auto& s : scenes_) out.push_back(s.get());
+    for (const auto& s : scenes_)
+        out.push_back(s.get());
     return out;
 }
 
 std::vector<Scene*> SceneManager::allScenes() const {
     std::vector<Scene*> out = openScenes();
-    if (kept_) out.push_back(kept_.get());
+    if (kept_)
+        out.push_back(kept_.get());
     return out;
 }
 
 Scene& SceneManager::keptScene() {
-    if (!kept_) kept_ = std::make_unique<Scene>(*world_, std::string(keptSceneName), nextHandle_++);
+    if (!kept_)
+        kept_ = std::make_unique<Scene>(*world_, std::string(keptSceneName), nextHandle_++);
     return *kept_;
 }
 
 Scene& SceneManager::targetScene() {
-    if (building_) return *building_;
-    if (!active_) active_ = &open("Untitled");
+    if (building_)
+        return *building_;
+    if (!active_)
+        active_ = &open("Untitled");
     return *active_;
 }
 
@@ -127,27 +136,34 @@ Scene& SceneManager::open(const std::string& name) {
 }
 
 void SceneManager::destroyScene(Scene& s) {
-    for (GameObject* r : s.roots()) world_->destroyNow(*r);
+    for (GameObject* r : s.roots())
+        world_->destroyNow(*r);
     sceneUnloaded(s);
-    if (active_ == &s) active_ = nullptr;
+    if (active_ == &s)
+        active_ = nullptr;
     std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& x) { return x.get() == &s; });
-    if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
+    if (!active_ && !scenes_.empty())
+        active_ = scenes_.front().get();
 }
 
 void SceneManager::complete(const Pending& p) {
     Builder builder;
     for (const auto& [n, b] : builders_)
-        if (n == p.name) builder = b;
+        if (n == p.name)
+            builder = b;
     if (p.mode == LoadMode::Single) {
         // Everything not kept goes first, so its destroyed hooks never meet the new scene.
-        while (!scenes_.empty()) destroyScene(*scenes_.front());
+        while (!scenes_.empty())
+            destroyScene(*scenes_.front());
         active_ = nullptr;
     }
     Scene& scene = open(p.name);
-    if (p.mode == LoadMode::Single || !active_) active_ = &scene;
+    if (p.mode == LoadMode::Single || !active_)
+        active_ = &scene;
     Scene* previous = building_;
     building_ = &scene;
-    if (builder) builder(scene);
+    if (builder)
+        builder(scene);
     building_ = previous;
     const int handle = scene.handle();
     sceneLoaded(scene, p.mode);
@@ -159,17 +175,20 @@ void SceneManager::complete(const Pending& p) {
 
 void SceneManager::advance() {
     for (auto& p : pending_)
-        if (p.request && p.request->framesWaited_++ == 0) p.request->loadProgress(0.9f);
+        if (p.request && p.request->framesWaited_++ == 0)
+            p.request->loadProgress(0.9f);
 }
 
 void SceneManager::applyPending() {
     auto unloads = std::move(pendingUnloads_);
     for (const auto& name : unloads)
-        if (Scene* s = find(name)) destroyScene(*s);
+        if (Scene* s = find(name))
+            destroyScene(*s);
     // In request order; an async load not yet ready holds back the later ones.
     while (!pending_.empty()) {
         Pending p = pending_.front();
-        if (p.request && p.request->framesWaited_ == 0) break;
+        if (p.request && p.request->framesWaited_ == 0)
+            break;
         pending_.erase(pending_.begin());
         complete(p);
     }
@@ -178,12 +197,14 @@ void SceneManager::applyPending() {
 void SceneManager::clear() {
     pending_.clear();
     pendingUnloads_.clear();
-    while (!scenes_.empty()) destroyScene(*scenes_.front());
+    while (!scenes_.empty())
+        destroyScene(*scenes_.front());
     if (kept_) {
-        for (GameObject* r : kept_->roots()) world_->destroyNow(*r);
+        for (GameObject* r : kept_->roots())
+            world_->destroyNow(*r);
         kept_.reset();
     }
     active_ = nullptr;
 }
 
-}  // namespace engine
+} // namespace engine

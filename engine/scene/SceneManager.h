@@ -102,7 +102,7 @@ private:
     struct Pending {
         std::string name;
         LoadMode mode;
-        std::shared_ptr<SceneLoadRequest> request;  // null for a sync load
+        std::shared_ptr<SceneLoadRequest> request; // null for a sync load
     };
     Scene& open(const std::string& name);
     void complete(const Pending& p);
@@ -119,4 +119,4 @@ private:
     int nextHandle_ = 1;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -21,6 +21,7 @@
 namespace engine {
 
 class World;
+class Scene;
 
 class Template : public Asset {
 public:
@@ -50,11 +51,12 @@ public:
     GameObject& instantiate() const;
     GameObject& instantiate(GameObject* parent) const;
     GameObject& instantiate(const vec3& position, const quat& rotation, GameObject* parent = nullptr) const;
+    GameObject& instantiate(Scene& scene) const;
 
 private:
-    struct Io;  // JSON reading and writing of node trees
+    struct Io; // JSON reading and writing of node trees
     World* world_;
     std::unique_ptr<GameObject> root_;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 
 class Time {
 public:
-    using Clock = std::function<double()>;  // monotonic seconds
+    using Clock = std::function<double()>; // monotonic seconds
 
     static constexpr double defaultFixedStep = 0.02;
     static constexpr double minimumFixedStep = 0.0001;
@@ -65,8 +65,6 @@ public:
     bool physicsStepDue() const;
     void beginFixedStep() { inFixedStep_ = true; }
     void endFixedStep();
-    // Back to the start: all clocks 0, scale 1, default step.
-    void reset();
 
 private:
     Clock clock_;
@@ -86,4 +84,4 @@ private:
     bool inFixedStep_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,17 +11,25 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Transform& Transform::root() { return owner_->root().transform(); }
+Transform& Transform::root() {
+    return owner_->root().transform();
+}
 
 void Transform::setParent(Transform* parent, Reparent mode) {
     owner_->setParent(parent ? &parent->gameObject() : nullptr, mode);
 }
 
-void Transform::localRotation(const quat& q) { localRotation_ = glm::normalize(q); }
+void Transform::localRotation(const quat& q) {
+    localRotation_ = glm::normalize(q);
+}
 
-vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
+vec3 Transform::localEulerAngles() const {
+    return eulerFromQuat(localRotation_);
+}
 
-void Transform::localEulerAngles(const vec3& d) { localRotation_ = quatFromEuler(d); }
+void Transform::localEulerAngles(const vec3& d) {
+    localRotation_ = quatFromEuler(d);
+}
 
 void Transform::setLocal(const vec3& p, const quat& r, const vec3& s) {
     localPosition_ = p;
@@ -40,7 +48,9 @@ mat4 Transform::localToWorldMatrix() const {
     return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 vec3 Transform::position() const {
     const Transform* p = parent();
@@ -62,9 +72,13 @@ void Transform::rotation(const quat& q) {
     localRotation(p ? glm::inverse(p->rotation()) * q : q);
 }
 
-vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
+vec3 Transform::eulerAngles() const {
+    return eulerFromQuat(rotation());
+}
 
-void Transform::eulerAngles(const vec3& d) { rotation(quatFromEuler(d)); }
+void Transform::eulerAngles(const vec3& d) {
+    rotation(quatFromEuler(d));
+}
 
 vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -76,28 +90,49 @@ void Transform::setPositionAndRotation(const vec3& p, const quat& q) {
     rotation(q);
 }
 
-vec3 Transform::forward() const { return rotation() * axis::forward; }
-vec3 Transform::up() const { return rotation() * axis::up; }
-vec3 Transform::right() const { return rotation() * axis::right; }
+vec3 Transform::forward() const {
+    return rotation() * axis::forward;
+}
+vec3 Transform::up() const {
+    return rotation() * axis::up;
+}
+vec3 Transform::right() const {
+    return rotation() * axis::right;
+}
 
-void Transform::forward(const vec3& f) { rotation(lookRotation(f, axis::up)); }
+void Transform::forward(const vec3& f) {
+    rotation(lookRotation(f, axis::up));
+}
 
-vec3 Transform::localToWorld(const vec3& p) const { return vec3(localToWorldMatrix() * vec4(p, 1.0f)); }
-vec3 Transform::worldToLocal(const vec3& p) const { return vec3(worldToLocalMatrix() * vec4(p, 1.0f)); }
-vec3 Transform::transformDirection(const vec3& d) const { return rotation() * d; }
-vec3 Transform::inverseTransformDirection(const vec3& d) const { return glm::inverse(rotation()) * d; }
-vec3 Transform::transformVector(const vec3& v) const { return vec3(localToWorldMatrix() * vec4(v, 0.0f)); }
+vec3 Transform::localToWorld(const vec3& p) const {
+    return vec3(localToWorldMatrix() * vec4(p, 1.0f));
+}
+vec3 Transform::worldToLocal(const vec3& p) const {
+    return vec3(worldToLocalMatrix() * vec4(p, 1.0f));
+}
+vec3 Transform::transformDirection(const vec3& d) const {
+    return rotation() * d;
+}
+vec3 Transform::inverseTransformDirection(const vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
+vec3 Transform::transformVector(const vec3& v) const {
+    return vec3(localToWorldMatrix() * vec4(v, 0.0f));
+}
 vec3 Transform::inverseTransformVector(const vec3& v) const {
     return vec3(worldToLocalMatrix() * vec4(v, 0.0f));
 }
 
 void Transform::lookAt(const vec3& point, const vec3& worldUp) {
     const vec3 d = point - position();
-    if (glm::length(d) <= 1e-5f) return;
+    if (glm::length(d) <= 1e-5f)
+        return;
     rotation(lookRotation(d, worldUp));
 }
 
-void Transform::lookAt(const Transform& target, const vec3& worldUp) { lookAt(target.position(), worldUp); }
+void Transform::lookAt(const Transform& target, const vec3& worldUp) {
+    lookAt(target.position(), worldUp);
+}
 
 void Transform::rotate(const vec3& e, Space space) {
     const quat q = quatFromEuler(e);
@@ -125,4 +160,4 @@ void Transform::translate(const vec3& delta, Space space) {
     position(position() + (space == Space::World ? delta : transformDirection(delta)));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -15,8 +15,8 @@ enum class Space { Self, World };
 
 // How setParent treats the child's pose.
 enum class Reparent {
-    KeepWorld,  // the world pose stays, local values are recomputed
-    KeepLocal,  // the local values stay, the world pose follows the new parent
+    KeepWorld, // the world pose stays, local values are recomputed
+    KeepLocal, // the local values stay, the world pose follows the new parent
 };
 
 class Transform {
@@ -94,4 +94,4 @@ private:
     vec3 localScale_{1.0f};
 };
 
-}  // namespace engine
+} // namespace engine

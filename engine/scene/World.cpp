@@ -12,7 +12,12 @@ namespace engine {
 World* World::current_ = nullptr;
 
 World::HookScope::~HookScope() {
-    if (--w_.hookDepth_ == 0) w_.flushGraveyard();
+    if (--w_.hookDepth_ != 0)
+        return;
+    w_.flushGraveyard();
+    // Many objects destroyed between frames: drop their slots now.
+    if (w_.deadLive_ > 64 && w_.deadLive_ * 2 > w_.live_.size())
+        w_.compactLive();
 }
 
 World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
@@ -24,7 +29,8 @@ World::~World() {
     shutdown();
     scenes_.reset();
     flushGraveyard();
-    if (current_ == this) current_ = previous_;
+    if (current_ == this)
+        current_ = previous_;
 }
 
 World& World::current() {
@@ -35,10 +41,13 @@ World& World::current() {
     return *current_;
 }
 
-World* World::currentOrNull() { return current_; }
+World* World::currentOrNull() {
+    return current_;
+}
 
 void World::shutdown() {
-    if (shutDown_) return;
+    if (shutDown_)
+        return;
     shutDown_ = true;
     raiseQuit();
     application_.quitting();
@@ -54,7 +63,8 @@ void World::shutdown() {
 }
 
 void World::track(std::shared_ptr<AsyncRequest> request) {
-    if (request && !request->isDone()) requests_.push_back(std::move(request));
+    if (request && !request->isDone())
+        requests_.push_back(std::move(request));
 }
 
 // ---- objects ----
@@ -64,18 +74,20 @@ GameObject& World::create(std::string name, GameObject* parent) {
     obj->world_ = this;
     GameObject& ref = *obj;
     if (parent && parent->world_ == this && !parent->destroying_) {
-        obj->prototype_ = parent->prototype_;  // a child of a template node belongs to the template
+        obj->prototype_ = parent->prototype_; // a child of a template node belongs to the template
         obj->parent_ = parent;
         parent->children_.push_back(std::move(obj));
     } else {
-        if (parent) log::error("create: the parent of \"" + ref.name() + "\" cannot take children");
+        if (parent)
+            log::error("create: the parent of \"" + ref.name() + "\" cannot take children");
         attachRoot(std::move(obj), scenes_->targetScene());
     }
     return ref;
 }
 
 GameObject& World::instantiate(const GameObject& original, GameObject* parent, bool keepLocal) {
-    if (keepLocal || parent) return instantiateImpl(original, parent, nullptr, true, nullptr, nullptr);
+    if (keepLocal || parent)
+        return instantiateImpl(original, parent, nullptr, true, nullptr, nullptr);
     // At the scene root the copy takes the original's world pose.
     const vec3 p = original.transform().position();
     const quat r = original.transform().rotation();
@@ -85,6 +97,12 @@ GameObject& World::instantiate(const GameObject& original, GameObject* parent, b
 GameObject& World::instantiate(const GameObject& original, const vec3& position, const quat& rotation,
                                GameObject* parent) {
     return instantiateImpl(original, parent, nullptr, true, &position, &rotation);
+}
+
+GameObject& World::instantiate(const GameObject& original, Scene& scene) {
+    const vec3 p = original.transform().position();
+    const quat r = original.transform().rotation();
+    return instantiateImpl(original, nullptr, &scene, true, &p, &r);
 }
 
 std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, FieldArchive::RemapTable& table,
@@ -99,7 +117,8 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, FieldAr
     copy->transform_.setLocal(t.localPosition(), t.localRotation(), t.localScale());
     table[&original] = copy.get();
     for (const auto& c : original.components_) {
-        if (c->destroyed_) continue;
+        if (c->destroyed_)
+            continue;
         std::unique_ptr<Component> cc = c->cloner_ ? c->cloner_(*c) : nullptr;
         if (!cc) {
             log::error("instantiate: a component of \"" + original.name_ + "\" cannot be copied");
@@ -112,7 +131,8 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, FieldAr
         copy->components_.push_back(std::move(cc));
     }
     for (const auto& ch : original.children_) {
-        if (ch->destroying_) continue;
+        if (ch->destroying_)
+            continue;
         auto cc = cloneTree(*ch, table, prototype);
         cc->parent_ = copy.get();
         copy->children_.push_back(std::move(cc));
@@ -131,32 +151,63 @@ void World::finishInstantiate(GameObject& copy, const FieldArchive::RemapTable& 
         }
 }
 
-GameObject& World::instantiateImpl(const GameObject& original, GameObject* parent, Scene* scene, bool addSuffix,
-                                   const vec3* position, const quat* rotation) {
+GameObject& World::instantiateImpl(const GameObject& original, GameObject* parent, Scene* scene,
+                                   bool addSuffix, const vec3* position, const quat* rotation) {
     HookScope scope(*this);
     FieldArchive::RemapTable table;
     std::unique_ptr<GameObject> copy = cloneTree(original, table, false);
     GameObject& ref = *copy;
-    if (addSuffix) ref.name_ += GameObject::copySuffix;
+    if (addSuffix)
+        ref.name_ += GameObject::copySuffix;
     if (parent && !parent->prototype_ && parent->world_ == this && !parent->destroying_) {
         ref.parent_ = parent;
         parent->children_.push_back(std::move(copy));
     } else {
         attachRoot(std::move(copy), scene ? *scene : scenes_->targetScene());
     }
-    if (position) ref.transform_.position(*position);
-    if (rotation) ref.transform_.rotation(*rotation);
+    if (position)
+        ref.transform_.position(*position);
+    if (rotation)
+        ref.transform_.rotation(*rotation);
     finishInstantiate(ref, table);
     std::vector<GameObject*> all;
     collectTree(ref, all, false);
     for (GameObject* o : all)
-        for (auto& c : o->components_) registerComponent(*c);
-    if (ref.activeInHierarchy()) activateTree(ref);
+        for (auto& c : o->components_)
+            registerComponent(*c);
+    if (ref.activeInHierarchy())
+        activateTree(ref);
     return ref;
 }
 
+void World::instantiateScene(const GameObject& content, Scene& scene) {
+    HookScope scope(*this);
+    FieldArchive::RemapTable table;
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& ch : content.children_) {
+        if (ch->destroying_)
+            continue;
+        std::unique_ptr<GameObject> copy = cloneTree(*ch, table, false);
+        roots.emplace_back(copy.get());
+        attachRoot(std::move(copy), scene);
+    }
+    for (auto& r : roots)
+        finishInstantiate(*r, table);
+    for (auto& r : roots) {
+        std::vector<GameObject*> all;
+        collectTree(*r, all, false);
+        for (GameObject* o : all)
+            for (auto& c : o->components_)
+                registerComponent(*c);
+    }
+    for (auto& r : roots)
+        if (GameObject* o = r.get(); o && o->activeSelf_)
+            activateTree(*o);
+}
+
 void World::destroy(GameObject* obj, float delay) {
-    if (!obj || obj->prototype_ || obj->world_ != this || obj->destroyPending_ || obj->destroying_) return;
+    if (!obj || obj->prototype_ || obj->world_ != this || obj->destroyPending_ || obj->destroying_)
+        return;
     if (delay > 0.0f) {
         delayedDestroys_.push_back({Ref<GameObject>(obj), time_.timeAsDouble() + delay});
         return;
@@ -166,18 +217,21 @@ void World::destroy(GameObject* obj, float delay) {
 }
 
 void World::destroyImmediate(GameObject* obj) {
-    if (!obj || obj->prototype_ || obj->world_ != this || obj->destroying_) return;
+    if (!obj || obj->prototype_ || obj->world_ != this || obj->destroying_)
+        return;
     destroyNow(*obj);
 }
 
 void World::destroy(Component* c) {
-    if (!c || !c->owner_ || c->owner_->prototype_ || c->destroyPending_ || c->destroyed_) return;
+    if (!c || !c->owner_ || c->owner_->prototype_ || c->destroyPending_ || c->destroyed_)
+        return;
     c->destroyPending_ = true;
     destroyQueue_.emplace_back(static_cast<Object*>(c));
 }
 
 void World::destroyImmediate(Component* c) {
-    if (!c || !c->owner_ || c->owner_->prototype_ || c->destroyed_) return;
+    if (!c || !c->owner_ || c->owner_->prototype_ || c->destroyed_)
+        return;
     destroyNow(*c);
 }
 
@@ -186,43 +240,54 @@ void World::collectTree(GameObject& root, std::vector<GameObject*>& out, bool ac
     // root itself is taken: it is the one being switched).
     out.push_back(&root);
     for (auto& c : root.children_)
-        if (!activeOnly || (c->activeSelf_ && !c->destroying_)) collectTree(*c, out, activeOnly);
+        if (!activeOnly || (c->activeSelf_ && !c->destroying_))
+            collectTree(*c, out, activeOnly);
 }
 
 void World::destroyNow(GameObject& obj) {
-    if (obj.destroying_) return;
+    if (obj.destroying_)
+        return;
     HookScope scope(*this);
     std::vector<GameObject*> all;
     collectTree(obj, all, false);
-    for (GameObject* o : all) o->destroying_ = true;
+    for (GameObject* o : all)
+        o->destroying_ = true;
     // Disabled hooks first, then destroyed hooks, parents before children.
+    // Siblings stay reachable through get<T>() until every hook ran. Indexes,
+    // not iterators: a hook may add components.
     for (GameObject* o : all)
-        for (auto& c : o->components_) {
-            c->destroyed_ = true;
-            c->stopAllRoutines();
-            if (c->enabledState_) {
-                c->enabledState_ = false;
-                c->onDisabled();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            c.stopAllRoutines();
+            if (c.enabledState_) {
+                c.enabledState_ = false;
+                c.onDisabled();
             }
         }
     for (GameObject* o : all)
-        for (auto& c : o->components_)
-            if (c->created_) {
-                c->created_ = false;
-                c->onDestroyed();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.created_) {
+                c.created_ = false;
+                c.onDestroyed();
             }
-    for (GameObject* o : all)
-        for (auto& c : o->components_) {
-            c->stopAllRoutines();  // routines a destroyed hook started
-            unregisterComponent(*c);
-            c->retire();
         }
-    for (GameObject* o : all) o->retire();
+    for (GameObject* o : all)
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            c.destroyed_ = true;
+            c.stopAllRoutines(); // routines a destroyed hook started
+            unregisterComponent(c);
+            c.retire();
+        }
+    for (GameObject* o : all)
+        o->retire();
     graveyard_.push_back(detach(obj));
 }
 
 void World::destroyNow(Component& c) {
-    if (c.destroyed_) return;
+    if (c.destroyed_)
+        return;
     HookScope scope(*this);
     c.destroyed_ = true;
     c.stopAllRoutines();
@@ -266,7 +331,8 @@ std::unique_ptr<GameObject> World::detach(GameObject& obj) {
 }
 
 void World::attachRoot(std::unique_ptr<GameObject> obj, Scene& scene) {
-    if (!obj) return;
+    if (!obj)
+        return;
     obj->parent_ = nullptr;
     obj->scene_ = &scene;
     scene.roots_.push_back(std::move(obj));
@@ -277,39 +343,47 @@ void World::attachRoot(std::unique_ptr<GameObject> obj, Scene& scene) {
 std::vector<GameObject*> World::allObjects(bool includeInactive) const {
     std::vector<GameObject*> out;
     for (Scene* s : scenes_->allScenes())
-        for (auto& r : s->roots_) r->collectDepthFirst(out, includeInactive);
+        for (auto& r : s->roots_)
+            r->collectDepthFirst(out, includeInactive);
     return out;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
     for (GameObject* o : allObjects(false))
-        if (o->tag_ == tag) return o;
+        if (o->tag_ == tag)
+            return o;
     return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (GameObject* o : allObjects(false))
-        if (o->tag_ == tag) out.push_back(o);
+        if (o->tag_ == tag)
+            out.push_back(o);
     return out;
 }
 
 GameObject* World::findByName(std::string_view name) const {
     for (GameObject* o : allObjects(false))
-        if (o->name_ == name) return o;
+        if (o->name_ == name)
+            return o;
     return nullptr;
 }
 
 GameObject* World::findByPath(std::string_view path) const {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (Scene* s : scenes_->allScenes())
         for (auto& r : s->roots_) {
-            if (r->destroying_ || r->name_ != first) continue;
+            if (r->destroying_ || r->name_ != first)
+                continue;
             GameObject* o = r->findPath(rest);
-            if (o && o->activeInHierarchy()) return o;
+            if (o && o->activeInHierarchy())
+                return o;
         }
     return nullptr;
 }
@@ -317,17 +391,21 @@ GameObject* World::findByPath(std::string_view path) const {
 // ---- lifecycle plumbing ----
 
 void World::registerComponent(Component& c) {
-    if (c.registered_) return;
+    if (c.registered_)
+        return;
     c.registered_ = true;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
 }
 
 void World::unregisterComponent(Component& c) {
-    if (!c.registered_) return;
+    if (!c.registered_)
+        return;
     c.registered_ = false;
-    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) live_[c.liveIndex_] = nullptr;
-    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
+        live_[c.liveIndex_] = nullptr;
+        ++deadLive_;
+    }
 }
 
 void World::compactLive() {
@@ -338,7 +416,8 @@ void World::compactLive() {
             live_[n++] = c;
         }
     live_.resize(n);
-    std::erase(pendingStart_, nullptr);
+    deadLive_ = 0;
+    std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
 }
 
 void World::awaken(Component& c) {
@@ -346,15 +425,17 @@ void World::awaken(Component& c) {
     if (!c.created_) {
         c.created_ = true;
         c.onCreate();
-        if (!guard) return;
+        if (!guard)
+            return;
     }
     if (c.isActiveAndEnabled() && !c.enabledState_) {
         c.enabledState_ = true;
         c.onEnabled();
-        if (!guard) return;
+        if (!guard)
+            return;
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
-            pendingStart_.push_back(&c);
+            pendingStart_.emplace_back(&c);
         }
     }
 }
@@ -365,10 +446,12 @@ void World::activateTree(GameObject& root) {
     collectTree(root, all, true);
     std::vector<Ref<Component>> comps;
     for (GameObject* o : all)
-        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
     for (auto& r : comps)
         if (Component* c = r.get())
-            if (!c->destroyed_ && c->gameObject().activeInHierarchy()) awaken(*c);
+            if (!c->destroyed_ && c->gameObject().activeInHierarchy())
+                awaken(*c);
 }
 
 void World::deactivateTree(GameObject& root) {
@@ -377,10 +460,12 @@ void World::deactivateTree(GameObject& root) {
     collectTree(root, all, true);
     std::vector<Ref<Component>> comps;
     for (GameObject* o : all)
-        for (auto& c : o->components_) comps.emplace_back(c.get());
+        for (auto& c : o->components_)
+            comps.emplace_back(c.get());
     for (auto& r : comps) {
         Component* c = r.get();
-        if (!c) continue;
+        if (!c)
+            continue;
         c->stopAllRoutines();
         if (c->enabledState_) {
             c->enabledState_ = false;
@@ -390,9 +475,11 @@ void World::deactivateTree(GameObject& root) {
 }
 
 void World::componentEnabledChanged(Component& c) {
-    if (!c.registered_ || c.destroyed_) return;
+    if (!c.registered_ || c.destroyed_)
+        return;
     HookScope scope(*this);
-    if (!c.gameObject().activeInHierarchy()) return;
+    if (!c.gameObject().activeInHierarchy())
+        return;
     if (c.isEnabled()) {
         awaken(c);
     } else if (c.enabledState_) {
@@ -406,11 +493,13 @@ void World::componentEnabledChanged(Component& c) {
 void World::runStartHooks() {
     HookScope scope(*this);
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (!c) continue;
-        pendingStart_[i] = nullptr;
+        Component* c = pendingStart_[i].get();
+        if (!c)
+            continue;
+        pendingStart_[i].reset();
         c->startQueued_ = false;
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || !c->isActiveAndEnabled())
+            continue;
         c->started_ = true;
         c->onStart();
     }
@@ -418,8 +507,10 @@ void World::runStartHooks() {
 }
 
 namespace {
-bool runsPerFrame(const Component* c) { return c && c->isActiveAndEnabled(); }
-}  // namespace
+bool runsPerFrame(const Component* c) {
+    return c && c->isActiveAndEnabled();
+}
+} // namespace
 
 void World::runUpdateHooks() {
     {
@@ -427,7 +518,8 @@ void World::runUpdateHooks() {
         const std::size_t n = live_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = live_[i];
-            if (runsPerFrame(c) && c->started_) c->onUpdate();
+            if (runsPerFrame(c) && c->started_)
+                c->onUpdate();
         }
     }
     compactLive();
@@ -438,7 +530,8 @@ void World::runPhysicsStepHooks() {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (runsPerFrame(c) && c->started_) c->onPhysicsStep();
+        if (runsPerFrame(c) && c->started_)
+            c->onPhysicsStep();
     }
 }
 
@@ -447,7 +540,8 @@ void World::runAfterUpdateHooks() {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (runsPerFrame(c) && c->started_) c->onAfterUpdate();
+        if (runsPerFrame(c) && c->started_)
+            c->onAfterUpdate();
     }
 }
 
@@ -458,12 +552,14 @@ void World::addCall(DelayedCall call) {
 
 void World::cancelCalls(const Component& c, std::string_view name, bool all) {
     for (auto& call : calls_)
-        if (!call.done && call.target.get() == &c && (all || call.name == name)) call.done = true;
+        if (!call.done && call.target.get() == &c && (all || call.name == name))
+            call.done = true;
 }
 
 bool World::hasCall(const Component& c, std::string_view name) const {
     for (const auto& call : calls_)
-        if (!call.done && call.target.get() == &c && call.name == name) return true;
+        if (!call.done && call.target.get() == &c && call.name == name)
+            return true;
     return false;
 }
 
@@ -472,7 +568,8 @@ void World::runDelayedCalls() {
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const DelayedCall& c = calls_[i];
-        if (!c.done && c.frame < frame && time_.reached(c.due)) due.push_back(i);
+        if (!c.done && c.frame < frame && time_.reached(c.due))
+            due.push_back(i);
     }
     std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
         return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].seq < calls_[b].seq;
@@ -480,14 +577,18 @@ void World::runDelayedCalls() {
     {
         HookScope scope(*this);
         std::vector<std::uint64_t> seqs;
-        for (std::size_t i : due) seqs.push_back(calls_[i].seq);
+        for (std::size_t i : due)
+            seqs.push_back(calls_[i].seq);
         for (std::uint64_t seq : seqs) {
             // Look up by sequence number: calls made by earlier calls may have grown the list.
-            auto it = std::find_if(calls_.begin(), calls_.end(), [&](const DelayedCall& c) { return c.seq == seq; });
-            if (it == calls_.end() || it->done) continue;
+            auto it = std::find_if(calls_.begin(), calls_.end(),
+                                   [&](const DelayedCall& c) { return c.seq == seq; });
+            if (it == calls_.end() || it->done)
+                continue;
             it->done = true;
             Component* target = it->target.get();
-            if (!target) continue;
+            if (!target)
+                continue;
             std::function<void()> action = it->action;
             const std::string name = it->name;
             if (action)
@@ -499,7 +600,9 @@ void World::runDelayedCalls() {
     std::erase_if(calls_, [](const DelayedCall& c) { return c.done || !c.target; });
 }
 
-void World::addRoutine(const std::shared_ptr<detail::RoutineState>& r) { routines_.push_back(r); }
+void World::addRoutine(const std::shared_ptr<detail::RoutineState>& r) {
+    routines_.push_back(r);
+}
 
 void World::runRoutines() {
     {
@@ -507,7 +610,8 @@ void World::runRoutines() {
         const std::size_t n = routines_.size();
         for (std::size_t i = 0; i < n; ++i) {
             auto s = routines_[i].lock();
-            if (s && s->ready()) s->resume();
+            if (s && s->ready())
+                s->resume();
         }
     }
     std::erase_if(routines_, [](const std::weak_ptr<detail::RoutineState>& w) {
@@ -522,7 +626,8 @@ void World::advanceRequests() {
         const std::size_t n = requests_.size();
         for (std::size_t i = 0; i < n; ++i) {
             auto r = requests_[i];
-            if (!r->isDone()) r->advance();
+            if (!r->isDone())
+                r->advance();
         }
         scenes_->advance();
     }
@@ -533,12 +638,15 @@ void World::endOfFrame() {
     HookScope scope(*this);
     for (auto& d : delayedDestroys_)
         if (time_.reached(d.due))
-            if (GameObject* o = d.target.get()) destroy(o, 0.0f);
-    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return time_.reached(d.due) || !d.target; });
+            if (GameObject* o = d.target.get())
+                destroy(o, 0.0f);
+    std::erase_if(delayedDestroys_,
+                  [&](const DelayedDestroy& d) { return time_.reached(d.due) || !d.target; });
     // Destroys asked for by destroyed hooks run in this same pass.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* o = destroyQueue_[i].get();
-        if (!o) continue;
+        if (!o)
+            continue;
         if (auto* g = dynamic_cast<GameObject*>(o))
             destroyNow(*g);
         else if (auto* c = dynamic_cast<Component*>(o))
@@ -554,7 +662,8 @@ void World::raisePause(bool paused) {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->created_ && !c->destroyed_) c->onAppPause(paused);
+        if (c && c->created_ && !c->destroyed_)
+            c->onAppPause(paused);
     }
 }
 
@@ -563,7 +672,8 @@ void World::raiseQuit() {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->created_ && !c->destroyed_) c->onAppQuit();
+        if (c && c->created_ && !c->destroyed_)
+            c->onAppQuit();
     }
 }
 
@@ -574,4 +684,4 @@ void World::flushGraveyard() {
     }
 }
 
-}  // namespace engine
+} // namespace engine

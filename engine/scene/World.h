@@ -69,6 +69,7 @@ public:
     GameObject& instantiate(const GameObject& original, GameObject* parent, bool keepLocal);
     GameObject& instantiate(const GameObject& original, const vec3& position, const quat& rotation,
                             GameObject* parent);
+    GameObject& instantiate(const GameObject& original, Scene& scene);
     void destroy(GameObject* obj, float delay = 0.0f);
     void destroyImmediate(GameObject* obj);
     void destroy(Component* c);
@@ -103,10 +104,10 @@ private:
         Ref<Component> target;
         std::string name;
         double due;
-        std::int64_t frame;  // the frame it was scheduled in
+        std::int64_t frame; // the frame it was scheduled in
         std::uint64_t seq;
-        std::function<void()> action;  // empty: the bound method `name`
-        bool done = false;             // ran or cancelled; erased after the pass
+        std::function<void()> action; // empty: the bound method `name`
+        bool done = false;            // ran or cancelled; erased after the pass
     };
     struct DelayedDestroy {
         Ref<GameObject> target;
@@ -148,6 +149,10 @@ private:
     GameObject& instantiateImpl(const GameObject& original, GameObject* parent, Scene* scene, bool addSuffix,
                                 const vec3* position, const quat* rotation);
     void awaken(Component& c);
+    // Copies the children of `content` as the roots of `scene`: every object
+    // of the scene exists, with references between roots remapped, before
+    // the first created hook runs.
+    void instantiateScene(const GameObject& content, Scene& scene);
     void collectTree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly);
 
     static World* current_;
@@ -162,8 +167,9 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     FrameLoop loop_{*this};
 
-    std::vector<Component*> live_;  // creation order; nulled on removal, compacted between passes
-    std::vector<Component*> pendingStart_;
+    std::vector<Component*> live_; // creation order; nulled on removal, compacted between passes
+    std::size_t deadLive_ = 0;     // nulled entries in live_
+    std::vector<Ref<Component>> pendingStart_;
     std::vector<DelayedCall> calls_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<Object>> destroyQueue_;
@@ -177,4 +183,4 @@ private:
     bool shutDown_ = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -122,6 +122,8 @@ public:
 };
 
 TEST(Singleton, MadeOnceThroughAPrivateConstructor) {
+    Singleton<Hidden>::DestroyInstance();
+    Hidden::made = 0;
     Hidden* a = Singleton<Hidden>::Instance();
     EXPECT_EQ(a, Singleton<Hidden>::Instance());
     EXPECT_EQ(Hidden::made, 1);

@@ -77,9 +77,13 @@ struct CoreFixture : ::testing::Test {
 };
 
 TEST_F(CoreFixture, StartUpFillsTheLocatorInOrderAndOnlyOnce) {
-    TarvoCore::iocContainer::registerType({"BowCfgProxy", "Tarvo.Data", {}, {}});
-    TarvoCore::iocContainer::registerType({"Shooter", "Tarvo.Shoot", {}, {}});
-    TarvoCore::iocContainer::registerType({"Lookalike", "Tarvo.DataExtra", {}, {}});
+    static const bool registered = [] {  // the registration list lives for the run
+        TarvoCore::iocContainer::registerType({"BowCfgProxy", "Tarvo.Data", {}, {}});
+        TarvoCore::iocContainer::registerType({"Shooter", "Tarvo.Shoot", {}, {}});
+        TarvoCore::iocContainer::registerType({"Lookalike", "Tarvo.DataExtra", {}, {}});
+        return true;
+    }();
+    (void)registered;
     Core::defaultRun();
     EXPECT_EQ(Core::phase, Init_Phase::phase_default);
     ASSERT_TRUE(Core::MediatorMgr);
@@ -136,6 +140,7 @@ struct CountingCommand : engine::mvc::SimpleCommand {
 };
 
 TEST_F(CoreFixture, FacadeRegistersAFreshStartupCommandPerSending) {
+    CountingCommand::made = CountingCommand::runs = 0;
     VexaFacade::StartupCommandFactory() = engine::mvc::MakeCommandFactory<CountingCommand>();
     Core::defaultRun();
     VexaFacade::Initialize(std::make_shared<Tarvo::Data::EngineCfg>());

@@ -176,6 +176,7 @@ struct Volatile : VolatileMonoSingleton<Volatile> {
 };
 
 TEST_F(WorldFixture, VolatileSingletonFollowsTheLatestAndSkipsItsHookOnQuit) {
+    Volatile::awakened = Volatile::destroyedHooks = 0;
     EXPECT_EQ(Volatile::Instance_noneCreate(), nullptr);  // never created on demand
     Volatile& a = GameObject::create("a").add<Volatile>();
     Volatile& b = GameObject::create("b").add<Volatile>();

@@ -40,13 +40,13 @@ struct CallFixture : WorldFixture {
 
 TEST(DelayedCall, ZeroDelayRunsNextFrameAndDelaysFollowScaledTime) {
     CallFixture f;
-    f.frames(1);  // game time 0.1
+    f.frames(1); // game time 0.1
     f.caller->callLater("ZoomInCamera", 0.0f);
     f.caller->callLater("StartAiming", 0.3f);
     EXPECT_TRUE(f.caller->isCallPending("StartAiming"));
     f.frames(1);
     EXPECT_THAT(f.j, ElementsAre("zoom@2"));
-    f.world.time().timeScale(0.5f);  // 0.05 per frame from now: 0.4 is reached at frame 6
+    f.world.time().timeScale(0.5f); // 0.05 per frame from now: 0.4 is reached at frame 6
     f.frames(3);
     EXPECT_THAT(f.j, ElementsAre("zoom@2"));
     f.frames(1);
@@ -63,8 +63,8 @@ TEST(DelayedCall, CancelByNameCancelAllAndInfinity) {
     f.caller->cancelCalls("ZoomInCamera");
     EXPECT_FALSE(f.caller->isCallPending("ZoomInCamera"));
     f.frames(100);
-    EXPECT_THAT(f.j, ElementsAre("aim@1"));  // scheduled at time 0, first frame reaches 0.1
-    EXPECT_TRUE(f.caller->isCallPending("StartAiming"));  // the infinite one never fires
+    EXPECT_THAT(f.j, ElementsAre("aim@1"));              // scheduled at time 0, first frame reaches 0.1
+    EXPECT_TRUE(f.caller->isCallPending("StartAiming")); // the infinite one never fires
     f.caller->cancelAllCalls();
     EXPECT_FALSE(f.caller->isCallPending("StartAiming"));
 }
@@ -115,9 +115,9 @@ TEST(Message, CopiesBindTheirOwnMethods) {
     EXPECT_EQ(copy.get<Caller>()->journal, &f.j);
     f.j.clear();
     GameObject::destroyImmediate(&f.caller->gameObject());
-    copy.sendMessage("ZoomInCamera");  // would crash if bound to the destroyed original
+    copy.sendMessage("ZoomInCamera"); // would crash if bound to the destroyed original
     EXPECT_EQ(f.j.size(), 1u);
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

@@ -27,16 +27,17 @@ public:
 
 TEST(FrameLoop, RunsTheTenStagesInOrder) {
     Journal j;
-    WorldFixture f(0.025);  // one physics step per frame at 0.02, two now and then
+    WorldFixture f(0.025); // one physics step per frame at 0.02, two now and then
     Staged& s = GameObject::create("s").add<Staged>(&j, "hook");
     s.notePhysics = true;
     FrameLoop& loop = f.world.loop();
-    const char* names[] = {"input", "physics", "pointer", "startSys", "updateSys", "tweens", "animation", "lateSys",
-                           "render", "endSys"};
+    const char* names[] = {"input",  "physics",   "pointer", "startSys", "updateSys",
+                           "tweens", "animation", "lateSys", "render",   "endSys"};
     for (int st = 0; st < stageCount; ++st)
         loop.addSystem(static_cast<Stage>(st), [&j, n = names[st]] { j.push_back(n); });
     // Order within a stage: by `order`, then as added.
-    loop.addSystem(Stage::Render, [&j] { j.push_back("camera"); }, -1);
+    loop.addSystem(
+        Stage::Render, [&j] { j.push_back("camera"); }, -1);
     // A destroy asked for during the frame takes effect in the end stage, before its systems.
     GameObject& doomed = GameObject::create("doomed");
     doomed.add<Recorder>(&j, "doomed");
@@ -45,15 +46,15 @@ TEST(FrameLoop, RunsTheTenStagesInOrder) {
 
     f.frames(1);
     // No physics-step hook before the component's start.
-    EXPECT_THAT(j, ElementsAre("input", "physics", "pointer", "hook.start", "doomed.start", "startSys", "hook.update",
-                               "doomed.update", "updateSys", "tweens", "animation", "hook.afterUpdate",
-                               "doomed.afterUpdate", "lateSys", "camera", "render", "doomed.disabled",
-                               "doomed.destroyed", "endSys"));
+    EXPECT_THAT(j, ElementsAre("input", "physics", "pointer", "hook.start", "doomed.start", "startSys",
+                               "hook.update", "doomed.update", "updateSys", "tweens", "animation",
+                               "hook.afterUpdate", "doomed.afterUpdate", "lateSys", "camera", "render",
+                               "doomed.disabled", "doomed.destroyed", "endSys"));
     j.clear();
     f.frames(1);
-    EXPECT_THAT(j, ElementsAre("input", "hook.physics", "physics", "pointer", "startSys", "hook.update", "updateSys",
-                               "hook.delayedCall", "hook.routine", "tweens", "animation", "hook.afterUpdate", "lateSys",
-                               "camera", "render", "endSys"));
+    EXPECT_THAT(j, ElementsAre("input", "hook.physics", "physics", "pointer", "startSys", "hook.update",
+                               "updateSys", "hook.delayedCall", "hook.routine", "tweens", "animation",
+                               "hook.afterUpdate", "lateSys", "camera", "render", "endSys"));
 }
 
 TEST(FrameLoop, PhysicsStepsFollowGameTimeAndTheFixedStep) {
@@ -65,7 +66,7 @@ TEST(FrameLoop, PhysicsStepsFollowGameTimeAndTheFixedStep) {
         ++steps;
         deltaInStep = t.deltaTime();
     });
-    f.frames(2);  // 0.1 s: five steps of 0.02
+    f.frames(2); // 0.1 s: five steps of 0.02
     EXPECT_EQ(steps, 5);
     EXPECT_FLOAT_EQ(deltaInStep, 0.02f);
     EXPECT_NEAR(t.fixedTime(), 0.1f, 1e-6f);
@@ -79,7 +80,7 @@ TEST(FrameLoop, PhysicsStepsFollowGameTimeAndTheFixedStep) {
     t.fixedDeltaTime(0.0f);
     EXPECT_FLOAT_EQ(t.fixedDeltaTime(), 0.0001f);
     t.timeScale(0.0f);
-    f.frames(1);  // catches up what the slow motion left over
+    f.frames(1); // catches up what the slow motion left over
     steps = 0;
     f.frames(3);
     EXPECT_EQ(steps, 0);
@@ -90,12 +91,12 @@ TEST(FrameLoop, RealClockDeltaIsCappedAndScaled) {
     World w;
     double now = 100.0;
     w.time().clock([&] { return now; });
-    w.step();  // the first frame measures nothing
+    w.step(); // the first frame measures nothing
     EXPECT_FLOAT_EQ(w.time().deltaTime(), 0.0f);
     now += 0.016;
     w.step();
     EXPECT_NEAR(w.time().deltaTime(), 0.016f, 1e-6f);
-    now += 5.0;  // a stall
+    now += 5.0; // a stall
     w.time().timeScale(0.5f);
     w.step();
     EXPECT_NEAR(w.time().deltaTime(), 0.5f / 3.0f, 1e-6f);
@@ -124,7 +125,7 @@ TEST(FrameLoop, RemovedSystemStopsAndNestedStepIsRefused) {
     World w;
     int n = 0;
     auto token = w.loop().addSystem(Stage::Update, [&] { ++n; });
-    w.loop().addSystem(Stage::Update, [&] { w.step(); });  // logged and ignored
+    w.loop().addSystem(Stage::Update, [&] { w.step(); }); // logged and ignored
     w.step();
     w.loop().removeSystem(token);
     w.step();
@@ -132,5 +133,5 @@ TEST(FrameLoop, RemovedSystemStopsAndNestedStepIsRefused) {
     EXPECT_EQ(w.time().frameCount(), 2);
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "Recorder.h"
 #include "engine/scene/FrameLoop.h"
@@ -82,12 +82,12 @@ TEST(Lifecycle, DestroyIsDeferredToEndOfFrameAndIdempotent) {
     GameObject::destroy(&p);
     GameObject::destroy(&p);
     EXPECT_TRUE(p.isDestroyPending());
-    EXPECT_TRUE(rp);  // still there until the end of the frame
+    EXPECT_TRUE(rp); // still there until the end of the frame
     f.frames(1);
     EXPECT_FALSE(rp);
     EXPECT_FALSE(rc);
-    EXPECT_THAT(j, ElementsAre("p.update", "c.update", "p.afterUpdate", "c.afterUpdate", "p.disabled", "c.disabled",
-                               "p.destroyed", "c.destroyed"));
+    EXPECT_THAT(j, ElementsAre("p.update", "c.update", "p.afterUpdate", "c.afterUpdate", "p.disabled",
+                               "c.disabled", "p.destroyed", "c.destroyed"));
 }
 
 TEST(Lifecycle, DestroyImmediateInsideOwnHookIsSafe) {
@@ -104,6 +104,22 @@ TEST(Lifecycle, DestroyImmediateInsideOwnHookIsSafe) {
     f.frames(1);
 }
 
+TEST(Lifecycle, SiblingsStayReachableInDestroyedHooks) {
+    // A mediator-like component signs out through its sibling view when destroyed.
+    struct View : Behaviour {};
+    struct Plug : Behaviour {
+        bool* sawView = nullptr;
+        void onDestroyed() override { *sawView = gameObject().get<View>() != nullptr; }
+    };
+    WorldFixture f;
+    bool sawView = false;
+    GameObject& o = GameObject::create("screen");
+    o.add<Plug>().sawView = &sawView;
+    o.add<View>();
+    GameObject::destroyImmediate(&o);
+    EXPECT_TRUE(sawView);
+}
+
 TEST(Lifecycle, DelayedDestroyUsesGameTime) {
     WorldFixture f(0.1);
     GameObject& o = GameObject::create("o");
@@ -111,7 +127,7 @@ TEST(Lifecycle, DelayedDestroyUsesGameTime) {
     GameObject::destroy(&o, 0.25f);
     f.frames(2);
     EXPECT_TRUE(r);
-    f.frames(1);  // game time 0.3 >= 0.25
+    f.frames(1); // game time 0.3 >= 0.25
     EXPECT_FALSE(r);
 }
 
@@ -136,7 +152,8 @@ TEST(Lifecycle, InstantiateBuildsWholeTreeBeforeCreatedHooks) {
     struct Finder : Behaviour {
         Journal* journal = nullptr;
         void onCreate() override {
-            journal->push_back(gameObject().findInChildren<Recorder>(true) ? "root.sawChild" : "root.noChild");
+            journal->push_back(gameObject().findInChildren<Recorder>(true) ? "root.sawChild"
+                                                                           : "root.noChild");
         }
     };
     Journal j;
@@ -144,11 +161,63 @@ TEST(Lifecycle, InstantiateBuildsWholeTreeBeforeCreatedHooks) {
     Template t(f.world, "T");
     t.root().add<Finder>().journal = &j;
     GameObject::create("kid", &t.root()).add<Recorder>(&j, "kid");
-    EXPECT_TRUE(j.empty());  // templates run no hooks
+    EXPECT_TRUE(j.empty()); // templates run no hooks
     GameObject& copy = t.instantiate();
     EXPECT_EQ(copy.name(), "T(Copy)");
     EXPECT_THAT(j, ElementsAre("root.sawChild", "kid.create", "kid.enabled"));
     EXPECT_EQ(GameObject::findByName("kid")->parent(), &copy);
+}
+
+TEST(Lifecycle, ChangesMadeDuringUpdateAreSafeAndTakeEffectInOrder) {
+    // "killer" destroys "victim" at once and adds a new component during its update.
+    struct Killer : Recorder {
+        using Recorder::Recorder;
+        GameObject* victim = nullptr;
+        void onUpdate() override {
+            Recorder::onUpdate();
+            if (!victim)
+                return;
+            GameObject::destroyImmediate(victim);
+            victim = nullptr;
+            gameObject().add<Recorder>(journal, "late");
+        }
+    };
+    Journal j;
+    WorldFixture f;
+    GameObject& k = GameObject::create("k");
+    auto& killer = k.add<Killer>(&j, "killer");
+    GameObject& v = GameObject::create("v");
+    v.add<Recorder>(&j, "victim");
+    f.frames(1);
+    j.clear();
+    killer.victim = &v;
+    f.frames(2);
+    // The victim gets no update once destroyed; the new component starts next frame, before its first update.
+    EXPECT_THAT(j, ElementsAre("killer.update", "victim.disabled", "victim.destroyed", "late.create",
+                               "late.enabled", "killer.afterUpdate", "late.start", "killer.update",
+                               "late.update", "killer.afterUpdate", "late.afterUpdate"));
+}
+
+TEST(Lifecycle, InactiveChildOfACopyWaitsForItsActivation) {
+    Journal j;
+    WorldFixture f;
+    Template t(f.world, "T");
+    t.root().add<Recorder>(&j, "root");
+    GameObject& hidden = GameObject::create("hidden", &t.root());
+    hidden.add<Recorder>(&j, "hidden");
+    hidden.setActive(false);
+    GameObject& copy = t.instantiate();
+    EXPECT_THAT(j, ElementsAre("root.create", "root.enabled"));
+    // Collecting inactive components works before they were ever created.
+    EXPECT_EQ(copy.collectInChildren<Recorder>(true).size(), 2u);
+    copy.findPath("hidden")->setActive(true);
+    EXPECT_THAT(j, ElementsAre("root.create", "root.enabled", "hidden.create", "hidden.enabled"));
+    // A never-activated object gets no destroyed hook: it was never created.
+    j.clear();
+    GameObject& copy2 = t.instantiate();
+    j.clear();
+    GameObject::destroyImmediate(&copy2);
+    EXPECT_THAT(j, ElementsAre("root.disabled", "root.destroyed"));
 }
 
 TEST(Lifecycle, ShutdownRunsQuitBeforeDestroyed) {
@@ -166,5 +235,5 @@ TEST(Lifecycle, ShutdownRunsQuitBeforeDestroyed) {
     EXPECT_THAT(j, ElementsAre("a.pause", "a.resume", "a.quit", "a.disabled", "a.destroyed"));
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

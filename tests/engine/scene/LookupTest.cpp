@@ -31,11 +31,11 @@ struct Tree : WorldFixture {
 TEST(Lookup, PathsAndNamesBelowANode) {
     Tree t;
     EXPECT_EQ(t.root->findPath("a/a1"), t.a1);
-    EXPECT_EQ(t.root->findPath("b/b1"), t.b1);  // inactive included
+    EXPECT_EQ(t.root->findPath("b/b1"), t.b1); // inactive included
     EXPECT_EQ(t.root->findPath(""), t.root);
     EXPECT_EQ(t.root->findPath("a/zz"), nullptr);
-    EXPECT_EQ(t.root->findDeep("root"), t.root);  // the node itself first
-    EXPECT_EQ(t.root->findDeep("a"), t.a);        // depth-first, first in order
+    EXPECT_EQ(t.root->findDeep("root"), t.root); // the node itself first
+    EXPECT_EQ(t.root->findDeep("a"), t.a);       // depth-first, first in order
     EXPECT_EQ(t.root->findDeep("b1"), t.b1);
     EXPECT_EQ(t.b1->pathFrom(t.root), "b/b1");
     EXPECT_EQ(t.root->childCount(), 3u);
@@ -62,7 +62,7 @@ TEST(Lookup, ComponentsInChildren) {
     Tree t;
     EXPECT_EQ(t.root->findInChildren<Marker>(), t.a1->get<Marker>());
     EXPECT_EQ(t.root->collectInChildren<Marker>().size(), 1u);
-    EXPECT_EQ(t.root->collectInChildren<Marker>(true).size(), 2u);  // the derived one, inactive
+    EXPECT_EQ(t.root->collectInChildren<Marker>(true).size(), 2u); // the derived one, inactive
     EXPECT_EQ(t.a1->getInParent<Marker>(), t.a1->get<Marker>());
     EXPECT_EQ(t.a->get<Marker>(), nullptr);
     auto& m = t.a->addIfMissing<Marker>();
@@ -94,5 +94,5 @@ TEST(Lookup, IdsAndRefs) {
     EXPECT_EQ(Ref<GameObject>(fresh).get(), &fresh);
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

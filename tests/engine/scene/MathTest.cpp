@@ -33,7 +33,8 @@ TEST(Math, EulerRoundTripInZeroTo360) {
             EXPECT_LT(back[i], 360.0f);
         }
         // Same rotation (angles may differ by an equivalent triple).
-        EXPECT_NEAR(angleBetween(quatFromEuler(back), quatFromEuler(e)), 0.0f, 1e-2f) << e.x << "," << e.y << "," << e.z;
+        EXPECT_NEAR(angleBetween(quatFromEuler(back), quatFromEuler(e)), 0.0f, 1e-2f)
+            << e.x << "," << e.y << "," << e.z;
     }
     expectNear(eulerFromQuat(quatFromEuler(-10, 190, 370)), {350.0f, 190.0f, 10.0f}, 1e-3f);
 }
@@ -69,5 +70,5 @@ TEST(Math, ScalarHelpers) {
     expectNear(clampLength({3, 4, 0}, 1.0f), {0.6f, 0.8f, 0.0f});
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

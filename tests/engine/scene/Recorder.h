@@ -18,17 +18,19 @@ public:
 
     Journal* journal = nullptr;
     std::string label;
-    bool notePhysics = false;  // physics steps depend on the frame delta
+    bool notePhysics = false; // physics steps depend on the frame delta
 
     void note(const std::string& what) {
-        if (journal) journal->push_back(label + "." + what);
+        if (journal)
+            journal->push_back(label + "." + what);
     }
     void onCreate() override { note("create"); }
     void onEnabled() override { note("enabled"); }
     void onStart() override { note("start"); }
     void onUpdate() override { note("update"); }
     void onPhysicsStep() override {
-        if (notePhysics) note("physics");
+        if (notePhysics)
+            note("physics");
     }
     void onAfterUpdate() override { note("afterUpdate"); }
     void onDisabled() override { note("disabled"); }
@@ -41,11 +43,12 @@ public:
 // before the fixture: shutdown hooks still write to them.
 struct WorldFixture {
     explicit WorldFixture(double delta = 1.0 / 60.0) { world.time().fixedFrameDelta(delta); }
-    Journal j;  // before the world: its shutdown hooks still write here
+    Journal j; // before the world: its shutdown hooks still write here
     World world;
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.step();
+        for (int i = 0; i < n; ++i)
+            world.step();
     }
 };
 
-}  // namespace engine::test
+} // namespace engine::test

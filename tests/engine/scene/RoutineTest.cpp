@@ -26,7 +26,7 @@ struct RoutineFixture : WorldFixture {
     RoutineFixture() : WorldFixture(0.1) {
         host = &GameObject::create("host").add<Host>();
         host->journal = &j;
-        frames(1);  // started; frame 1 done
+        frames(1); // started; frame 1 done
         j.clear();
     }
     Host* host = nullptr;
@@ -50,14 +50,14 @@ TEST(Routine, FirstStepRunsInsideStartThenWaitsResumeAfterUpdate) {
     RoutineHandle h = f.host->startRoutine(waitsInTurn(f.host, req));
     EXPECT_THAT(f.j, ElementsAre("first@1"));
     EXPECT_TRUE(h.running());
-    f.frames(1);  // frame 2: next-frame wait ends after the update hook, before the after-update hook
+    f.frames(1); // frame 2: next-frame wait ends after the update hook, before the after-update hook
     EXPECT_THAT(f.j, ElementsAre("first@1", "update@2", "afterFrame@2", "late@2"));
     f.j.clear();
-    f.frames(2);  // frames 3 and 4
+    f.frames(2); // frames 3 and 4
     EXPECT_THAT(f.j, ElementsAre("update@3", "late@3", "update@4", "afterTwoFrames@4", "late@4"));
     f.j.clear();
     // Game time is 0.4 at frame 4 (0.1 per frame, the first frame included).
-    f.frames(2);  // 0.25 s from 0.4: due at game time >= 0.65, i.e. frame 7
+    f.frames(2); // 0.25 s from 0.4: due at game time >= 0.65, i.e. frame 7
     EXPECT_THAT(f.j, ElementsAre("update@5", "late@5", "update@6", "late@6"));
     f.j.clear();
     f.frames(1);
@@ -74,7 +74,7 @@ TEST(Routine, FirstStepRunsInsideStartThenWaitsResumeAfterUpdate) {
 
 TEST(Routine, SecondsFollowTimeScale) {
     RoutineFixture f;
-    f.world.time().timeScale(0.5f);  // 0.05 of game time per frame
+    f.world.time().timeScale(0.5f); // 0.05 of game time per frame
     auto r = [](Host* h) -> Routine {
         co_yield seconds(0.2f);
         h->note("done");
@@ -82,7 +82,7 @@ TEST(Routine, SecondsFollowTimeScale) {
     f.host->startRoutine(r(f.host));
     f.frames(3);
     EXPECT_EQ(std::count(f.j.begin(), f.j.end(), "done@4"), 0);
-    f.frames(1);  // 4 frames × 0.05 = 0.2
+    f.frames(1); // 4 frames × 0.05 = 0.2
     EXPECT_EQ(f.j.back(), "late@5");
     EXPECT_EQ(f.j[f.j.size() - 2], "done@5");
 }
@@ -96,20 +96,20 @@ TEST(Routine, WaitingOnAnotherRoutineResumesRightAfterItEnds) {
     };
     auto outer = [inner](Host* h) -> Routine {
         h->note("outer1");
-        co_yield inner(h);  // started on the same host, its first step at once
+        co_yield inner(h); // started on the same host, its first step at once
         h->note("outer2");
         RoutineHandle done = h->startRoutine([](Host* x) -> Routine {
             x->note("instant");
             co_return;
         }(h));
-        co_yield done;  // already ended: goes on next frame
+        co_yield done; // already ended: goes on next frame
         h->note("outer3");
     };
     f.host->startRoutine(outer(f.host));
     EXPECT_THAT(f.j, ElementsAre("outer1@1", "inner1@1"));
     f.frames(2);
-    EXPECT_THAT(f.j, ElementsAre("outer1@1", "inner1@1", "update@2", "inner2@2", "outer2@2", "instant@2", "late@2",
-                                 "update@3", "outer3@3", "late@3"));
+    EXPECT_THAT(f.j, ElementsAre("outer1@1", "inner1@1", "update@2", "inner2@2", "outer2@2", "instant@2",
+                                 "late@2", "update@3", "outer3@3", "late@3"));
 }
 
 TEST(Routine, StopByHandleAndWithTheHost) {
@@ -188,5 +188,5 @@ TEST(Routine, InactiveHostRefusesToStart) {
     EXPECT_EQ(cap.count(log::Level::Error), 1);
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

@@ -29,7 +29,7 @@ struct SceneFixture : WorldFixture {
 
 TEST(Scenes, SingleLoadDestroysWhatIsNotKeptBeforeBuildingTheNext) {
     SceneFixture f;
-    ASSERT_TRUE(f.world.scenes().load("Splash"));  // outside a frame: at once
+    ASSERT_TRUE(f.world.scenes().load("Splash")); // outside a frame: at once
     EXPECT_EQ(f.world.scenes().activeSceneName(), "Splash");
     EXPECT_THAT(f.j, ElementsAre("Global.create", "Global.enabled", "SplashView.create", "SplashView.enabled",
                                  "loaded Splash"));
@@ -41,12 +41,13 @@ TEST(Scenes, SingleLoadDestroysWhatIsNotKeptBeforeBuildingTheNext) {
 
     // Inside a frame the load completes at the end of that frame.
     f.world.loop().addSystem(Stage::Update, [&] {
-        if (f.world.time().frameCount() == 2) f.world.scenes().load("Game");
+        if (f.world.time().frameCount() == 2)
+            f.world.scenes().load("Game");
     });
     f.frames(1);
-    EXPECT_THAT(f.j, ElementsAre("Global.update", "SplashView.update", "Global.afterUpdate", "SplashView.afterUpdate",
-                                 "SplashView.disabled", "SplashView.destroyed", "GameView.create", "GameView.enabled",
-                                 "loaded Game"));
+    EXPECT_THAT(f.j, ElementsAre("Global.update", "SplashView.update", "Global.afterUpdate",
+                                 "SplashView.afterUpdate", "SplashView.disabled", "SplashView.destroyed",
+                                 "GameView.create", "GameView.enabled", "loaded Game"));
     EXPECT_EQ(f.world.scenes().activeSceneName(), "Game");
     EXPECT_EQ(GameObject::findByName("SplashView"), nullptr);
     EXPECT_EQ(GameObject::findWithTag("Global"), global);
@@ -63,6 +64,9 @@ TEST(Scenes, AdditiveLoadKeepsTheOpenScenesAndFindsByScene) {
     EXPECT_TRUE(field->findRoot("GoField"));
     EXPECT_EQ(f.world.scenes().find("Splash")->findRoot("GoField"), nullptr);
     EXPECT_EQ(f.world.scenes().openScenes().size(), 2u);
+    // Instantiating into the field's scene, not the active one.
+    GameObject& shoot = GameObject::instantiate(*GameObject::findByName("SplashView"), *field);
+    EXPECT_EQ(shoot.scene(), field);
     // A later single load removes both, keeps the kept.
     f.world.scenes().load("Game");
     EXPECT_EQ(f.world.scenes().openScenes().size(), 1u);
@@ -109,7 +113,7 @@ TEST(Scenes, RoutineWaitsForAnAsyncLoad) {
     };
     host->startRoutine(r(&f.world, &seen));
     f.frames(1);
-    EXPECT_EQ(seen, "");  // done at the end of frame 2, resumed in frame 3
+    EXPECT_EQ(seen, ""); // done at the end of frame 2, resumed in frame 3
     f.frames(1);
     EXPECT_EQ(seen, "Bake_Garage");
 }
@@ -125,6 +129,27 @@ TEST(Scenes, UnknownNamesFailClearlyAndChangeNothing) {
     EXPECT_TRUE(GameObject::findByName("SplashView"));
 }
 
+TEST(Scenes, TemplateSceneRemapsReferencesBetweenRoots) {
+    // A mediator on one root finds the view on another root in its created hook.
+    struct View : Behaviour {};
+    struct Mediator : Behaviour {
+        Ref<View> view;
+        bool* sawView = nullptr;
+        void serialize(FieldArchive& ar) override { ar("view", view); }
+        void onCreate() override { *sawView = view && view->gameObject().scene() == gameObject().scene(); }
+    };
+    SceneFixture f;
+    bool sawView = false;
+    auto content = std::make_shared<Template>(f.world, "scene");
+    auto& m = GameObject::create("Mediators", &content->root()).add<Mediator>();
+    m.sawView = &sawView;
+    m.view = &GameObject::create("GameRoot", &content->root()).add<View>();
+    f.world.scenes().add("Shoot", content);
+    f.world.scenes().load("Shoot");
+    EXPECT_TRUE(sawView);
+    EXPECT_FALSE(GameObject::findByName("Mediators")->get<Mediator>()->view->gameObject().isPrototype());
+}
+
 TEST(Scenes, TemplateSceneAndKeptChildDetaches) {
     SceneFixture f;
     auto content = std::make_shared<Template>(f.world, "scene");
@@ -133,7 +158,7 @@ TEST(Scenes, TemplateSceneAndKeptChildDetaches) {
     GameObject::create("QuitRoot", &holder);
     f.world.scenes().add("Shoot", content);
     f.world.scenes().load("Shoot");
-    EXPECT_TRUE(GameObject::findByName("UnPack"));  // no copy suffix for scene content
+    EXPECT_TRUE(GameObject::findByName("UnPack")); // no copy suffix for scene content
     GameObject* quit = GameObject::findByPath("Holder/QuitRoot");
     ASSERT_TRUE(quit);
     quit->transform().localPosition({1, 2, 3});
@@ -146,5 +171,5 @@ TEST(Scenes, TemplateSceneAndKeptChildDetaches) {
     EXPECT_EQ(quit->transform().position(), vec3(1, 2, 3));
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

@@ -64,7 +64,8 @@ struct TemplateFixture : WorldFixture {
         world.components().add<Spinner>("Spinner");
         world.layers().name(8, "Target");
         resolver = [this](std::string_view path, const std::type_info& type) -> std::shared_ptr<Asset> {
-            if (path != "Sounds/hit" || type != typeid(Clip)) return nullptr;
+            if (path != "Sounds/hit" || type != typeid(Clip))
+                return nullptr;
             return clip;
         };
         clip->resourcePath("Sounds/hit");
@@ -81,7 +82,7 @@ TEST(Template, BuildsFromJsonWithReferencesAssetsAndRecords) {
     EXPECT_TRUE(root.isPrototype());
     EXPECT_EQ(root.layer(), 8);
     EXPECT_EQ(root.tag(), "target");
-    EXPECT_EQ(GameObject::findByName("Target"), nullptr);  // templates are not in any scene
+    EXPECT_EQ(GameObject::findByName("Target"), nullptr); // templates are not in any scene
     auto* h = root.get<Holder>();
     ASSERT_TRUE(h);
     EXPECT_EQ(h->head.get(), root.findPath("body/head"));
@@ -94,7 +95,7 @@ TEST(Template, BuildsFromJsonWithReferencesAssetsAndRecords) {
     EXPECT_EQ(h->table.at("y"), 2);
     EXPECT_EQ(h->tint, Color(1, 0, 0, 1));
     EXPECT_EQ(h->clip, f.clip);
-    EXPECT_FALSE(h->sawFieldsInCreate);  // no hooks on a template
+    EXPECT_FALSE(h->sawFieldsInCreate); // no hooks on a template
 }
 
 TEST(Template, InstantiateRemapsReferencesIntoEachCopy) {
@@ -102,14 +103,14 @@ TEST(Template, InstantiateRemapsReferencesIntoEachCopy) {
     auto t = Template::fromJson(nlohmann::json::parse(kTree), f.world, &f.resolver);
     ASSERT_TRUE(t);
     GameObject& other = GameObject::create("other");
-    t->root().get<Holder>()->outside = &other;  // a reference leaving the tree stays as it is
+    t->root().get<Holder>()->outside = &other; // a reference leaving the tree stays as it is
 
     GameObject& a = t->instantiate();
     GameObject& b = t->instantiate(vec3(5, 0, 0), quatFromEuler(0, 0, 0));
     for (GameObject* copy : {&a, &b}) {
         auto* h = copy->get<Holder>();
         ASSERT_TRUE(h);
-        EXPECT_TRUE(h->sawFieldsInCreate);  // fields restored before the created hook
+        EXPECT_TRUE(h->sawFieldsInCreate); // fields restored before the created hook
         EXPECT_EQ(h->head.get(), copy->findPath("body/head"));
         EXPECT_EQ(h->spinner.get(), copy->findPath("body")->get<Spinner>());
         EXPECT_EQ(h->infos[0].node.get(), copy->findPath("body"));
@@ -129,7 +130,7 @@ TEST(Template, InstantiateRemapsReferencesIntoEachCopy) {
     EXPECT_EQ(c.parent(), &other);
     EXPECT_EQ(c.get<Holder>()->head.get(), c.findPath("body/head"));
     EXPECT_EQ(c.name(), "Target(Copy)(Copy)");
-    EXPECT_EQ(c.transform().localPosition(), a.transform().localPosition());  // local values kept
+    EXPECT_EQ(c.transform().localPosition(), a.transform().localPosition()); // local values kept
 }
 
 TEST(Template, JsonRoundTrip) {
@@ -154,7 +155,7 @@ TEST(Template, BadInputIsReportedAndSkipped) {
     })"),
                                 f.world, &f.resolver);
     ASSERT_TRUE(t);
-    EXPECT_FLOAT_EQ(t->root().get<Spinner>()->speed, 1.0f);  // default kept
+    EXPECT_FLOAT_EQ(t->root().get<Spinner>()->speed, 1.0f); // default kept
     EXPECT_FALSE(t->root().get<Holder>()->head);
     EXPECT_TRUE(cap.contains("Nope"));
     EXPECT_TRUE(cap.contains("missing/node"));
@@ -172,11 +173,11 @@ TEST(Template, FromObjectSnapshotsALiveObject) {
     GameObject& live = GameObject::create("Live");
     live.add<Spinner>().speed = 7.0f;
     auto t = Template::fromObject(live);
-    live.get<Spinner>()->speed = 1.0f;  // later changes do not reach the template
+    live.get<Spinner>()->speed = 1.0f; // later changes do not reach the template
     GameObject& copy = t->instantiate();
     EXPECT_FLOAT_EQ(copy.get<Spinner>()->speed, 7.0f);
     EXPECT_TRUE(t->root().isPrototype());
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test

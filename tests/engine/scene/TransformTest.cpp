@@ -42,9 +42,9 @@ TEST(Transform, SetParentKeepWorldOrKeepLocal) {
 
     cam.setParent(&body, Reparent::KeepWorld);
     expectNear(cam.transform().position(), {1, 1, 1});
-    body.transform().rotate({0, 90, 0}, Space::World);  // the body turn carries the child
+    body.transform().rotate({0, 90, 0}, Space::World); // the body turn carries the child
     cam.setParent(nullptr);
-    expectNear(cam.transform().position(), {-4, 1, 4});  // (1,1,-4) from the body, turned 90° about y
+    expectNear(cam.transform().position(), {-4, 1, 4}); // (1,1,-4) from the body, turned 90° about y
 
     GameObject& arm = GameObject::create("arm");
     arm.transform().localPosition({0, 1, 0});
@@ -63,7 +63,7 @@ TEST(Transform, MirroredHierarchy) {
     rig.transform().localEulerAngles({0, 30, 0});
     GameObject& hand = GameObject::create("hand", &rig);
     hand.transform().localPosition({1, 0, 0});
-    expectNear(hand.transform().eulerAngles(), {0, 30, 0}, 1e-3f);  // the rotation part
+    expectNear(hand.transform().eulerAngles(), {0, 30, 0}, 1e-3f); // the rotation part
     expectNear(hand.transform().position(), quatFromEuler(0, 30, 0) * vec3(-1, 0, 0));
     EXPECT_LT(glm::determinant(hand.transform().localToWorldMatrix()), 0.0f);
     hand.transform().position({0, 0, 0});
@@ -77,7 +77,7 @@ TEST(Transform, LookAtRotateAndRotateAround) {
     expectNear(t.forward(), {0, 0, -1});
     expectNear(t.up(), {0, 1, 0});
     const quat before = t.rotation();
-    t.lookAt(t.position());  // same point: no change
+    t.lookAt(t.position()); // same point: no change
     EXPECT_EQ(t.rotation(), before);
 
     t.rotation(identityRotation);
@@ -98,9 +98,9 @@ TEST(Transform, AddChildLayersAndSpecLayer) {
     GameObject& b = GameObject::create("b", &a);
     p.layerRecursive(5);
     EXPECT_EQ(b.layer(), 5);
-    p.layer(40);  // refused
+    p.layer(40); // refused
     EXPECT_EQ(p.layer(), 5);
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test
