@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "app/Systems.h"
 #include "engine/base/Log.h"
+#include "engine/device/Paths.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -24,7 +24,6 @@ struct Options {
     std::string logLevel = "info";
 };
 
-constexpr const char* kGameFolder = "tarvo-archery";
 constexpr const char* kFirstScene = "Splash";
 constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
 
@@ -34,21 +33,12 @@ extern "C" void onStopSignal(int) {
     g_stopRequested = true;
 }
 
-// $XDG_DATA_HOME/<game>, or ~/.local/share/<game>; "" when neither is known.
-std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/" + kGameFolder;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/" + kGameFolder;
-    return {};
-}
-
 // Runs the frame loop until the game quits, a stop signal arrives or the
 // frame budget is spent; returns the exit code.
 int run(const Options& opt) {
     engine::World world;
+    app::Systems systems(world);
     engine::Application& app = world.application();
-    app.persistentDataPath(opt.dataDir);
     if (opt.headless) {
         world.time().fixedFrameDelta(kHeadlessFrameDelta);
     } else {
@@ -99,17 +89,11 @@ int main(int argc, char** argv) {
         opt.headless = true;
     }
 
-    if (opt.dataDir.empty())
-        opt.dataDir = defaultDataDir();
-    if (opt.dataDir.empty()) {
-        std::fprintf(stderr, "error: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n");
-        return 1;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(opt.dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "error: cannot create the data folder '%s': %s\n", opt.dataDir.c_str(),
-                     ec.message().c_str());
+    // Paths keeps the folder for the whole run: the default one when none is given.
+    if (!engine::device::Paths::Configure(opt.dataDir)) {
+        std::fprintf(stderr, "error: cannot create the data folder '%s'\n",
+                     opt.dataDir.empty() ? engine::device::Paths::DefaultPersistentDataPath().c_str()
+                                         : opt.dataDir.c_str());
         return 1;
     }
 
