@@ -25,14 +25,16 @@ TEST(ABVariant, FromTheUserId) {
         int32_t variant;
     };
     const Case cases[] = {
-        {"ab", 4, 3},                 // 97 + 98 = 195
-        {"ab", 1, 0},                 // fewer than two variants: no test
-        {"ab", 0, 0},   {"", 4, 0},   // no user id
+        {"ab", 4, 3}, // 97 + 98 = 195
+        {"ab", 1, 0}, // fewer than two variants: no test
+        {"ab", 0, 0},
+        {"", 4, 0},                   // no user id
         {"a\xC3\xA9", 200, 160},      // 97 + '?' (63)
         {"\xF0\x9F\x8E\xAF", 100, 63} // one character outside ASCII
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ABVersion(c.uuid, variants(c.kinds)).kindOfVersion(), c.variant) << c.uuid << " " << c.kinds;
+        EXPECT_EQ(ABVersion(c.uuid, variants(c.kinds)).kindOfVersion(), c.variant)
+            << c.uuid << " " << c.kinds;
 }
 
 using ABOverlay = DataFixture;

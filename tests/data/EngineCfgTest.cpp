@@ -19,9 +19,10 @@ using Tarvo::Data::EngineCfgReader;
 
 TEST(EngineCfgText, KeysAreExactAndExtrasIgnored) {
     std::string error;
-    auto cfg = EngineCfgReader::parse("\xEF\xBB\xBF{\"CfgVersionCode\": 7, \"ResVersionCode\": 3, \"FrameRate\": 60,"
-                                      " \"SavePowerFR\": 30, \"VersionName\": \"1.2\", \"abtest\": 4, \"Extra\": [1]}",
-                                      error);
+    auto cfg = EngineCfgReader::parse(
+        "\xEF\xBB\xBF{\"CfgVersionCode\": 7, \"ResVersionCode\": 3, \"FrameRate\": 60,"
+        " \"SavePowerFR\": 30, \"VersionName\": \"1.2\", \"abtest\": 4, \"Extra\": [1]}",
+        error);
     ASSERT_NE(cfg, nullptr) << error;
     EXPECT_EQ(cfg->CfgVersionCode, 7);
     EXPECT_EQ(cfg->ResVersionCode, 3);

@@ -15,7 +15,8 @@ using tools::tablec::TableSchema;
 using namespace Tarvo::Protobuf;
 
 TEST(TableCompiler, TheBuildCompiledTheSourceThroughTheGamesSerializer) {
-    const auto bytes = engine::io::ReadAllBytes(std::filesystem::path(COMPILED_TABLES_DIR) / "ChallengeData.cfg");
+    const auto bytes =
+        engine::io::ReadAllBytes(std::filesystem::path(COMPILED_TABLES_DIR) / "ChallengeData.cfg");
     ASSERT_TRUE(bytes);
     auto family = VexaProtobuf::deserializeProtoObj<ProChallengeDataFamilly>(*bytes);
     ASSERT_TRUE(family && family->F);
@@ -50,7 +51,8 @@ TEST(TableCompiler, RowsRoundTripWithFloatsTextsAndEnumerations) {
     EXPECT_EQ(back[1], Json::parse(R"({"EffectType": "Power"})"));
 
     const TableSchema& bows = TableCompiler::schemaFor("ProBowFamilly", "ignored.cfg");
-    const Json bow = bows.dump(bows.compile(Json::parse(R"([{"ID": 1, "MoveMinX": 0.1, "MoveMaxY": -2.75}])")))[0];
+    const Json bow =
+        bows.dump(bows.compile(Json::parse(R"([{"ID": 1, "MoveMinX": 0.1, "MoveMaxY": -2.75}])")))[0];
     EXPECT_EQ(bow.dump(), R"({"ID":1,"MoveMinX":0.1,"MoveMaxY":-2.75})");
 }
 
