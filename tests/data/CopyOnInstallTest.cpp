@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "DataTestSupport.h"
 #include "PersistTempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/device/CrashReporter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Zip.h"
+#include "src/data/Crypto.h"
+#include "src/data/DataCore.h"
+#include "src/data/PlayerProxy.h"
 
 using namespace Tarvo::Data;
 namespace fs = std::filesystem;
@@ -174,4 +178,65 @@ TEST(UpdateLocalTest, ContainTestsEveryBit) {
     EXPECT_FALSE(UpdateLocalExtend::contain(U::update_cfg, U::update_assetbundle));
     for (int x = 0; x < 4; ++x)
         EXPECT_TRUE(UpdateLocalExtend::contain(static_cast<U>(x), U::none));
+}
+
+namespace {
+
+// A first start as the game runs it: the data core is made (which loads the
+// player and fixes the salt), then the install runs with the engine config's
+// codes and the variant's overlay.
+struct FirstStart : datatest::DataFixture {
+    void SetUp() override {
+        datatest::DataFixture::SetUp();
+        Tarvo::Data::LocalIOManager::resetForTests();
+        savedSalt = Crypto::_salt;
+        DataCore::plugs() = {};
+        PlayerProxy::Install();
+        DataCore::plugs().userUuid = [] { return std::string("ab"); };
+    }
+    void TearDown() override {
+        Singleton<DataCore>::DestroyInstance();
+        DataCore::plugs() = {};
+        Tarvo::Data::LocalIOManager::resetForTests();
+        Crypto::_salt = savedSalt;
+        datatest::DataFixture::TearDown();
+    }
+    engine::io::Bytes savedSalt;
+};
+
+} // namespace
+
+TEST_F(FirstStart, EmptyDataFolderEndsWithBothArchivesTheTagTheSaltAndAReadablePlayerFile) {
+    makeZip(datatest::streamingRoot() / "ReadWritePath.zip", {{"ReadWritePath/Config/Bow.cfg", "rows"}});
+    makeZip(datatest::streamingRoot() / "StreamingAssets.zip", {{"StreamingAssets/Field/a.ab", "AB"}});
+    auto cfg = std::make_shared<EngineCfg>();
+    cfg->CfgVersionCode = 12;
+    cfg->ResVersionCode = 7;
+    DataCore* core = DataCore::Instance();
+    core->setEngineCfg(cfg);
+    auto* player = core->getNetworkProxy<PlayerProxy>();
+    ASSERT_NE(player, nullptr);
+
+    std::string calls;
+    Tarvo::Framework::CoroutineScheduler scheduler;
+    CopyOnInstall copy;
+    copy.ApplicationOn(
+        scheduler, core, [&] { calls += "start "; }, [&] { calls += "finished "; },
+        [&] { calls += "nocopy "; }, [&] { calls += "error "; });
+    for (int frame = 1; frame < 100 && scheduler.HasCoroutines(); ++frame)
+        scheduler.UpdateAllCoroutines(frame, static_cast<float>(frame) * 0.02f);
+
+    const fs::path root = datatest::persistRoot();
+    EXPECT_EQ(calls, "start finished ");
+    EXPECT_EQ(read(root / "tag.bin"), "12;7");
+    EXPECT_EQ(read(root / "ReadWritePath/Config/Bow.cfg"), "rows");
+    EXPECT_EQ(read(root / "Field/a.ab"), "AB");
+    EXPECT_EQ(engine::io::FileLength(root / "salt.bin"), 14);
+
+    ASSERT_TRUE(player->saveNow());
+    Crypto::_salt = *engine::io::ReadAllBytes(root / "salt.bin");
+    const auto json = nlohmann::json::parse(
+        Crypto::DecryptStringAES(*engine::io::ReadAllText(root / "usr.bin"), "QUARTZFERN"));
+    EXPECT_EQ(json["user"]["cur_box_level"], 5);
+    EXPECT_EQ(json["user"]["owned_arm"], nlohmann::json::parse("[1]"));
 }
