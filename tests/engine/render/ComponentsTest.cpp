@@ -405,6 +405,13 @@ TEST(SkinnedMeshRenderer, DeformsTheMeshByItsBonesOnceAFrame) {
     skin.sharedMaterial(std::make_shared<Material>("Arm_PBR"));
     skin.bones({&lower, &upper});
 
+    // A copy of the arm is deformed by its own bones.
+    GameObject& copy = GameObject::instantiate(arm);
+    const auto& copiedBones = copy.get<SkinnedMeshRenderer>()->bones();
+    ASSERT_EQ(copiedBones.size(), 2u);
+    EXPECT_EQ(copiedBones[1].get(), copy.findPath("upper"));
+    GameObject::destroyImmediate(&copy);
+
     w.frames(1);
     EXPECT_FLOAT_EQ(skin.bounds().size.y, 1.0f);
     upper.transform().position({0, 2, 0});
