@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kFloatsPerVertex = 12; // position 3, normal 3, uv 2, colour 4
+constexpr int kFloatsPerVertex = 14; // position 3, normal 3, uv 2, colour 4, lightmap uv 2
 constexpr std::uint64_t kEvictAfterFrames = 300;
 
 void vertexLayout() {
@@ -28,11 +28,12 @@ void vertexLayout() {
     attrib(gl::Normal, 3, 3);
     attrib(gl::TexCoord, 2, 6);
     attrib(gl::VertexColor, 4, 8);
+    attrib(gl::LightmapCoord, 2, 12);
 }
 
 void pushVertex(std::vector<float>& out, const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv,
-                const glm::vec4& c) {
-    out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+                const glm::vec4& c, const glm::vec2& uv2 = glm::vec2(0.0f)) {
+    out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a, uv2.x, uv2.y});
 }
 
 void interleave(const Mesh& m, std::vector<float>& out) {
@@ -42,7 +43,9 @@ void interleave(const Mesh& m, std::vector<float>& out) {
         const glm::vec3 n = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
         const glm::vec2 uv = i < m.uvs.size() ? m.uvs[i] : glm::vec2(0);
         const glm::vec4 c = i < m.colors.size() ? m.colors[i] : glm::vec4(1);
-        pushVertex(out, m.positions[i], n, uv, c);
+        // Lightmaps use the second uv set, or the first when there is none.
+        const glm::vec2 uv2 = i < m.uvs2.size() ? m.uvs2[i] : uv;
+        pushVertex(out, m.positions[i], n, uv, c, uv2);
     }
 }
 
@@ -251,6 +254,8 @@ void GlBackend::drawView(const ViewSetup& view, const Lighting& lighting,
     const glm::mat4 viewProj = view.projection * view.view;
     currentProgram_ = 0;
     currentMaterial_ = 0;
+    currentLightmap_ = nullptr;
+    lightmapProgram_ = 0;
     // Planar shadows are drawn together once the opaque queues are done,
     // before anything transparent blends over the ground.
     shadowCasters_.clear();
@@ -313,6 +318,16 @@ void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const 
         prog.set(gl::Uniform::Specular,
                  mat.hasProperty("_LightColor") ? mat.getColor("_LightColor") : lighting.sunColor);
     }
+    if (item.lightmap != currentLightmap_ || prog.id() != lightmapProgram_) {
+        currentLightmap_ = item.lightmap;
+        lightmapProgram_ = prog.id();
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, texture(item.lightmap));
+        glActiveTexture(GL_TEXTURE0);
+        prog.set(gl::Uniform::HasLightmap, item.lightmap ? 1 : 0);
+    }
+    if (item.lightmap)
+        prog.set(gl::Uniform::LightmapST, item.lightmapScaleOffset);
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     prog.set(gl::Uniform::Model, item.model);
     prog.set(gl::Uniform::NormalMatrix, glm::mat3(glm::transpose(glm::inverse(item.model))));

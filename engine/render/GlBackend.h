@@ -80,6 +80,8 @@ private:
     int screenWidth_ = 1, screenHeight_ = 1;
     std::uint64_t frame_ = 0;
     GLuint currentProgram_ = 0;
+    GLuint lightmapProgram_ = 0;
+    const Texture* currentLightmap_ = nullptr;
     std::uint64_t currentMaterial_ = 0;
 };
 

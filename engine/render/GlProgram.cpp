@@ -9,9 +9,10 @@ namespace engine::gl {
 namespace {
 
 const char* const kUniformNames[] = {
-    "uModel",    "uViewProj",    "uNormalMatrix",  "uUvST",         "uColor",     "uMainTex",   "uHasTex",
-    "uCutoff",   "uGray",        "uSunDir",        "uSunColor",     "uAmbient",   "uCameraPos", "uSpecular",
-    "uLightDir", "uShadowColor", "uShadowFalloff", "uFadeByHeight", "uIntensity", "uProjector"};
+    "uModel",     "uViewProj",  "uNormalMatrix", "uUvST",        "uColor",         "uMainTex",
+    "uHasTex",    "uCutoff",    "uGray",         "uSunDir",      "uSunColor",      "uAmbient",
+    "uCameraPos", "uSpecular",  "uLightDir",     "uShadowColor", "uShadowFalloff", "uFadeByHeight",
+    "uIntensity", "uProjector", "uLightmap",     "uHasLightmap", "uLightmapST"};
 static_assert(std::size(kUniformNames) == std::size_t(Uniform::Count));
 
 const char* const kSurfaceVertex = R"(
@@ -19,9 +20,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aTexCoord;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aLightmapCoord;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+uniform vec4 uLightmapST;
 uniform vec4 uUvST;
 uniform mat4 uProjector;
 out vec3 vWorld;
@@ -29,9 +32,11 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vProjected;
+out vec2 vLightmapUv;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vProjected = uProjector * world;
+    vLightmapUv = aLightmapCoord * uLightmapST.xy + uLightmapST.zw;
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aTexCoord * uUvST.xy + uUvST.zw;
@@ -46,7 +51,10 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vProjected;
+in vec2 vLightmapUv;
 uniform vec4 uColor;
+uniform sampler2D uLightmap;
+uniform int uHasLightmap;
 uniform sampler2D uMainTex;
 uniform int uHasTex;
 uniform float uCutoff;
@@ -73,7 +81,9 @@ void main() {
 #if defined(LIT)
     vec3 n = normalize(vNormal);
     vec3 toLight = -normalize(uSunDir);
-    vec3 light = uAmbient.rgb + uSunColor.rgb * max(dot(n, toLight), 0.0);
+    // A baked lightmap replaces the sun and the ambient light.
+    vec3 light = uHasLightmap != 0 ? texture(uLightmap, vLightmapUv).rgb
+                                   : uAmbient.rgb + uSunColor.rgb * max(dot(n, toLight), 0.0);
 #if defined(SPECULAR)
     vec3 toEye = normalize(uCameraPos - vWorld);
     float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0);
@@ -81,6 +91,8 @@ void main() {
 #else
     c.rgb *= light;
 #endif
+#else
+    if (uHasLightmap != 0) c.rgb *= texture(uLightmap, vLightmapUv).rgb;
 #endif
     c.rgb *= uIntensity;
     if (uGray != 0) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
@@ -196,6 +208,7 @@ std::optional<Program> Program::build(const std::string& vertex, const std::stri
         p.locations_[i] = glGetUniformLocation(p.id(), kUniformNames[i]);
     glUseProgram(p.id());
     glUniform1i(p.location(Uniform::MainTex), 0);
+    glUniform1i(p.location(Uniform::Lightmap), 1);
     return p;
 }
 

@@ -42,11 +42,14 @@ enum class Uniform {
     FadeByHeight,
     Intensity,
     Projector,
+    Lightmap,
+    HasLightmap,
+    LightmapST,
     Count
 };
 
 // Vertex attribute slots shared by every program.
-enum Attribute : GLuint { Position = 0, Normal = 1, TexCoord = 2, VertexColor = 3 };
+enum Attribute : GLuint { Position = 0, Normal = 1, TexCoord = 2, VertexColor = 3, LightmapCoord = 4 };
 
 class Program {
 public:

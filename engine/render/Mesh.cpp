@@ -17,7 +17,8 @@ std::uint64_t nextMeshId() {
 Mesh::Mesh() : id_(nextMeshId()) {}
 
 Mesh::Mesh(const Mesh& o)
-    : Asset(o), name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors),
+    : Asset(o), name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), uvs2(o.uvs2),
+      colors(o.colors), boneIndices(o.boneIndices), boneWeights(o.boneWeights), bindposes(o.bindposes),
       indices(o.indices), submeshes(o.submeshes), bounds(o.bounds), id_(nextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
@@ -28,7 +29,11 @@ Mesh& Mesh::operator=(const Mesh& o) {
     positions = o.positions;
     normals = o.normals;
     uvs = o.uvs;
+    uvs2 = o.uvs2;
     colors = o.colors;
+    boneIndices = o.boneIndices;
+    boneWeights = o.boneWeights;
+    bindposes = o.bindposes;
     indices = o.indices;
     submeshes = o.submeshes;
     bounds = o.bounds;
@@ -84,8 +89,14 @@ void Mesh::recalculateNormals() {
 bool Mesh::valid() const {
     const std::size_t n = positions.size();
     auto fits = [n](std::size_t size) { return size == 0 || size == n; };
-    if (!fits(normals.size()) || !fits(uvs.size()) || !fits(colors.size()))
+    if (!fits(normals.size()) || !fits(uvs.size()) || !fits(uvs2.size()) || !fits(colors.size()))
         return false;
+    if (!fits(boneIndices.size()) || boneIndices.size() != boneWeights.size())
+        return false;
+    for (const auto& b : boneIndices)
+        if (b.x >= bindposes.size() || b.y >= bindposes.size() || b.z >= bindposes.size() ||
+            b.w >= bindposes.size())
+            return false;
     for (auto i : indices)
         if (i >= n)
             return false;
@@ -99,7 +110,11 @@ void Mesh::clear() {
     positions.clear();
     normals.clear();
     uvs.clear();
+    uvs2.clear();
     colors.clear();
+    boneIndices.clear();
+    boneWeights.clear();
+    bindposes.clear();
     indices.clear();
     submeshes.clear();
     bounds = Bounds{};

@@ -51,6 +51,9 @@ struct DrawItem {
     const Material* material = nullptr;
     glm::mat4 model{1.0f};
     std::uint32_t layer = 0; // 0..31
+    // The baked lightmap of the renderer (nullptr: none) and where its uvs fall in it.
+    const Texture* lightmap = nullptr;
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
     // Filled by the draw queue.
     float viewDepth = 0.0f;
     bool mirrored = false;

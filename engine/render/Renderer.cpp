@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/GameObject.h"
 
@@ -69,10 +70,14 @@ void Renderer::addItems(const Mesh& mesh, const mat4& model, std::vector<DrawIte
     // Materials beyond the submeshes draw the last submesh again (an overlay pass).
     const std::size_t last = mesh.subMeshCount() - 1;
     const auto layer = std::uint32_t(gameObject().layer());
+    const Texture* lightmap = nullptr;
+    const auto& set = LightmapSettings::lightmaps();
+    if (lightmapIndex_ >= 0 && std::size_t(lightmapIndex_) < set.size())
+        lightmap = set[std::size_t(lightmapIndex_)].lightmapColor.get();
     for (std::size_t i = 0; i < materials_.size(); ++i)
         if (materials_[i])
-            out.push_back(
-                DrawItem{&mesh, std::uint32_t(std::min(i, last)), materials_[i].get(), model, layer});
+            out.push_back(DrawItem{&mesh, std::uint32_t(std::min(i, last)), materials_[i].get(), model, layer,
+                                   lightmap, lightmapScaleOffset_});
 }
 
 void Renderer::serialize(FieldArchive& ar) {

@@ -295,3 +295,53 @@ TEST(SceneRender, DisplayWithoutOpenGLFailsWithAReason) {
 }
 
 } // namespace
+
+namespace {
+
+// A field with baked lighting: the lightmap replaces sun and ambient on lit
+// surfaces and multiplies unlit ones; renderers without an index are untouched.
+TEST(SceneRender, LightmapsLightTheRenderersThatNameThem) {
+    DisplayOptions o;
+    o.window.width = 64;
+    o.window.height = 64;
+    o.window.hidden = true;
+    auto display = Display::open(o);
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window";
+    World world;
+    world.time().fixedFrameDelta(0.02);
+    RenderSettings::reset();
+    RenderPipeline pipeline(world, *display);
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    GameObject& cam = GameObject::create("cam");
+    cam.transform().position({0, 0, -5});
+    auto& c = cam.add<Camera>();
+    c.targetTexture(target);
+    c.orthographic(true);
+    c.orthographicSize(2);
+    auto baked = std::make_shared<Texture>(2, 2);
+    baked->fill(128, 64, 32, 255);
+    LightmapSettings::lightmaps({LightmapData{baked, nullptr}});
+    GameObject& lit = meshObject("lit", primitives::quad(1, 1), "Legacy Shaders/Diffuse", {1, 1, 1, 1});
+    lit.transform().position({-1, 0, 0});
+    lit.get<MeshRenderer>()->lightmapIndex(0);
+    GameObject& unlit = meshObject("unlit", primitives::quad(1, 1), "Unlit/NoShadowPlanar", {1, 1, 1, 1});
+    unlit.transform().position({1, 0, 0});
+    unlit.get<MeshRenderer>()->lightmapIndex(0);
+    GameObject& plain = meshObject("plain", primitives::quad(1, 1), "Unlit/NoShadowPlanar", {1, 1, 1, 1});
+    plain.transform().position({0, 1.5f, 0});
+    world.step();
+    Image img;
+    ASSERT_TRUE(display->backend().readPixels(target.get(), img));
+    auto px = [&](float x, float y) {
+        const vec3 s = c.worldToScreenPoint({x, y, 0});
+        return img.at(int(s.x), int(s.y));
+    };
+    EXPECT_NEAR(px(-1, 0)[0], 128, 2);
+    EXPECT_NEAR(px(-1, 0)[1], 64, 2);
+    EXPECT_NEAR(px(1, 0)[2], 32, 2);
+    EXPECT_EQ(px(0, 1.5f)[1], 255);
+    RenderSettings::reset();
+}
+
+} // namespace
