@@ -468,3 +468,14 @@ TEST_F(UiTest, AtlasSpritesNativeSizeAndRenderTextures) {
     EXPECT_EQ(list[1].uv[0], glm::vec2(0.25f, 0.25f));
     EXPECT_EQ(list[1].uv[2], glm::vec2(0.75f, 0.75f));
 }
+
+TEST_F(UiTest, TouchesRunOnTheUnscaledClockOfTheFrame) {
+    world.time().timeScale(0.25f); // slow motion does not slow the finger
+    Input::injectTouchDown(1, {100, 100});
+    frames(1);
+    Input::injectTouchMove(1, {110, 100});
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NEAR(Input::touch(0).deltaTime, 1.0 / 60.0, 1e-4);
+    EXPECT_NEAR(world.time().deltaTime(), 0.25 / 60.0, 1e-4);
+}
