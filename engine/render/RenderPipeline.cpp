@@ -99,11 +99,7 @@ void RenderPipeline::drawProjectors(const ViewSetup& view) {
 
 void RenderPipeline::drawCamera(Camera& camera, const Lighting& lighting) {
     ViewSetup view = camera.viewSetup();
-    // Without a sky drawn, a skybox clear shows the skybox material's tint.
-    if (view.clearFlags == ClearFlags::Skybox && RenderSettings::skybox())
-        view.background = RenderSettings::skybox()->hasProperty("_Tint")
-                              ? RenderSettings::skybox()->getColor("_Tint")
-                              : RenderSettings::skybox()->color();
+    view.skybox = RenderSettings::skybox().get();
     if (view.viewport.width <= 0.0f || view.viewport.height <= 0.0f)
         return; // minimised: nothing to draw
     const Frustum frustum = Frustum::fromMatrix(view.projection * view.view);

@@ -345,3 +345,41 @@ TEST(SceneRender, LightmapsLightTheRenderersThatNameThem) {
 }
 
 } // namespace
+
+namespace {
+
+// A camera clearing to the sky draws the scene's skybox behind everything.
+TEST(SceneRender, SkyboxFillsTheBackgroundFromSkyToGround) {
+    DisplayOptions o;
+    o.window.width = 64;
+    o.window.height = 64;
+    o.window.hidden = true;
+    auto display = Display::open(o);
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window";
+    World world;
+    world.time().fixedFrameDelta(0.02);
+    RenderSettings::reset();
+    RenderPipeline pipeline(world, *display);
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    GameObject& cam = GameObject::create("cam");
+    auto& c = cam.add<Camera>();
+    c.targetTexture(target);
+    c.clearFlags(ClearFlags::Skybox);
+    auto sky = std::make_shared<Material>("Skybox/Procedural");
+    sky->setColor("_SkyColor", {0, 0, 1, 1});
+    sky->setColor("_GroundColor", {0, 1, 0, 1});
+    RenderSettings::skybox(sky);
+    meshObject("Box", primitives::box(), "Unlit/NoShadowPlanar", {1, 0, 0, 1})
+        .transform()
+        .position({0, 0, 5});
+    world.step();
+    Image img;
+    ASSERT_TRUE(display->backend().readPixels(target.get(), img));
+    EXPECT_EQ(img.at(32, 62)[2], 255); // looking up: sky
+    EXPECT_EQ(img.at(32, 1)[1], 255);  // looking down: ground
+    EXPECT_EQ(img.at(32, 32)[0], 255); // the box in front of it
+    RenderSettings::reset();
+}
+
+} // namespace
