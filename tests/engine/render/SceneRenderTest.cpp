@@ -126,7 +126,7 @@ TEST(SceneRender, SmallSceneMatchesTheReferenceImage) {
     RenderSettings::reset();
     RenderPipeline pipeline(world, *display);
     buildScene();
-    const std::string shot = "small_scene.png";
+    const std::string shot = std::string(GAME_BINARY_DIR) + "/small_scene.png";
     std::filesystem::remove(shot);
     pipeline.screenshotAt(30, shot);
     for (int i = 0; i < 30; ++i)
