@@ -383,3 +383,32 @@ TEST(SceneRender, SkyboxFillsTheBackgroundFromSkyToGround) {
 }
 
 } // namespace
+
+namespace {
+
+// The pipeline polls the window: events reach Window::events, and closing the
+// window asks the application to quit.
+TEST(SceneRender, ClosingTheWindowQuitsTheApplication) {
+    DisplayOptions o;
+    o.window.width = 32;
+    o.window.height = 32;
+    o.window.hidden = true;
+    auto display = Display::open(o);
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window";
+    World world;
+    world.time().fixedFrameDelta(0.02);
+    RenderPipeline pipeline(world, *display);
+    int seen = 0;
+    display->window()->events.add([&](const SDL_Event& e) { seen += e.type == SDL_QUIT; });
+    world.step();
+    EXPECT_FALSE(world.application().quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    world.step();
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(world.application().quitRequested());
+}
+
+} // namespace
