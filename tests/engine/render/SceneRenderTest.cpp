@@ -46,7 +46,7 @@ void buildScene() {
     cam.transform().eulerAngles({12, 0, 0});
     auto& main = cam.add<Camera>();
     main.clearFlags(ClearFlags::SolidColor);
-    main.backgroundColor({0.1f, 0.1f, 0.15f, 1});
+    main.backgroundColor({0.1f, 0.1f, 0.15f, 0}); // alpha 0: the screenshot is still opaque
     main.cullingMask(~(1u << 8));
 
     GameObject& overlay = GameObject::create("Overlay Camera");
@@ -137,6 +137,7 @@ TEST(SceneRender, SmallSceneMatchesTheReferenceImage) {
     ASSERT_TRUE(Image::loadPng(shot, actual));
     EXPECT_EQ(actual.width, 200);
     EXPECT_EQ(actual.height, 150);
+    EXPECT_EQ(actual.at(0, 149)[3], 255); // opaque, though the camera clears with alpha 0
     if (std::getenv("GAME_UPDATE_REFERENCES")) {
         std::filesystem::create_directories(std::filesystem::path(kReference).parent_path());
         ASSERT_TRUE(actual.savePng(kReference));
