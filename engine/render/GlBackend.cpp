@@ -68,6 +68,7 @@ std::unique_ptr<GlBackend> GlBackend::create() {
         return nullptr;
     b->lines_ = makeStream();
     b->quads_ = makeStream();
+    b->skyVao_ = gl::makeVertexArray();
     b->white_ = gl::makeTexture();
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glBindTexture(GL_TEXTURE_2D, b->white_.id());
@@ -251,6 +252,8 @@ void GlBackend::drawView(const ViewSetup& view, const Lighting& lighting,
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    if (view.clearFlags == ClearFlags::Skybox && view.skybox)
+        drawSky(view, *view.skybox);
     const glm::mat4 viewProj = view.projection * view.view;
     currentProgram_ = 0;
     currentMaterial_ = 0;
@@ -343,6 +346,31 @@ void GlBackend::drawItem(const ViewSetup& view, const Lighting& lighting, const 
         shadowCasters_.push_back(&item);
 }
 
+void GlBackend::drawSky(const ViewSetup& view, const Material& sky) {
+    const gl::Program& prog = programs_.sky();
+    glUseProgram(prog.id());
+    ++stats_.drawCalls;
+    prog.set(gl::Uniform::InvViewProj, glm::inverse(view.projection * view.view));
+    prog.set(gl::Uniform::CameraPos, view.cameraPosition);
+    prog.set(gl::Uniform::Rotation, glm::radians(sky.getFloat("_Rotation")));
+    prog.set(gl::Uniform::Color, sky.hasProperty("_Tint") ? sky.getColor("_Tint") : sky.color());
+    prog.set(gl::Uniform::SkyColor,
+             sky.hasProperty("_SkyColor") ? sky.getColor("_SkyColor") : Color(0.45f, 0.62f, 0.85f, 1));
+    prog.set(gl::Uniform::GroundColor,
+             sky.hasProperty("_GroundColor") ? sky.getColor("_GroundColor") : Color(0.35f, 0.33f, 0.3f, 1));
+    const auto tex = sky.mainTexture();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture(tex.get()));
+    prog.set(gl::Uniform::HasTex, tex ? 1 : 0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
 void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& lighting) {
     if (shadowCasters_.empty())
         return;
@@ -366,6 +394,7 @@ void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& ligh
                  mat.hasProperty("_ShadowColor") ? mat.getColor("_ShadowColor") : Color(0, 0, 0, 0.5f));
         prog.set(gl::Uniform::ShadowFalloff, mat.getFloat("_ShadowFalloff"));
         prog.set(gl::Uniform::FadeByHeight, mat.isKeywordEnabled("_FadeByHeight") ? 1 : 0);
+        prog.set(gl::Uniform::UpperGround, mat.isKeywordEnabled("_UpperGround") ? 1 : 0);
         const GpuMesh& g = mesh(*item->mesh);
         if (!g.usable)
             continue;

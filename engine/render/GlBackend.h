@@ -66,6 +66,7 @@ private:
     void applyBlend(BlendMode blend);
     void drawItem(const ViewSetup& view, const Lighting& lighting, const DrawItem& item,
                   const glm::mat4& viewProj);
+    void drawSky(const ViewSetup& view, const Material& sky);
     void drawShadowPasses(const glm::mat4& viewProj, const Lighting& lighting);
     static Stream makeStream();
 
@@ -74,6 +75,7 @@ private:
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     std::unordered_map<std::uint64_t, GpuTarget> targets_;
     Stream lines_, quads_;
+    gl::Object skyVao_;
     gl::Object white_;
     std::vector<float> scratch_;
     std::vector<const DrawItem*> shadowCasters_;

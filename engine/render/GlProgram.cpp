@@ -12,7 +12,8 @@ const char* const kUniformNames[] = {
     "uModel",     "uViewProj",  "uNormalMatrix", "uUvST",        "uColor",         "uMainTex",
     "uHasTex",    "uCutoff",    "uGray",         "uSunDir",      "uSunColor",      "uAmbient",
     "uCameraPos", "uSpecular",  "uLightDir",     "uShadowColor", "uShadowFalloff", "uFadeByHeight",
-    "uIntensity", "uProjector", "uLightmap",     "uHasLightmap", "uLightmapST"};
+    "uIntensity", "uProjector", "uLightmap",     "uHasLightmap", "uLightmapST",    "uInvViewProj",
+    "uRotation",  "uSkyColor",  "uGroundColor",  "uUpperGround"};
 static_assert(std::size(kUniformNames) == std::size_t(Uniform::Count));
 
 const char* const kSurfaceVertex = R"(
@@ -111,7 +112,7 @@ out vec3 vOrigin;
 out float vHeight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vHeight = max(world.y - uLightDir.w, 0.0);
+    vHeight = world.y - uLightDir.w;
     vec3 l = normalize(uLightDir.xyz);
     float ly = abs(l.y) < 0.05 ? -0.05 : l.y;
     float t = (world.y - uLightDir.w) / ly;
@@ -130,11 +131,14 @@ in float vHeight;
 uniform vec4 uShadowColor;
 uniform float uShadowFalloff;
 uniform int uFadeByHeight;
+uniform int uUpperGround;
 out vec4 fragColor;
 void main() {
+    // With "_UpperGround" only the parts above the ground plane cast a shadow.
+    if (uUpperGround != 0 && vHeight < 0.0) discard;
     float fade = clamp(1.0 - distance(vShadow, vOrigin) * uShadowFalloff, 0.0, 1.0);
     // Soft shadows fade where they come from parts high above the ground.
-    if (uFadeByHeight != 0) fade *= clamp(1.0 - vHeight * 0.2, 0.0, 1.0);
+    if (uFadeByHeight != 0) fade *= clamp(1.0 - max(vHeight, 0.0) * 0.2, 0.0, 1.0);
     fragColor = vec4(uShadowColor.rgb, uShadowColor.a * fade);
 }
 )";
@@ -163,6 +167,45 @@ void main() {
     vec4 c = vColor;
     if (uHasTex != 0) c *= texture(uMainTex, vUv);
     fragColor = c;
+}
+)";
+
+// The sky: a triangle over the whole view at the far plane; each pixel looks
+// up its view direction in a panorama (equirectangular) texture turned about
+// y, or else in a sky-to-ground gradient.
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform float uRotation;
+uniform vec4 uColor;
+uniform vec4 uSkyColor;
+uniform vec4 uGroundColor;
+uniform sampler2D uMainTex;
+uniform int uHasTex;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 d = normalize(far.xyz / far.w - uCameraPos);
+    float s = sin(uRotation), c = cos(uRotation);
+    d = vec3(c * d.x - s * d.z, d.y, s * d.x + c * d.z);
+    vec4 sky;
+    if (uHasTex != 0) {
+        vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, asin(clamp(d.y, -1.0, 1.0)) / 3.1415927 + 0.5);
+        sky = texture(uMainTex, uv);
+    } else {
+        sky = mix(uGroundColor, uSkyColor, smoothstep(-0.05, 0.35, d.y));
+    }
+    fragColor = vec4(sky.rgb * uColor.rgb, 1.0);
 }
 )";
 
@@ -257,7 +300,10 @@ bool ProgramSet::build() {
     ui_ = Program::build(withHeader("", kUiVertex), withHeader("", kUiFragment), error);
     if (!ui_)
         log::error("render: the UI program: " + error);
-    return ok && shadow_ && ui_;
+    sky_ = Program::build(withHeader("", kSkyVertex), withHeader("", kSkyFragment), error);
+    if (!sky_)
+        log::error("render: the sky program: " + error);
+    return ok && shadow_ && ui_ && sky_;
 }
 
 const Program& ProgramSet::surface(ShaderProgram p) const {

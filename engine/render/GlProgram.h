@@ -45,6 +45,11 @@ enum class Uniform {
     Lightmap,
     HasLightmap,
     LightmapST,
+    InvViewProj,
+    Rotation,
+    SkyColor,
+    GroundColor,
+    UpperGround,
     Count
 };
 
@@ -80,9 +85,10 @@ public:
     const Program& surface(ShaderProgram p) const;
     const Program& planarShadow() const { return *shadow_; }
     const Program& ui() const { return *ui_; }
+    const Program& sky() const { return *sky_; }
 
 private:
-    std::optional<Program> unlit_, lit_, specular_, vertexColor_, projector_, shadow_, ui_;
+    std::optional<Program> unlit_, lit_, specular_, vertexColor_, projector_, shadow_, ui_, sky_;
 };
 
 } // namespace engine::gl

@@ -18,7 +18,8 @@ Mesh::Mesh() : id_(nextMeshId()) {}
 
 Mesh::Mesh(const Mesh& o)
     : Asset(o), name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), uvs2(o.uvs2),
-      colors(o.colors), indices(o.indices), submeshes(o.submeshes), bounds(o.bounds), id_(nextMeshId()) {}
+      colors(o.colors), boneIndices(o.boneIndices), boneWeights(o.boneWeights), bindposes(o.bindposes),
+      indices(o.indices), submeshes(o.submeshes), bounds(o.bounds), id_(nextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
     if (this == &o)
@@ -30,6 +31,9 @@ Mesh& Mesh::operator=(const Mesh& o) {
     uvs = o.uvs;
     uvs2 = o.uvs2;
     colors = o.colors;
+    boneIndices = o.boneIndices;
+    boneWeights = o.boneWeights;
+    bindposes = o.bindposes;
     indices = o.indices;
     submeshes = o.submeshes;
     bounds = o.bounds;
@@ -87,6 +91,12 @@ bool Mesh::valid() const {
     auto fits = [n](std::size_t size) { return size == 0 || size == n; };
     if (!fits(normals.size()) || !fits(uvs.size()) || !fits(uvs2.size()) || !fits(colors.size()))
         return false;
+    if (!fits(boneIndices.size()) || boneIndices.size() != boneWeights.size())
+        return false;
+    for (const auto& b : boneIndices)
+        if (b.x >= bindposes.size() || b.y >= bindposes.size() || b.z >= bindposes.size() ||
+            b.w >= bindposes.size())
+            return false;
     for (auto i : indices)
         if (i >= n)
             return false;
@@ -102,6 +112,9 @@ void Mesh::clear() {
     uvs.clear();
     uvs2.clear();
     colors.clear();
+    boneIndices.clear();
+    boneWeights.clear();
+    bindposes.clear();
     indices.clear();
     submeshes.clear();
     bounds = Bounds{};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -38,11 +39,17 @@ public:
     std::vector<glm::vec2> uvs;     // empty or one per position
     std::vector<glm::vec2> uvs2;    // lightmap uvs: empty or one per position
     std::vector<glm::vec4> colors;  // empty or one per position
+    // Skinning: up to four bones per vertex (indices into `bindposes`, weights
+    // summing to 1) and each bone's bind pose (mesh space to bone space).
+    std::vector<glm::uvec4> boneIndices; // empty or one per position
+    std::vector<glm::vec4> boneWeights;  // empty or one per position
+    std::vector<glm::mat4> bindposes;
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> submeshes; // empty: the whole index list is one submesh
     Bounds bounds;
 
     std::size_t vertexCount() const { return positions.size(); }
+    bool isSkinned() const { return !bindposes.empty() && !boneWeights.empty(); }
     std::size_t subMeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
     SubMesh subMesh(std::size_t i) const;
 

@@ -43,6 +43,7 @@ enum class EmitterShape : std::uint8_t { Point, Sphere, Cone };
 struct Burst {
     float time = 0.0f;
     int count = 0;
+    template <typename Archive> void serialize(Archive& ar) { ar("time", time)("count", count); }
 };
 
 struct EmitterSettings {

@@ -75,7 +75,7 @@ void ParticleSystem::serialize(FieldArchive& ar) {
         "maxParticles", s.maxParticles)("simulationSpace", s.simulationSpace)(
         "rateOverTime", s.rateOverTime.min)("rateOverTimeMax", s.rateOverTime.max)("shape", s.shape)(
         "shapeAngle", s.shapeAngle)("shapeRadius", s.shapeRadius)("endColor", s.endColor)(
-        "endSizeFactor", s.endSizeFactor)("onDemand", onDemand_);
+        "endSizeFactor", s.endSizeFactor)("bursts", s.bursts)("onDemand", onDemand_);
 }
 
 Bounds ParticleSystemRenderer::bounds() const {

@@ -22,7 +22,16 @@ namespace engine {
 
 RenderPipeline* RenderPipeline::current_ = nullptr;
 
-RenderPipeline::RenderPipeline(World& world, Display& display) : world_(&world), display_(&display) {
+RenderPipeline::RenderPipeline(World& world, Display& display, bool pollEvents)
+    : world_(&world), display_(&display) {
+    if (pollEvents)
+        inputToken_ = world.loop().addSystem(
+            Stage::Input,
+            [this] {
+                if (!display_->pollEvents())
+                    world_->application().quit(0);
+            },
+            -1000);
     animationToken_ =
         world.loop().addSystem(Stage::Animation, [this] { simulateParticles(world_->time().deltaTime()); });
     renderToken_ = world.loop().addSystem(Stage::Render, [this] { renderFrame(); });
@@ -31,6 +40,8 @@ RenderPipeline::RenderPipeline(World& world, Display& display) : world_(&world),
 }
 
 RenderPipeline::~RenderPipeline() {
+    if (inputToken_)
+        world_->loop().removeSystem(inputToken_);
     world_->loop().removeSystem(animationToken_);
     world_->loop().removeSystem(renderToken_);
     current_ = previous_;
@@ -99,11 +110,7 @@ void RenderPipeline::drawProjectors(const ViewSetup& view) {
 
 void RenderPipeline::drawCamera(Camera& camera, const Lighting& lighting) {
     ViewSetup view = camera.viewSetup();
-    // Without a sky drawn, a skybox clear shows the skybox material's tint.
-    if (view.clearFlags == ClearFlags::Skybox && RenderSettings::skybox())
-        view.background = RenderSettings::skybox()->hasProperty("_Tint")
-                              ? RenderSettings::skybox()->getColor("_Tint")
-                              : RenderSettings::skybox()->color();
+    view.skybox = RenderSettings::skybox().get();
     if (view.viewport.width <= 0.0f || view.viewport.height <= 0.0f)
         return; // minimised: nothing to draw
     const Frustum frustum = Frustum::fromMatrix(view.projection * view.view);

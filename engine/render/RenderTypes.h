@@ -34,6 +34,8 @@ struct ViewSetup {
     Color background{0, 0, 0, 0};
     RenderTexture* target = nullptr; // nullptr: the screen
     std::uint32_t cullingMask = 0xffffffffu;
+    // Drawn behind everything when the clear flags ask for the sky (nullptr: the background colour).
+    const Material* skybox = nullptr;
     // Draw every item with this shader instead of its own, when set.
     std::shared_ptr<Shader> replacementShader;
 };

@@ -15,6 +15,13 @@ public:
         this->clear();
         return *this;
     }
+
+    // Calls the listeners from a copy of the list, so that a listener may
+    // destroy the control (and this list) while it runs.
+    void raise(Args... args) const {
+        Event<Args...> copy(static_cast<const Event<Args...>&>(*this));
+        copy(args...);
+    }
 };
 
 } // namespace engine::ui

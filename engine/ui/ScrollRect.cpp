@@ -99,7 +99,7 @@ void ScrollRect::notifyIfMoved() {
     if (n == lastNotified_)
         return;
     lastNotified_ = n;
-    onValueChanged(n);
+    onValueChanged.raise(n);
 }
 
 glm::vec2 ScrollRect::normalizedPosition() const {

@@ -72,14 +72,14 @@ void Selectable::serialize(FieldArchive& ar) {
 
 void Button::onPointerClick(PointerEventData&) {
     if (canAct())
-        onClick();
+        onClick.raise();
 }
 
 void Toggle::isOn(bool on) {
     if (on == isOn_)
         return;
     setIsOnWithoutNotify(on);
-    onValueChanged(on);
+    onValueChanged.raise(on);
 }
 
 void Toggle::setIsOnWithoutNotify(bool on) {

@@ -34,7 +34,7 @@ bool Slider::set(float v, bool notify) {
     value_ = c;
     showValue();
     if (changed && notify)
-        onValueChanged(value_);
+        onValueChanged.raise(value_);
     return changed;
 }
 

@@ -116,7 +116,10 @@ void UiSystem::pointerStage() {
         screenH_ = Screen::height();
         Input::setScreenSize(screenW_, screenH_);
     }
-    Input::update(static_cast<double>(world_->time().unscaledTime()));
+    // The touches' clock is the sum of the unscaled frame deltas, so that a
+    // fixed frame delta (headless runs, replays) gives the same touch timing.
+    inputClock_ += static_cast<double>(world_->time().unscaledDeltaTime());
+    Input::update(inputClock_);
     const glm::vec2 screen(static_cast<float>(Input::screenWidth()),
                            static_cast<float>(Input::screenHeight()));
     for (Canvas* c : Canvas::rootCanvases())

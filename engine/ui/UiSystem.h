@@ -2,8 +2,8 @@
 // Plugs input and the UI into a World's frame loop, for as long as it lives:
 //   Input stage    SDL events polled (when asked) and fed to engine/input;
 //                  a window close asks the application to quit.
-//   Pointer stage  engine/input's touches for this frame (on the unscaled
-//                  clock), canvases laid out for the screen, the current
+//   Pointer stage  engine/input's touches for this frame (on a clock of the
+//                  summed unscaled frame deltas), canvases laid out for the screen, the current
 //                  event system's pointer events, then every scroll view's
 //                  inertia and elasticity. All before the per-frame hooks.
 //   Render         every canvas drawn in order into one list. With a render
@@ -81,6 +81,7 @@ private:
     Display* display_ = nullptr;
     uint64_t windowToken_ = 0;
     int screenW_ = -1, screenH_ = -1;
+    double inputClock_ = 0.0;
 };
 
 } // namespace engine::ui

@@ -8,8 +8,8 @@
 namespace Tarvo::Util {
 
 struct ArchiveLimits {
-    static constexpr std::uint64_t kDefaultMaxBytes = 64ull << 20;  // 64 MiB
+    static constexpr std::uint64_t kDefaultMaxBytes = 64ull << 20; // 64 MiB
     std::uint64_t maxBytes = kDefaultMaxBytes;
 };
 
-}  // namespace Tarvo::Util
+} // namespace Tarvo::Util

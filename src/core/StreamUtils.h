@@ -20,4 +20,4 @@ public:
     static void Copy(std::istream* source, std::ostream* destination, std::vector<std::uint8_t>* buffer);
 };
 
-}  // namespace Tarvo::Util
+} // namespace Tarvo::Util

@@ -21,7 +21,8 @@ engine::io::DecompressLimits toLimits(const ArchiveLimits& limits) {
 }
 
 std::optional<std::string> encode(const std::optional<Bytes>& packed) {
-    if (!packed) return std::nullopt;
+    if (!packed)
+        return std::nullopt;
     return engine::io::Base64Encode(*packed);
 }
 
@@ -43,7 +44,7 @@ std::optional<std::string> unpack(std::string_view text, const ArchiveLimits& li
     return engine::io::ToString(*plain);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> GZip::Compress(std::string_view sBuffer) {
     return encode(engine::io::GzipCompress(engine::io::ToBytes(sBuffer)));
@@ -66,7 +67,8 @@ std::optional<std::string> DeflateEx::Compress(std::string_view sBuffer) {
 std::string DeflateEx::Decompress(std::string_view text, const ArchiveLimits& limits) {
     std::string reason;
     auto plain = unpack(text, limits, &engine::io::DeflateDecompress, reason);
-    if (!plain) throw std::runtime_error("Deflate: " + reason);
+    if (!plain)
+        throw std::runtime_error("Deflate: " + reason);
     return *plain;
 }
 
@@ -81,8 +83,9 @@ std::optional<std::string> BZip2::Compress(std::string_view sBuffer) {
 std::optional<std::string> BZip2::Decompress(std::string_view text, const ArchiveLimits& limits) {
     std::string reason;
     auto plain = unpack(text, limits, &engine::io::Bzip2Decompress, reason);
-    if (!plain) engine::log::warning("BZip2: " + reason);
+    if (!plain)
+        engine::log::warning("BZip2: " + reason);
     return plain;
 }
 
-}  // namespace Tarvo::Util
+} // namespace Tarvo::Util

@@ -46,4 +46,4 @@ public:
     static std::optional<std::string> Decompress(std::string_view text, const ArchiveLimits& limits = {});
 };
 
-}  // namespace Tarvo::Util
+} // namespace Tarvo::Util

@@ -7,15 +7,16 @@
 namespace Tarvo::Util {
 
 std::string UnZipClass::StripExclude(std::string name, const std::string& exclude) {
-    if (exclude.empty()) return name;
+    if (exclude.empty())
+        return name;
     const std::string marker = exclude + "/";
     for (auto at = name.find(marker); at != std::string::npos; at = name.find(marker, at))
         name.erase(at, marker.size());
     return name;
 }
 
-bool UnZipClass::UnZip(const std::string& ZippedFile, const std::string& TargetFile, const std::string& exclude,
-                       const ArchiveLimits& limits) {
+bool UnZipClass::UnZip(const std::string& ZippedFile, const std::string& TargetFile,
+                       const std::string& exclude, const ArchiveLimits& limits) {
     engine::io::ZipExtractOptions options;
     options.blockSize = kBlockSize;
     options.maxEntryBytes = limits.maxBytes;
@@ -23,8 +24,9 @@ bool UnZipClass::UnZip(const std::string& ZippedFile, const std::string& TargetF
     // folder, so the folder the files land in is always TargetFile.
     options.rename = [&exclude](const std::string& name) { return StripExclude(name, exclude); };
     auto result = engine::io::ExtractZip(ZippedFile, TargetFile, options);
-    if (!result) throw std::runtime_error("UnZip: cannot open the archive " + ZippedFile);
+    if (!result)
+        throw std::runtime_error("UnZip: cannot open the archive " + ZippedFile);
     return *result;
 }
 
-}  // namespace Tarvo::Util
+} // namespace Tarvo::Util

@@ -20,11 +20,11 @@ public:
     // "<exclude>/" in an entry's name is removed first (this flattens an
     // archive whose entries lie under one top folder). True when every entry
     // was written. Throws std::runtime_error when the archive cannot be opened.
-    static bool UnZip(const std::string& ZippedFile, const std::string& TargetFile, const std::string& exclude,
-                      const ArchiveLimits& limits = {});
+    static bool UnZip(const std::string& ZippedFile, const std::string& TargetFile,
+                      const std::string& exclude, const ArchiveLimits& limits = {});
 
     // The entry name with every "<exclude>/" removed (unchanged for an empty exclude).
     static std::string StripExclude(std::string name, const std::string& exclude);
 };
 
-}  // namespace Tarvo::Util
+} // namespace Tarvo::Util

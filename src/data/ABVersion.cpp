@@ -13,7 +13,9 @@ namespace Tarvo::Data {
 
 namespace {
 
-std::string withVersion(const std::string& base, int32_t ver) { return base + std::to_string(ver); }
+std::string withVersion(const std::string& base, int32_t ver) {
+    return base + std::to_string(ver);
+}
 
 // Copies every file matching pattern directly in from into to, by name.
 void copyMatching(const std::string& from, const std::string& to, const char* pattern) {
@@ -29,7 +31,8 @@ void copyMatching(const std::string& from, const std::string& to, const char* pa
 
 } // namespace
 
-ABVersion::ABVersion(std::string uuid, const EngineCfg& cfg) : _uuid(std::move(uuid)), _numOfVerKinds(cfg.ABTest) {
+ABVersion::ABVersion(std::string uuid, const EngineCfg& cfg)
+    : _uuid(std::move(uuid)), _numOfVerKinds(cfg.ABTest) {
     calculate();
 }
 
@@ -80,11 +83,17 @@ bool ABVersion::Shatter() {
     return aim && aim->ShatterSys;
 }
 
-std::string ABVersion::defaultCfgPath() { return DeviceInfo::PersisitFullPath("ReadWritePath/Config/"); }
+std::string ABVersion::defaultCfgPath() {
+    return DeviceInfo::PersisitFullPath("ReadWritePath/Config/");
+}
 
-std::string ABVersion::verCfgPath() { return DeviceInfo::PersisitFullPath("ReadWritePath/v"); }
+std::string ABVersion::verCfgPath() {
+    return DeviceInfo::PersisitFullPath("ReadWritePath/v");
+}
 
-std::string ABVersion::streamingPath() { return DeviceInfo::PersistRootPath(); }
+std::string ABVersion::streamingPath() {
+    return DeviceInfo::PersistRootPath();
+}
 
 bool ABVersion::needOverwrite(int32_t ver) const {
     return ver > 0 && engine::io::DirectoryExists(withVersion(verCfgPath(), ver));

@@ -13,4 +13,4 @@ struct CipherSettings {
     std::string defaultSalt = "t3q9wz51hpR2x8";
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

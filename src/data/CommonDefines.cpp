@@ -6,17 +6,18 @@ namespace {
 
 using S = SoundEnum;
 
-constexpr const char* kMaterialNames[] = {"None",     "grass", "rock",  "wood", "metal",         "concrete",
-                                          "sand",     "cloth", "brick", "miss", "treasure_gold", "treasure_cash",
-                                          "bomb",     "shield", "Max"};
+constexpr const char* kMaterialNames[] = {"None",          "grass",         "rock",  "wood",   "metal",
+                                          "concrete",      "sand",          "cloth", "brick",  "miss",
+                                          "treasure_gold", "treasure_cash", "bomb",  "shield", "Max"};
 constexpr const char* kHitTypeNames[] = {"None", "Ground", "Wall", "Target", "Max"};
 
 } // namespace
 
 const CommonDefines::ScoreSounds CommonDefines::SOUND_SCORE_SE = {
-    S::None,  S::VO_1,  S::VO_2,  S::VO_3,  S::VO_4,  S::VO_5,  S::VO_6,  S::VO_7,  S::VO_8,  S::VO_9,  S::VO_10,
-    S::VO_11, S::VO_12, S::VO_13, S::VO_14, S::VO_15, S::VO_16, S::VO_17, S::VO_18, S::VO_19, S::VO_20, S::VO_21,
-    S::VO_22, S::VO_23, S::VO_24, S::VO_25, S::VO_26, S::VO_27, S::VO_28, S::VO_29, S::VO_30,
+    S::None,  S::VO_1,  S::VO_2,  S::VO_3,  S::VO_4,  S::VO_5,  S::VO_6,  S::VO_7,
+    S::VO_8,  S::VO_9,  S::VO_10, S::VO_11, S::VO_12, S::VO_13, S::VO_14, S::VO_15,
+    S::VO_16, S::VO_17, S::VO_18, S::VO_19, S::VO_20, S::VO_21, S::VO_22, S::VO_23,
+    S::VO_24, S::VO_25, S::VO_26, S::VO_27, S::VO_28, S::VO_29, S::VO_30,
 };
 
 const CommonDefines::ScoreSounds CommonDefines::SOUND_POINTSCORE_SE = {
@@ -27,7 +28,9 @@ const CommonDefines::ScoreSounds CommonDefines::SOUND_POINTSCORE_SE = {
     S::VO_28,      S::VO_29,      S::VO_30POINT,
 };
 
-bool CommonDefines::IsEmptyString(std::string_view data) { return data.empty() || data == "none"; }
+bool CommonDefines::IsEmptyString(std::string_view data) {
+    return data.empty() || data == "none";
+}
 
 bool CommonDefines::IsEmptyString(const std::optional<std::string>& data) {
     return !data || IsEmptyString(std::string_view(*data));

@@ -14,11 +14,17 @@ constexpr int32_t kAndroidPlayer = 11;
 constexpr int32_t kIPhonePlayer = 8;
 } // namespace
 
-std::string ConfigBase::configFileName() { throw std::logic_error("ConfigBase::configFileName is not implemented"); }
+std::string ConfigBase::configFileName() {
+    throw std::logic_error("ConfigBase::configFileName is not implemented");
+}
 
-std::string ConfigBase::configPath() { return std::string(kConfigFolder) + configFileName(); }
+std::string ConfigBase::configPath() {
+    return std::string(kConfigFolder) + configFileName();
+}
 
-bool ConfigBase::loadFromConfig() { throw std::logic_error("ConfigBase::loadFromConfig is not implemented"); }
+bool ConfigBase::loadFromConfig() {
+    throw std::logic_error("ConfigBase::loadFromConfig is not implemented");
+}
 
 std::string ConfigBase::versionPath() {
     if (curVersion == 0)

@@ -18,27 +18,33 @@ namespace Tarvo::Data {
 namespace {
 
 void fire(const CopyOnInstall::Callback& cb) {
-    if (cb) cb();
+    if (cb)
+        cb();
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
 bool parseInt32(std::string_view s, int32_t& out) {
     s = trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
+    if (!s.empty() && s.front() == '+')
+        s.remove_prefix(1);
+    if (s.empty())
+        return false;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-}  // namespace
+} // namespace
 
 CopyOnInstall::CopyOnInstall()
-    : CopyOnInstall(engine::device::Paths::PersistentDataPath(), engine::device::Paths::StreamingAssetsPath()) {}
+    : CopyOnInstall(engine::device::Paths::PersistentDataPath(),
+                    engine::device::Paths::StreamingAssetsPath()) {}
 
 CopyOnInstall::CopyOnInstall(std::string persistRoot, std::string streamingPath, Util::ArchiveLimits limits)
     : persistRoot_(std::move(persistRoot)), streamingPath_(std::move(streamingPath)), limits_(limits) {}
@@ -49,7 +55,8 @@ std::string CopyOnInstall::persistPath(const std::string& name) const {
 
 void CopyOnInstall::ApplicationOn(Framework::CoroutineScheduler& worker, int32_t cfgCode, int32_t resCode,
                                   Overlay overWriteCfg, Callback CopyStart, Callback CopyFinished,
-                                  Callback NoCopy, Callback CopyError, std::function<void(float)> /*onProgress*/) {
+                                  Callback NoCopy, Callback CopyError,
+                                  std::function<void(float)> /*onProgress*/) {
     CfgPath = persistPath(CfgTag);
     mCfgCode = cfgCode;
     mResCode = resCode;
@@ -74,7 +81,8 @@ void CopyOnInstall::ApplicationOn(Framework::CoroutineScheduler& worker, DataCor
         engine::log::error("CopyOnInstall: no engine config; installing with version codes 0");
     }
     Overlay overlay = [dc] {
-        if (dc != nullptr && dc->abVer() != nullptr) dc->abVer()->overWriteCfg();
+        if (dc != nullptr && dc->abVer() != nullptr)
+            dc->abVer()->overWriteCfg();
     };
     ApplicationOn(worker, cfgCode, resCode, std::move(overlay), std::move(CopyStart), std::move(CopyFinished),
                   std::move(NoCopy), std::move(CopyError), std::move(onProgress));
@@ -82,7 +90,8 @@ void CopyOnInstall::ApplicationOn(Framework::CoroutineScheduler& worker, DataCor
 
 bool CopyOnInstall::parseTag(const std::string& text, int32_t& cfgCode, int32_t& resCode) {
     const auto split = text.find(';');
-    if (split == std::string::npos || text.find(';', split + 1) != std::string::npos) return false;
+    if (split == std::string::npos || text.find(';', split + 1) != std::string::npos)
+        return false;
     const std::string_view all(text);
     return parseInt32(all.substr(0, split), cfgCode) && parseInt32(all.substr(split + 1), resCode);
 }
@@ -90,16 +99,19 @@ bool CopyOnInstall::parseTag(const std::string& text, int32_t& cfgCode, int32_t&
 UpdateLocal CopyOnInstall::check() const {
     const UpdateLocal both = UpdateLocal::update_cfg | UpdateLocal::update_assetbundle;
     const std::string tagPath = CfgPath.empty() ? persistPath(CfgTag) : CfgPath;
-    if (!engine::io::DirectoryExists(persistPath(kCfgFolder)) || !engine::io::FileExists(tagPath)) return both;
+    if (!engine::io::DirectoryExists(persistPath(kCfgFolder)) || !engine::io::FileExists(tagPath))
+        return both;
     auto text = engine::io::ReadAllText(tagPath);
     if (!text) {
         engine::log::warning("CopyOnInstall: cannot read " + tagPath + "; installing again");
         return both;
     }
-    if (text->empty()) return UpdateLocal::none;
+    if (text->empty())
+        return UpdateLocal::none;
     int32_t cfg = 0;
     int32_t res = 0;
-    if (!parseTag(*text, cfg, res)) return both;
+    if (!parseTag(*text, cfg, res))
+        return both;
     return static_cast<UpdateLocal>((cfg != mCfgCode ? 1 : 0) + (res != mResCode ? 2 : 0));
 }
 
@@ -108,7 +120,7 @@ Framework::Fiber CopyOnInstall::copyZip(std::string zipName, Callback errorJob) 
     const std::string source = engine::device::Paths::Combine(streamingPath_, zipName);
     const std::string target = persistPath(zipName);
     auto bytes = engine::io::ReadAllBytes(source);
-    co_yield {};  // the package read spans a frame, as the engine's file requests do
+    co_yield {}; // the package read spans a frame, as the engine's file requests do
     if (!bytes) {
         engine::log::error("CopyOnInstall: cannot read " + source + " from the package");
         engine::device::CrashReporter::ReportFailure(kReadError, "cannot read " + source, "");
@@ -130,7 +142,8 @@ bool CopyOnInstall::unpack(const char* zipName, const char* folder, const std::s
         return false;
     }
     try {
-        if (Util::UnZipClass::UnZip(persistPath(zipName), persistRoot_, exclude, limits_)) return true;
+        if (Util::UnZipClass::UnZip(persistPath(zipName), persistRoot_, exclude, limits_))
+            return true;
         engine::log::error(std::string("CopyOnInstall: some entries of ") + zipName + " were not unpacked");
     } catch (const std::exception& e) {
         engine::log::error(std::string("CopyOnInstall: ") + e.what());
@@ -146,9 +159,11 @@ Framework::Fiber CopyOnInstall::Unzip(Framework::CoroutineScheduler& worker, Upd
 
     // Both archives are copied before either is unpacked.
     for (const auto& [wanted, zipName] : {std::pair{cfg, kCfgZip}, std::pair{res, kResZip}}) {
-        if (!wanted) continue;
+        if (!wanted)
+            continue;
         co_yield worker.StartCoroutine(copyZip(zipName, CopyError));
-        if (!copied_) co_return;
+        if (!copied_)
+            co_return;
     }
     if ((cfg && !unpack(kCfgZip, kCfgFolder, "")) || (res && !unpack(kResZip, kResFolder, kResFolder))) {
         fire(CopyError);
@@ -160,7 +175,8 @@ Framework::Fiber CopyOnInstall::Unzip(Framework::CoroutineScheduler& worker, Upd
         co_return;
     }
     try {
-        if (abv) abv();
+        if (abv)
+            abv();
     } catch (const std::exception& e) {
         engine::log::error(std::string("CopyOnInstall: laying the variant's files failed: ") + e.what());
         co_return;
@@ -168,4 +184,4 @@ Framework::Fiber CopyOnInstall::Unzip(Framework::CoroutineScheduler& worker, Upd
     fire(CopyFinished);
 }
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -44,9 +44,9 @@ public:
     // Starts the install check with the engine config's version codes. With
     // anything to install, the Unzip routine starts on worker; otherwise
     // NoCopy is called at once. onProgress is accepted and never called.
-    void ApplicationOn(Framework::CoroutineScheduler& worker, int32_t cfgCode, int32_t resCode, Overlay overWriteCfg,
-                       Callback CopyStart, Callback CopyFinished, Callback NoCopy, Callback CopyError,
-                       std::function<void(float)> onProgress = {});
+    void ApplicationOn(Framework::CoroutineScheduler& worker, int32_t cfgCode, int32_t resCode,
+                       Overlay overWriteCfg, Callback CopyStart, Callback CopyFinished, Callback NoCopy,
+                       Callback CopyError, std::function<void(float)> onProgress = {});
 
     // The same with the codes of the data core's engine config
     // (CfgVersionCode, ResVersionCode) and its A/B variant's overlay.
@@ -84,7 +84,7 @@ private:
     std::string persistRoot_;
     std::string streamingPath_;
     Util::ArchiveLimits limits_;
-    bool copied_ = false;  // the answer of the last copyZip
+    bool copied_ = false; // the answer of the last copyZip
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -41,4 +41,4 @@ private:
     static engine::io::Bytes deriveKey(std::string_view sharedSecret);
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

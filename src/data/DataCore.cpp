@@ -115,7 +115,8 @@ DataCore::DataCore() {
             break;
         case DataSource::FromNetwork: {
             IIModelNetwork_.push_back(r.name);
-            std::shared_ptr<IModelNetwork> model = r.player && plugs().playerProxy ? plugs().playerProxy() : nullptr;
+            std::shared_ptr<IModelNetwork> model =
+                r.player && plugs().playerProxy ? plugs().playerProxy() : nullptr;
             if (!model) {
                 engine::log::warning(std::string("data: no model plugged in for ") + r.name);
                 break;

@@ -10,10 +10,11 @@ engine::io::json::Json DataObject::toJson() const {
 }
 
 bool DataObject::fromJson(const engine::io::json::Json& obj) {
-    if (!obj.is_object()) return false;
+    if (!obj.is_object())
+        return false;
     readFields(obj);
     // "Path" is written with every object but is set by the IO manager, never read back.
     return true;
 }
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -43,4 +43,4 @@ protected:
     virtual void readFields(const engine::io::json::Json& obj) = 0;
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

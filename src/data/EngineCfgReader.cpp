@@ -48,7 +48,8 @@ void EngineCfgReader::ReadCfg(engine::Component* worker, ReadFinished finished, 
 }
 
 engine::Routine EngineCfgReader::ReadAsync(ReadFinished finished, ReadFailed failed) {
-    auto request = std::make_shared<FileRequest>(engine::device::Paths::Combine(DeviceInfo::StreamingPath(), kConfigFile));
+    auto request = std::make_shared<FileRequest>(
+        engine::device::Paths::Combine(DeviceInfo::StreamingPath(), kConfigFile));
     engine::World::current().track(request);
     co_yield request;
     if (!request->bytes()) {

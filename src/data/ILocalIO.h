@@ -5,8 +5,7 @@
 
 namespace Tarvo::Data {
 
-template <typename T>
-class ILocalIO {
+template <typename T> class ILocalIO {
 public:
     virtual ~ILocalIO() = default;
     virtual bool WriteToLocalFileSystem(T& obj, bool encrypt) = 0;
@@ -14,4 +13,4 @@ public:
     virtual std::unique_ptr<T> ReadFromLocalFileSystem(const T& prototype, bool decrypt) = 0;
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

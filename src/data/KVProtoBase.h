@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/io/Files.h"
-#include "src/data/OrderedDictionary.h"
 #include "src/data/ConfigBase.h"
+#include "src/data/OrderedDictionary.h"
 #include "src/data/ProtoTableFile.h"
 
 namespace Tarvo::Data {

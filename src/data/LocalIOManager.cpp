@@ -10,7 +10,8 @@ std::mutex LocalIOManager::instanceLock;
 
 LocalIOManager* LocalIOManager::getInstance(const std::string& basePath, const CipherSettings& settings) {
     std::lock_guard<std::mutex> guard(instanceLock);
-    if (!dsManager) dsManager = std::make_unique<LocalIOManager>(basePath, settings);
+    if (!dsManager)
+        dsManager = std::make_unique<LocalIOManager>(basePath, settings);
     return dsManager.get();
 }
 
@@ -25,7 +26,8 @@ LocalIOManager::LocalIOManager(const std::string& basePath, const CipherSettings
 std::string LocalIOManager::generatePath(const std::string& fileName, DataObject::Relevant kind) const {
     const std::string& folder =
         kind == DataObject::Relevant::AccountRelevant ? baseAccountPath : baseNonAccountPath;
-    if (folder.empty()) return {};
+    if (folder.empty())
+        return {};
     return engine::device::Paths::Combine(folder, fileName);
 }
 
@@ -50,10 +52,12 @@ bool LocalIOManager::AppendToLocalFileSystem(DataObject& obj, bool encrypt) {
     return prefs.saveValue(&obj, encrypt, SharedPrefs::FileMode::Append);
 }
 
-std::unique_ptr<DataObject> LocalIOManager::ReadFromLocalFileSystem(const DataObject& prototype, bool decrypt) {
+std::unique_ptr<DataObject> LocalIOManager::ReadFromLocalFileSystem(const DataObject& prototype,
+                                                                    bool decrypt) {
     const std::string path = generatePath(prototype.localFileName(), prototype.KindOfRelevant());
-    if (path.empty()) return nullptr;
+    if (path.empty())
+        return nullptr;
     return prefs.loadValue(path, prototype, decrypt);
 }
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

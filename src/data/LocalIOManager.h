@@ -47,4 +47,4 @@ private:
     SharedPrefs prefs;
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -14,7 +14,8 @@ Json writeGold(const Int32Fog& gold) {
 
 // The wrapper's bytes 1 to 4 are the bytes of "Value"; 5 and 6 are the spare ones.
 void readGold(const Json& obj, Int32Fog& gold) {
-    if (!obj.is_object()) return;
+    if (!obj.is_object())
+        return;
     int32_t value = gold.Value();
     uint8_t byte5 = gold.Byte5();
     uint8_t byte6 = gold.Byte6();
@@ -25,9 +26,11 @@ void readGold(const Json& obj, Int32Fog& gold) {
 }
 
 Json writeMedals(const std::optional<std::vector<MedalData>>& medals) {
-    if (!medals) return nullptr;
+    if (!medals)
+        return nullptr;
     Json a = Json::array();
-    for (const auto& m : *medals) a.push_back(Json{{"ID", m.ID}, {"Medal", m.Medal}});
+    for (const auto& m : *medals)
+        a.push_back(Json{{"ID", m.ID}, {"Medal", m.Medal}});
     return a;
 }
 
@@ -36,11 +39,13 @@ void readMedals(const Json& value, std::optional<std::vector<MedalData>>& medals
         medals.reset();
         return;
     }
-    if (!value.is_array()) return;
+    if (!value.is_array())
+        return;
     std::vector<MedalData> out;
     for (const Json& e : value) {
         MedalData m;
-        if (!e.is_object()) return;
+        if (!e.is_object())
+            return;
         json::Read(e, "ID", m.ID);
         json::Read(e, "Medal", m.Medal);
         out.push_back(m);
@@ -48,7 +53,7 @@ void readMedals(const Json& value, std::optional<std::vector<MedalData>>& medals
     medals = std::move(out);
 }
 
-}  // namespace
+} // namespace
 
 Json LocalUser::toJson() const {
     Json o = Json::object();
@@ -76,11 +81,13 @@ Json LocalUser::toJson() const {
 }
 
 bool LocalUser::fromJson(const Json& o) {
-    if (!o.is_object()) return false;
+    if (!o.is_object())
+        return false;
     json::ReadEnum(o, "hand", hand, json::EnumNames<Hand>(kHandNames));
     json::Read(o, "mute", mute);
     json::Read(o, "level", level);
-    if (auto it = o.find("gold"); it != o.end()) readGold(*it, gold);
+    if (auto it = o.find("gold"); it != o.end())
+        readGold(*it, gold);
     json::Read(o, "cur_bow", cur_bow);
     json::Read(o, "owned_bow", owned_bow);
     json::Read(o, "owned_bow_pieces", owned_bow_pieces);
@@ -91,7 +98,8 @@ bool LocalUser::fromJson(const Json& o) {
     json::Read(o, "owned_cross_hair", owned_cross_hair);
     json::Read(o, "cur_arm", cur_arm);
     json::Read(o, "owned_arm", owned_arm);
-    if (auto it = o.find("levelMedal"); it != o.end()) readMedals(*it, levelMedal);
+    if (auto it = o.find("levelMedal"); it != o.end())
+        readMedals(*it, levelMedal);
     json::Read(o, "heartUtcTicks", heartUtcTicks);
     json::Read(o, "RewardBowId", RewardBowId);
     json::Read(o, "RewardCodeCount", RewardCodeCount);
@@ -100,11 +108,14 @@ bool LocalUser::fromJson(const Json& o) {
     return true;
 }
 
-void LocalUserData::writeFields(Json& obj) const { obj["user"] = user ? user->toJson() : Json(nullptr); }
+void LocalUserData::writeFields(Json& obj) const {
+    obj["user"] = user ? user->toJson() : Json(nullptr);
+}
 
 void LocalUserData::readFields(const Json& obj) {
     auto it = obj.find("user");
-    if (it == obj.end() || !it->is_object()) return;
+    if (it == obj.end() || !it->is_object())
+        return;
     LocalUser u;
     u.fromJson(*it);
     user = std::move(u);
@@ -130,4 +141,4 @@ LocalUser LocalUserCmp::CheapCopy(const LocalUser& a) {
     return c;
 }
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

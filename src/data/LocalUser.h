@@ -71,4 +71,4 @@ public:
     static LocalUser CheapCopy(const LocalUser& a);
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -30,4 +30,4 @@ private:
     LocalIOManager* ioMgr;
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -7,7 +7,9 @@
 
 namespace Tarvo::Data {
 
-std::string MessageDigest_Algorithm::getMd5Hash(std::string_view input) { return engine::io::Md5Hex(input); }
+std::string MessageDigest_Algorithm::getMd5Hash(std::string_view input) {
+    return engine::io::Md5Hex(input);
+}
 
 bool MessageDigest_Algorithm::verifyMd5Hash(std::string_view input, std::string_view hash) {
     const std::string mine = getMd5Hash(input);
@@ -21,4 +23,4 @@ std::string MessageDigest_Algorithm::getFileMd5Hash(const std::string& path) {
     return digest ? engine::io::ToHex(*digest, true) : std::string();
 }
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -16,4 +16,4 @@ public:
     static std::string getFileMd5Hash(const std::string& path);
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -18,7 +18,7 @@ bool contains(const LocalUser::Ids& ids, int32_t id) {
     return ids && std::find(ids->begin(), ids->end(), id) != ids->end();
 }
 
-}  // namespace
+} // namespace
 
 void PlayerProxy::Install() {
     auto& plugs = DataCore::plugs();
@@ -26,7 +26,8 @@ void PlayerProxy::Install() {
     plugs.playerProxy = []() -> std::shared_ptr<IModelNetwork> { return std::make_shared<PlayerProxy>(); };
     plugs.playerSave = [](IModelNetwork& model, Job jobDone) {
         auto* player = dynamic_cast<PlayerProxy*>(&model);
-        if (player == nullptr) return;
+        if (player == nullptr)
+            return;
         if (!jobDone) {
             player->asyncSave();
             return;
@@ -35,7 +36,8 @@ void PlayerProxy::Install() {
             player->saveNow();
             jobDone();
         }
-        if (!player->waitForSaves()) engine::log::error("PlayerProxy: the quit save did not finish in time");
+        if (!player->waitForSaves())
+            engine::log::error("PlayerProxy: the quit save did not finish in time");
     };
 }
 
@@ -63,14 +65,16 @@ void PlayerProxy::changeHand(Hand hand) {
 }
 
 void PlayerProxy::addGold(int32_t gold) {
-    if (gold < 0) return;
+    if (gold < 0)
+        return;
     const int64_t sum = int64_t{user().gold.toInt32()} + gold;
     user().gold = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
 void PlayerProxy::spendGold(int32_t gold) {
     const int32_t purse = user().gold.toInt32();
-    if (gold > 0 && purse >= gold) user().gold = purse - gold;
+    if (gold > 0 && purse >= gold)
+        user().gold = purse - gold;
 }
 
 void PlayerProxy::curBow(int32_t id) {
@@ -95,21 +99,25 @@ void PlayerProxy::curCrossHair(int32_t id) {
 
 int32_t PlayerProxy::getBowPiecesCount(int32_t id) const {
     const auto& pieces = user().owned_bow_pieces;
-    if (!pieces) return 0;
+    if (!pieces)
+        return 0;
     auto it = pieces->find(id);
     return it == pieces->end() ? 0 : it->second;
 }
 
 void PlayerProxy::setBowPiecesCount(int32_t id, int32_t count) {
     auto& pieces = user().owned_bow_pieces;
-    if (!pieces) pieces.emplace();
+    if (!pieces)
+        pieces.emplace();
     if (count > 0)
         (*pieces)[id] = count;
     else
         pieces->erase(id);
 }
 
-bool PlayerProxy::isGetRewordBox() const { return curBoxLevel() > 0 && maxlevel() >= curBoxLevel(); }
+bool PlayerProxy::isGetRewordBox() const {
+    return curBoxLevel() > 0 && maxlevel() >= curBoxLevel();
+}
 
 MedalData* PlayerProxy::findMedal(int32_t levelID) {
     auto it = std::find_if(levelMedalHelper.begin(), levelMedalHelper.end(),
@@ -135,12 +143,14 @@ void PlayerProxy::GetHeart(int32_t& heart, int32_t& seconds) const {
     const int64_t since = user().heartUtcTicks;
     heart = MaxHeart;
     seconds = 0;
-    if (since < 0) return;
+    if (since < 0)
+        return;
     const int64_t now = engine::device::Clock::UtcNowTicks();
     // A clock set back before the saved moment counts as no time passed.
     const int64_t elapsed = now > since ? (now - since) / TicksPerSec : 0;
     const int64_t full = elapsed / SecPerHeart;
-    if (full >= MaxHeart) return;
+    if (full >= MaxHeart)
+        return;
     heart = static_cast<int32_t>(full);
     seconds = static_cast<int32_t>(SecPerHeart - (elapsed - full * SecPerHeart));
 }
@@ -157,7 +167,8 @@ void PlayerProxy::AddOrUseHeart(bool isAdd) {
     int32_t seconds = 0;
     GetHeart(heart, seconds);
     heart += isAdd ? 1 : -1;
-    if (heart < 0 || heart > MaxHeart) return;
+    if (heart < 0 || heart > MaxHeart)
+        return;
     const int64_t spent = seconds == 0 ? 0 : SecPerHeart - seconds;
     user().heartUtcTicks =
         engine::device::Clock::UtcNowTicks() - (int64_t{heart} * SecPerHeart + spent) * TicksPerSec;
@@ -171,17 +182,22 @@ void PlayerProxy::AddHeart() {
 
 LocalUser::Ids& PlayerProxy::owned(EquipType equip) {
     switch (equip) {
-        case EquipType::Arm: return user().owned_arm;
-        case EquipType::Bow: return user().owned_bow;
-        case EquipType::Arrow: return user().owned_Arrow;
-        case EquipType::Crosshair: break;
+    case EquipType::Arm:
+        return user().owned_arm;
+    case EquipType::Bow:
+        return user().owned_bow;
+    case EquipType::Arrow:
+        return user().owned_Arrow;
+    case EquipType::Crosshair:
+        break;
     }
     return user().owned_cross_hair;
 }
 
 bool PlayerProxy::addNewEquip(int32_t id, EquipType equip) {
     auto& ids = owned(equip);
-    if (contains(ids, id)) return false;
+    if (contains(ids, id))
+        return false;
     std::vector<int32_t> grown = ids.value_or(std::vector<int32_t>{});
     grown.push_back(id);
     ids = std::move(grown);
@@ -193,13 +209,19 @@ bool PlayerProxy::switchCurrentEquip(int32_t id, EquipType equip) {
     const bool isOwned = contains(owned(equip), id);
     if (isOwned) {
         switch (equip) {
-            case EquipType::Arm: curArm(id); break;
-            case EquipType::Bow:
-                curBow(id);
-                curArrow(id >= kArrowBowThreshold ? id : kDefaultArrow);
-                break;
-            case EquipType::Arrow: curArrow(id); break;
-            case EquipType::Crosshair: curCrossHair(id); break;
+        case EquipType::Arm:
+            curArm(id);
+            break;
+        case EquipType::Bow:
+            curBow(id);
+            curArrow(id >= kArrowBowThreshold ? id : kDefaultArrow);
+            break;
+        case EquipType::Arrow:
+            curArrow(id);
+            break;
+        case EquipType::Crosshair:
+            curCrossHair(id);
+            break;
         }
     }
     asyncSave();
@@ -215,11 +237,13 @@ void PlayerProxy::EnterLevelWithLuckOut(bool isLuckOut) {
 void PlayerProxy::changeParam() {
     const ShootPhase phase = _sParam.phase;
     _sParam.phase = ShootPhase::None;
-    if (_sParam.winLose != WinOrLose::Win) return;
+    if (_sParam.winLose != WinOrLose::Win)
+        return;
 
     const int32_t field = _param.choosenFieldID;
     const int32_t old = maxlevel();
-    if (field > old) maxlevel(field);
+    if (field > old)
+        maxlevel(field);
 
     const auto medal = static_cast<int16_t>(phase);
     if (MedalData* known = findMedal(field); known == nullptr) {
@@ -271,7 +295,8 @@ bool PlayerProxy::asyncSave(Job jobDone) {
     auto pending = std::make_shared<Pending>(state_);
     Job job = [store = local, data, pending, done = std::move(jobDone)]() {
         writeAndBackup(store, *data, *pending->state);
-        if (done) done();
+        if (done)
+            done();
     };
     if (!runner_ || !runner_(std::move(job))) {
         engine::log::warning("PlayerProxy: the worker did not take the save");
@@ -295,4 +320,4 @@ LocalUser PlayerProxy::backup() const {
     return state_->backup;
 }
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -56,7 +56,7 @@ public:
     static constexpr int64_t TicksPerSec = 10000000;
     static constexpr int32_t LuckOutMaxLevel = 3;
     static constexpr int32_t CodeCountPerBox = 5;
-    static constexpr int32_t kArrowBowThreshold = 500;  // bows from this id carry their own arrow
+    static constexpr int32_t kArrowBowThreshold = 500; // bows from this id carry their own arrow
     static constexpr int32_t kDefaultArrow = 100;
 
     using Job = std::function<void()>;
@@ -106,7 +106,9 @@ public:
     const LocalUser::Ids& curOwnedCrossHair() const { return user().owned_cross_hair; }
     void curOwnedCrossHair(LocalUser::Ids ids) { user().owned_cross_hair = std::move(ids); }
 
-    const std::optional<std::map<int32_t, int32_t>>& curOwnedBowPieces() const { return user().owned_bow_pieces; }
+    const std::optional<std::map<int32_t, int32_t>>& curOwnedBowPieces() const {
+        return user().owned_bow_pieces;
+    }
     void curOwnedBowPieces(std::optional<std::map<int32_t, int32_t>> pieces) {
         user().owned_bow_pieces = std::move(pieces);
     }
@@ -182,7 +184,7 @@ private:
         std::mutex lock;
         std::condition_variable idle;
         int pending = 0;
-        LocalUser backup;  // _backup
+        LocalUser backup; // _backup
     };
 
     LocalUser& user() { return *uData.user; }
@@ -205,4 +207,4 @@ private:
     std::shared_ptr<SaveState> state_;
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -25,4 +25,4 @@ struct MedalData {
     friend bool operator==(const MedalData&, const MedalData&) = default;
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -1,5 +1,6 @@
 #pragma once
-// The round factors (wind and target group of each round), indexed by GroupID. Table file "RoundFactorGroup.cfg".
+// The round factors (wind and target group of each round), indexed by GroupID. Table file
+// "RoundFactorGroup.cfg".
 
 #include <cstdint>
 #include <memory>

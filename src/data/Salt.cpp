@@ -12,14 +12,19 @@ namespace Tarvo::Data {
 
 salt::salt(const std::string& folder) : saltPath(engine::device::Paths::Combine(folder, SALT_NAME)) {}
 
-engine::io::Bytes salt::getSalt() { return isSaltExist() ? readSalt() : generateSalt(); }
+engine::io::Bytes salt::getSalt() {
+    return isSaltExist() ? readSalt() : generateSalt();
+}
 
-bool salt::isSaltExist() const { return engine::io::FileExists(saltPath); }
+bool salt::isSaltExist() const {
+    return engine::io::FileExists(saltPath);
+}
 
 engine::io::Bytes salt::generateSalt() {
     auto bytes = engine::io::RandomBytes(SALT_LENGTH);
     if (!engine::io::WriteFileAtomic(saltPath, bytes))
-        engine::log::error("salt: cannot write " + saltPath + "; saved files of this run will not read next time");
+        engine::log::error("salt: cannot write " + saltPath +
+                           "; saved files of this run will not read next time");
     return bytes;
 }
 
@@ -34,4 +39,4 @@ engine::io::Bytes salt::readSalt() const {
     return out;
 }
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

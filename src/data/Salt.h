@@ -33,4 +33,4 @@ private:
     std::string saltPath;
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

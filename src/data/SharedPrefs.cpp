@@ -19,14 +19,18 @@ SharedPrefs::SharedPrefs(const std::string& folder, CipherSettings settings)
 }
 
 bool SharedPrefs::saveValue(const DataObject* obj, bool encrypt, FileMode mode) {
-    if (obj == nullptr) return false;
+    if (obj == nullptr)
+        return false;
     try {
         std::string text = engine::io::json::Dump(obj->toJson());
-        if (text.empty()) return false;
-        if (encrypt) text = Crypto::EncryptStringAES(text, SharedSecret);
+        if (text.empty())
+            return false;
+        if (encrypt)
+            text = Crypto::EncryptStringAES(text, SharedSecret);
         const bool ok = mode == FileMode::Append ? engine::io::AppendAllText(obj->Path, text)
                                                  : engine::io::WriteFileAtomic(obj->Path, text);
-        if (!ok) engine::log::error("SharedPrefs: cannot write " + obj->Path);
+        if (!ok)
+            engine::log::error("SharedPrefs: cannot write " + obj->Path);
         return ok;
     } catch (const std::exception& e) {
         engine::log::error("SharedPrefs: cannot write " + obj->Path + ": " + e.what());
@@ -38,12 +42,16 @@ std::unique_ptr<DataObject> SharedPrefs::loadValue(const std::string& path, cons
                                                    bool decrypt) {
     try {
         auto text = engine::io::ReadAllText(path);
-        if (!text) return nullptr;
-        if (decrypt) *text = Crypto::DecryptStringAES(*text, SharedSecret);
+        if (!text)
+            return nullptr;
+        if (decrypt)
+            *text = Crypto::DecryptStringAES(*text, SharedSecret);
         auto json = engine::io::json::Parse(*text, path);
-        if (!json) return nullptr;
+        if (!json)
+            return nullptr;
         auto obj = prototype.newInstance();
-        if (!obj || !obj->fromJson(*json)) return nullptr;
+        if (!obj || !obj->fromJson(*json))
+            return nullptr;
         return obj;
     } catch (const std::exception& e) {
         engine::log::warning("SharedPrefs: cannot read " + path + ": " + e.what());
@@ -51,4 +59,4 @@ std::unique_ptr<DataObject> SharedPrefs::loadValue(const std::string& path, cons
     }
 }
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -28,12 +28,12 @@ public:
 
     // One JSON object per UTF-8 line; lines that do not parse are skipped.
     // T: default-constructible with bool fromJson(const Json&).
-    template <typename T>
-    static std::vector<T> loadValue(const engine::io::Bytes& bytes) {
+    template <typename T> static std::vector<T> loadValue(const engine::io::Bytes& bytes) {
         std::vector<T> out;
         for (const auto& obj : engine::io::json::ParseLines(engine::io::ToString(bytes))) {
             T value{};
-            if (value.fromJson(obj)) out.push_back(std::move(value));
+            if (value.fromJson(obj))
+                out.push_back(std::move(value));
         }
         return out;
     }
@@ -45,4 +45,4 @@ private:
     std::string SharedSecret;
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -15,7 +15,9 @@ void readVec(const nlohmann::json& j, const char* key, engine::vec3& v) {
     engine::io::json::Read(*it, "z", v.z);
 }
 
-nlohmann::json writeVec(const engine::vec3& v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+nlohmann::json writeVec(const engine::vec3& v) {
+    return {{"x", v.x}, {"y", v.y}, {"z", v.z}};
+}
 
 } // namespace
 

@@ -20,4 +20,4 @@ public:
     }
 };
 
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data

@@ -19,10 +19,10 @@ const std::string kTexts[] = {
     "a",
     "{\"seed\":42,\"shots\":[1,2,3]}",
     std::string(10000, 'x') + "tail",
-    "caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x8e\xaf",  // non-ASCII, up to 4-byte sequences
+    "caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x8e\xaf", // non-ASCII, up to 4-byte sequences
 };
 
-}  // namespace
+} // namespace
 
 TEST(TextCodecsTest, EveryCodecGivesTheTextBack) {
     for (const auto& t : kTexts) {
@@ -76,7 +76,7 @@ TEST(TextCodecsTest, DecompressionStopsAtTheSizeCap) {
     EXPECT_GT(log.count(engine::log::Level::Error), 0);
     EXPECT_THROW(DeflateEx::Decompress(*DeflateEx::Compress(big), cap), std::runtime_error);
     EXPECT_FALSE(BZip2::Decompress(*BZip2::Compress(big), cap));
-    EXPECT_EQ(GZip::Decompress(*GZip::Compress(big)), big);  // within the default 64 MiB
+    EXPECT_EQ(GZip::Decompress(*GZip::Compress(big)), big); // within the default 64 MiB
 }
 
 TEST(StreamUtilsTest, CopiesEverythingThroughTheBuffer) {
@@ -104,5 +104,6 @@ TEST(StreamUtilsTest, MissingArgumentsAndSmallBuffersAreRefused) {
     EXPECT_EQ(message([&] { StreamUtils::Copy(nullptr, &out, &buffer); }), "source");
     EXPECT_EQ(message([&] { StreamUtils::Copy(&in, nullptr, &buffer); }), "destination");
     EXPECT_EQ(message([&] { StreamUtils::Copy(&in, &out, nullptr); }), "buffer");
-    EXPECT_NE(message([&] { StreamUtils::Copy(&in, &out, &small); }).find("Buffer is too small"), std::string::npos);
+    EXPECT_NE(message([&] { StreamUtils::Copy(&in, &out, &small); }).find("Buffer is too small"),
+              std::string::npos);
 }

@@ -17,7 +17,8 @@ namespace {
 
 struct Folder {
     Folder() {
-        path = fs::temp_directory_path() / ("unzip_test_" + std::to_string(::getpid()) + "_" + std::to_string(next++));
+        path = fs::temp_directory_path() /
+               ("unzip_test_" + std::to_string(::getpid()) + "_" + std::to_string(next++));
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -41,16 +42,17 @@ void makeZip(const fs::path& file, const std::vector<std::pair<std::string, std:
     ASSERT_TRUE(writer->Close());
 }
 
-std::string read(const fs::path& p) { return engine::io::ReadAllText(p).value_or("<missing>"); }
+std::string read(const fs::path& p) {
+    return engine::io::ReadAllText(p).value_or("<missing>");
+}
 
-}  // namespace
+} // namespace
 
 TEST(UnZipClassTest, UnpacksWithFoldersAndFlattensTheExcludedTopFolder) {
     Folder dir;
     const fs::path zip = dir.path / "StreamingAssets.zip";
-    makeZip(zip, {{"StreamingAssets/", ""},
-                  {"StreamingAssets/a.ab", "A"},
-                  {"StreamingAssets/sub/b.ab", "B"}});
+    makeZip(zip,
+            {{"StreamingAssets/", ""}, {"StreamingAssets/a.ab", "A"}, {"StreamingAssets/sub/b.ab", "B"}});
     const fs::path target = dir.path / "root";
     EXPECT_TRUE(UnZipClass::UnZip(zip.string(), target.string(), "StreamingAssets"));
     EXPECT_EQ(read(target / "a.ab"), "A");
@@ -65,12 +67,16 @@ TEST(UnZipClassTest, EntriesThatWouldLeaveTheTargetAreSkippedAndMakeTheAnswerFal
     engine::log::Capture log;
     Folder dir;
     const fs::path zip = dir.path / "bad.zip";
-    makeZip(zip, {{"ok.txt", "fine"}, {"../escaped.txt", "no"}, {"a/../../escaped2.txt", "no"},
-                  {"/abs.txt", "no"}, {"StreamingAssets/../../escaped3.txt", "no"}});
+    makeZip(zip, {{"ok.txt", "fine"},
+                  {"../escaped.txt", "no"},
+                  {"a/../../escaped2.txt", "no"},
+                  {"/abs.txt", "no"},
+                  {"StreamingAssets/../../escaped3.txt", "no"}});
     const fs::path target = dir.path / "root";
     EXPECT_FALSE(UnZipClass::UnZip(zip.string(), target.string(), "StreamingAssets"));
     EXPECT_EQ(read(target / "ok.txt"), "fine");
-    for (const char* name : {"escaped.txt", "escaped2.txt", "escaped3.txt"}) EXPECT_FALSE(fs::exists(dir.path / name));
+    for (const char* name : {"escaped.txt", "escaped2.txt", "escaped3.txt"})
+        EXPECT_FALSE(fs::exists(dir.path / name));
     EXPECT_FALSE(fs::exists("/abs.txt") && read("/abs.txt") == "no");
 }
 
@@ -86,7 +92,8 @@ TEST(UnZipClassTest, EntriesLargerThanTheCapAreNotWritten) {
 TEST(UnZipClassTest, AnArchiveThatCannotBeOpenedIsAnError) {
     engine::log::Capture log;
     Folder dir;
-    EXPECT_THROW(UnZipClass::UnZip((dir.path / "missing.zip").string(), dir.path.string(), ""), std::runtime_error);
+    EXPECT_THROW(UnZipClass::UnZip((dir.path / "missing.zip").string(), dir.path.string(), ""),
+                 std::runtime_error);
 }
 
 TEST(UnZipClassTest, StripExcludeRemovesEveryOccurrence) {

@@ -27,7 +27,8 @@ protected:
 
 engine::io::Bytes fromHex(const std::string& hex) {
     engine::io::Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -38,7 +39,7 @@ const std::string kDefaultSaltKey = "F8E263C0C715449209EB4F5D8811C1DA596D8D98029
 //   ... -kdfopt hexsalt:0102030405060708090a0b0c0d0e ...
 const std::string kOtherSaltKey = "F2D61A3E6BF856A943A837FCDD7470E2780B89E36D2E91F955A0C1C656228968";
 
-}  // namespace
+} // namespace
 
 TEST_F(CryptoTest, DefaultSettingsAreTheValuesExistingFilesWereWrittenWith) {
     const CipherSettings settings;
@@ -79,7 +80,7 @@ TEST_F(CryptoTest, DeciphersTextsMadeByOpenssl) {
 
 TEST_F(CryptoTest, EnciphersInTheFileFormatWithAFreshIvEachTime) {
     Crypto::_salt = kOtherSalt;
-    const std::string plain = "h\xc3\xa9llo w\xc3\xb6rld, sixteen+ bytes";  // 29 bytes
+    const std::string plain = "h\xc3\xa9llo w\xc3\xb6rld, sixteen+ bytes"; // 29 bytes
     const std::string a = Crypto::EncryptStringAES(plain, "QUARTZFERN");
     const std::string b = Crypto::EncryptStringAES(plain, "QUARTZFERN");
     EXPECT_NE(a, b);
@@ -88,7 +89,8 @@ TEST_F(CryptoTest, EnciphersInTheFileFormatWithAFreshIvEachTime) {
         auto buffer = engine::io::Base64Decode(text);
         ASSERT_TRUE(buffer);
         ASSERT_EQ(buffer->size(), 20u + 16u * (plain.size() / 16 + 1));
-        EXPECT_EQ((engine::io::Bytes(buffer->begin(), buffer->begin() + 4)), (engine::io::Bytes{16, 0, 0, 0}));
+        EXPECT_EQ((engine::io::Bytes(buffer->begin(), buffer->begin() + 4)),
+                  (engine::io::Bytes{16, 0, 0, 0}));
         const engine::io::Bytes iv(buffer->begin() + 4, buffer->begin() + 20);
         const engine::io::Bytes cipher(buffer->begin() + 20, buffer->end());
         // Deciphered with the key openssl derived, independently of Crypto.
@@ -129,7 +131,7 @@ TEST_F(CryptoTest, BrokenTextsFailInsteadOfGivingWrongText) {
         const char* what;
         std::string text;
         std::string secret;
-        std::string message;  // a fragment of the error, or empty for any
+        std::string message; // a fragment of the error, or empty for any
     };
     const Case cases[] = {
         {"not base64", "***", "QUARTZFERN", "base64"},

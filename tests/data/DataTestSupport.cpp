@@ -36,9 +36,15 @@ public:
 
 } // namespace
 
-fs::path persistRoot() { return base() / "persist"; }
-fs::path streamingRoot() { return base() / "streaming"; }
-fs::path configDir(const fs::path& root) { return root / "ReadWritePath" / "Config"; }
+fs::path persistRoot() {
+    return base() / "persist";
+}
+fs::path streamingRoot() {
+    return base() / "streaming";
+}
+fs::path configDir(const fs::path& root) {
+    return root / "ReadWritePath" / "Config";
+}
 
 void writeText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());

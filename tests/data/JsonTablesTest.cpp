@@ -17,9 +17,13 @@ using namespace Tarvo::Data;
 
 using JsonTables = DataFixture;
 
-fs::path aimFile() { return configDir(persistRoot()) / "AimParam.cfg"; }
+fs::path aimFile() {
+    return configDir(persistRoot()) / "AimParam.cfg";
+}
 
-std::vector<int32_t> keysOf(const AimParamProxy& t) { return t.instance.keys(); }
+std::vector<int32_t> keysOf(const AimParamProxy& t) {
+    return t.instance.keys();
+}
 
 TEST_F(JsonTables, EmptyLineEndsTheTable) {
     writeText(aimFile(), "{\"ID\":1}\r\n{\"ID\":2}\n\n{\"ID\":3}\n");
@@ -96,7 +100,8 @@ public:
 };
 
 TEST_F(JsonTables, ListTableAppendsOnEveryRead) {
-    writeLines(configDir(persistRoot()) / "List.cfg", {{{"ID", 2}, {"text", "b"}}, {{"ID", 2}, {"text", "c"}}});
+    writeLines(configDir(persistRoot()) / "List.cfg",
+               {{{"ID", 2}, {"text", "b"}}, {{"ID", 2}, {"text", "c"}}});
     TextList list;
     ASSERT_TRUE(list.loadFromConfig());
     ASSERT_TRUE(list.loadFromConfig());

@@ -22,7 +22,8 @@ protected:
     }
     // Writes "usr.bin" enciphered as the game does, holding the given JSON.
     void writeUserFile(const std::string& jsonText) {
-        ASSERT_TRUE(engine::io::WriteAllText(dir.file("usr.bin"), Crypto::EncryptStringAES(jsonText, "QUARTZFERN")));
+        ASSERT_TRUE(
+            engine::io::WriteAllText(dir.file("usr.bin"), Crypto::EncryptStringAES(jsonText, "QUARTZFERN")));
     }
 
     PersistTempFolder dir;
@@ -48,7 +49,7 @@ void expectNewPlayer(const LocalUser& u) {
     EXPECT_FALSE(u.levelMedal);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(LocalUserManagerTest, NoFileGivesANewPlayerAndWritesNothing) {
     const auto data = LocalUserManager(io).load();
@@ -177,7 +178,7 @@ TEST_F(LocalUserManagerTest, AFileWrittenWithAnotherSaltLoadsAsANewPlayer) {
     writeUserFile(R"({"user":{"level":30}})");
     LocalIOManager::resetForTests();
     ASSERT_TRUE(engine::io::DeleteFile(dir.file("salt.bin")));
-    auto* fresh = LocalIOManager::getInstance(dir.str());  // makes a new salt
+    auto* fresh = LocalIOManager::getInstance(dir.str()); // makes a new salt
     const auto data = LocalUserManager(fresh).load();
     ASSERT_TRUE(data.user);
     EXPECT_EQ(data.user->level, 0);

@@ -7,20 +7,20 @@
 
 #include "PersistTempFolder.h"
 #include "engine/device/Clock.h"
+#include "engine/device/Paths.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
-#include "src/core/AsyncTask.h"
+#include "src/core/QueuePool.h"
 #include "src/data/Crypto.h"
 #include "src/data/DataCore.h"
-#include "engine/device/Paths.h"
 
 using namespace Tarvo::Data;
 
 namespace {
 
 constexpr int64_t kSec = PlayerProxy::TicksPerSec;
-constexpr int64_t kNow = 638400000000000000;  // a moment in 2024
+constexpr int64_t kNow = 638400000000000000; // a moment in 2024
 
 class PlayerProxyTest : public ::testing::Test {
 protected:
@@ -45,7 +45,8 @@ protected:
     void runJobs() {
         auto taken = std::move(jobs);
         jobs.clear();
-        for (auto& job : taken) job();
+        for (auto& job : taken)
+            job();
     }
     LocalUser saved() {
         auto data = LocalUserManager(io).load();
@@ -59,15 +60,15 @@ protected:
     engine::io::Bytes savedSalt_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PlayerProxyTest, HeartsRefillFromTheSavedMomentAndNeverLeaveTheRange) {
     struct Case {
         const char* what;
-        int64_t ticks;     // heartUtcTicks before
-        int action;        // 0 none, -1 UseHeart, +1 AddOrUseHeart(true)
-        int32_t heart;     // after
-        int32_t seconds;   // after
+        int64_t ticks;   // heartUtcTicks before
+        int action;      // 0 none, -1 UseHeart, +1 AddOrUseHeart(true)
+        int32_t heart;   // after
+        int32_t seconds; // after
         size_t saves;
     };
     const Case cases[] = {
@@ -85,8 +86,10 @@ TEST_F(PlayerProxyTest, HeartsRefillFromTheSavedMomentAndNeverLeaveTheRange) {
         auto player = make();
         jobs.clear();
         player->HeartUtcTicks(c.ticks);
-        if (c.action < 0) player->UseHeart();
-        if (c.action > 0) player->AddOrUseHeart(true);
+        if (c.action < 0)
+            player->UseHeart();
+        if (c.action > 0)
+            player->AddOrUseHeart(true);
         int32_t heart = -9;
         int32_t seconds = -9;
         player->GetHeart(heart, seconds);
@@ -102,7 +105,7 @@ TEST_F(PlayerProxyTest, UsingAHeartKeepsTheRunningCountdown) {
     auto player = make();
     player->UseHeart();
     now += 1000 * kSec;
-    player->UseHeart();  // 3 hearts, 800 s to the next
+    player->UseHeart(); // 3 hearts, 800 s to the next
     int32_t heart = 0;
     int32_t seconds = 0;
     player->GetHeart(heart, seconds);
@@ -158,7 +161,7 @@ TEST_F(PlayerProxyTest, EquipmentIsAddedOnceAndOnlyOwnedItemsAreSwitchedTo) {
     EXPECT_EQ(player->curArrow(), 100);
     EXPECT_FALSE(player->switchCurrentEquip(130, EquipType::Bow));
     EXPECT_EQ(player->curBow(), 120);
-    EXPECT_EQ(jobs.size(), 3u);  // saved even when not owned
+    EXPECT_EQ(jobs.size(), 3u); // saved even when not owned
 
     EXPECT_TRUE(player->addNewEquip(2, EquipType::Arm));
     EXPECT_TRUE(player->switchCurrentEquip(2, EquipType::Arm));
@@ -230,7 +233,7 @@ TEST_F(PlayerProxyTest, EverySaveWritesTheCurrentMedals) {
         result.phase = ShootPhase::Gold;
         player->shootParam(result);
         player->changeParam();
-        jobs.clear();  // the medal's own save is lost
+        jobs.clear(); // the medal's own save is lost
         player->addNewEquip(105, EquipType::Bow);
         runJobs();
     }
@@ -287,19 +290,34 @@ TEST_F(PlayerProxyTest, ARefusedSaveIsReportedAndLeavesNothingPending) {
     EXPECT_TRUE(engine::io::FileExists(dir.file("usr.bin")));
 }
 
-// The quit road on the game's worker: the save with the stopping callback runs
+namespace {
+
+// A worker thread of the game's kind (the queue AsyncTask runs on), owned by
+// the test so that its thread ends with it.
+struct Worker {
+    Tarvo::Util::QueuePool<PlayerProxy::Job> pool{[](PlayerProxy::Job& job) {
+        if (job)
+            job();
+    }};
+    PlayerProxy::SaveRunner runner() {
+        return [this](PlayerProxy::Job job) { return pool.Enqueue(std::move(job)); };
+    }
+};
+
+} // namespace
+
+// The quit road on a worker thread: the save with the stopping callback runs
 // to completion, and the file it leaves decrypts, with the install's salt and
 // the default pass phrase, to the player's JSON.
 TEST_F(PlayerProxyTest, QuitSaveOnTheWorkerLeavesAReadableFile) {
     std::atomic<bool> stopped{false};
+    Worker worker;
     {
-        PlayerProxy player(io, [](PlayerProxy::Job job) {
-            return Tarvo::Util::AsyncTask::Instance()->RunAsync(std::move(job));
-        });
+        PlayerProxy player(io, worker.runner());
         player.addGold(5);
         for (int i = 0; i < 20; ++i) {
             player.asyncSave();
-            player.addGold(1);  // the main thread keeps changing the record
+            player.addGold(1); // the main thread keeps changing the record
         }
         ASSERT_TRUE(player.asyncSave([&stopped] { stopped = true; }));
         ASSERT_TRUE(player.waitForSaves());
@@ -312,13 +330,15 @@ TEST_F(PlayerProxyTest, QuitSaveOnTheWorkerLeavesAReadableFile) {
     const auto buffer = engine::io::Base64Decode(*engine::io::ReadAllText(dir.file("usr.bin")));
     ASSERT_TRUE(buffer && buffer->size() > 20);
     const auto key = engine::io::Pbkdf2HmacSha1("QUARTZFERN", *saltBytes, 1000, 32);
-    const auto plain = engine::io::Aes256CbcDecrypt(key, engine::io::Bytes(buffer->begin() + 4, buffer->begin() + 20),
-                                                    engine::io::Bytes(buffer->begin() + 20, buffer->end()));
+    const auto plain =
+        engine::io::Aes256CbcDecrypt(key, engine::io::Bytes(buffer->begin() + 4, buffer->begin() + 20),
+                                     engine::io::Bytes(buffer->begin() + 20, buffer->end()));
     ASSERT_TRUE(plain);
     const auto j = nlohmann::json::parse(engine::io::ToString(*plain));
     EXPECT_EQ(j["user"]["cur_bow"], 100);
     EXPECT_EQ(j["user"]["hand"], "RightHand");
-    EXPECT_EQ(Int32Fog::fromStored(j["user"]["gold"]["Value"], j["user"]["gold"]["Byte5"], j["user"]["gold"]["Byte6"])
+    EXPECT_EQ(Int32Fog::fromStored(j["user"]["gold"]["Value"], j["user"]["gold"]["Byte5"],
+                                   j["user"]["gold"]["Byte6"])
                   .toInt32(),
               25);
 }
@@ -337,14 +357,25 @@ TEST_F(PlayerProxyTest, PluggedIntoTheDataCoreTheQuitSaveCompletesBeforeReturnin
     LocalIOManager* plugged = DataCore::plugs().ioManager();
     EXPECT_EQ(plugged, LocalIOManager::getInstance(""));
     auto model = DataCore::plugs().playerProxy();
-    auto* player = dynamic_cast<PlayerProxy*>(model.get());
-    ASSERT_NE(player, nullptr);
-    player->addGold(3);
-    bool stopped = false;
-    DataCore::plugs().playerSave(*model, [&stopped] { stopped = true; });
-    EXPECT_TRUE(stopped);
+    ASSERT_NE(dynamic_cast<PlayerProxy*>(model.get()), nullptr);
+
+    // Saved through the plug, as the device-state commands do on quit.
     io = plugged;
+    Worker worker;
+    PlayerProxy player(plugged, worker.runner());
+    player.addGold(3);
+    bool stopped = false;
+    DataCore::plugs().playerSave(player, [&stopped] { stopped = true; });
+    EXPECT_TRUE(stopped);
     EXPECT_EQ(saved().gold.toInt32(), 3);
+
+    // A worker that no longer takes jobs: the save is written on the caller's thread.
+    PlayerProxy refused(plugged, [](PlayerProxy::Job) { return false; });
+    refused.addGold(4);
+    stopped = false;
+    DataCore::plugs().playerSave(refused, [&stopped] { stopped = true; });
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(saved().gold.toInt32(), 7);
 
     model.reset();
     DataCore::plugs() = savedPlugs;

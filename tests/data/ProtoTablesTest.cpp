@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -11,18 +11,21 @@
 namespace datatest {
 namespace {
 
-using ::testing::ElementsAre;
 using Tarvo::Data::BowCfgProxy;
 using Tarvo::Data::ItemEffectProxy;
 using Tarvo::Protobuf::Enum_EffectType;
+using ::testing::ElementsAre;
 
 using ProtoTables = DataFixture;
 
-fs::path bowFile() { return configDir(persistRoot()) / "Bow.cfg"; }
+fs::path bowFile() {
+    return configDir(persistRoot()) / "Bow.cfg";
+}
 
 TEST_F(ProtoTables, LaterDuplicateReplacesTheRowInTheFirstPlace) {
-    writeTable(configDir(persistRoot()), "Bow.cfg",
-               Json::array({{{"ID", 7}, {"ResourceName", "a"}}, {{"ID", 3}}, {{"ID", 7}, {"ResourceName", "b"}}}));
+    writeTable(
+        configDir(persistRoot()), "Bow.cfg",
+        Json::array({{{"ID", 7}, {"ResourceName", "a"}}, {{"ID", 3}}, {{"ID", 7}, {"ResourceName", "b"}}}));
     BowCfgProxy bows;
     EXPECT_TRUE(bows.loadFromConfig());
     EXPECT_THAT(bows.getKey(), ElementsAre(7, 3));

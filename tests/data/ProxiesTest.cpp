@@ -17,7 +17,9 @@ using namespace Tarvo::Data;
 
 using Proxies = DataFixture;
 
-fs::path textDir() { return configDir(persistRoot()) / "text"; }
+fs::path textDir() {
+    return configDir(persistRoot()) / "text";
+}
 
 TEST_F(Proxies, TextTableTakesTheDeviceLanguageOnce) {
     writeLines(textDir() / "text_Chinese.cfg", {{{"ID", 1}, {"text", "zh"}}});
@@ -65,9 +67,11 @@ TEST_F(Proxies, ScoreGroupsInTableOrderAndStableOnReload) {
 }
 
 TEST_F(Proxies, RowGroupsOfRoundFactorsAndTargetGroups) {
-    writeTable(configDir(persistRoot()), "RoundFactorGroup.cfg",
-               Json::array({{{"ID", 1}, {"GroupID", 2}, {"Round", 1}}, {{"ID", 2}, {"GroupID", 2}, {"Round", 2}}}));
-    writeTable(configDir(persistRoot()), "TargetGroup.cfg", Json::array({{{"ID", 4}, {"GroupID", 9}, {"TargetID", 40}}}));
+    writeTable(
+        configDir(persistRoot()), "RoundFactorGroup.cfg",
+        Json::array({{{"ID", 1}, {"GroupID", 2}, {"Round", 1}}, {{"ID", 2}, {"GroupID", 2}, {"Round", 2}}}));
+    writeTable(configDir(persistRoot()), "TargetGroup.cfg",
+               Json::array({{{"ID", 4}, {"GroupID", 9}, {"TargetID", 40}}}));
     RoundFactorProxy rounds;
     TargetGroupProxy groups;
     ASSERT_TRUE(rounds.loadFromConfig());

@@ -25,8 +25,8 @@ TEST(CommonDefines, EmptyTextAndNames) {
     EXPECT_TRUE(CommonDefines::IsEmptyString(std::optional<std::string>()));
 
     const std::pair<const char*, EnvMaterials> materials[] = {
-        {"Rock", EnvMaterials::None}, {"rock", EnvMaterials::rock},   {"shield", EnvMaterials::shield},
-        {"Max", EnvMaterials::None},  {"None", EnvMaterials::None},   {"", EnvMaterials::None},
+        {"Rock", EnvMaterials::None},  {"rock", EnvMaterials::rock}, {"shield", EnvMaterials::shield},
+        {"Max", EnvMaterials::None},   {"None", EnvMaterials::None}, {"", EnvMaterials::None},
         {"grass", EnvMaterials::grass}};
     for (const auto& [tag, expected] : materials)
         EXPECT_EQ(CommonDefines::getMaterial(std::string(tag)), expected) << tag;
@@ -50,9 +50,10 @@ TEST(CommonDefines, ScoreAnnouncements) {
 
 TEST(JsonRecords, AimRowKeepsDefaultsForOmittedMembers) {
     AimConfigData aim;
-    from_json(Json::parse(R"({"ID":1,"AimMethod":"Quendor","AimMethodTerrorist":1,"Branch":3,"ShatterSys":true,
+    from_json(
+        Json::parse(R"({"ID":1,"AimMethod":"Quendor","AimMethodTerrorist":1,"Branch":3,"ShatterSys":true,
                               "Velocity":"fast","Unknown":5})"),
-              aim);
+        aim);
     EXPECT_EQ(aim.getKey(), 1);
     EXPECT_EQ(aim.AimMethod, AimConfigData::AimMethods::Quendor);
     EXPECT_EQ(aim.AimMethodTerrorist, AimConfigData::AimMethods::New);

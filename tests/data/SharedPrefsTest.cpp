@@ -53,7 +53,7 @@ protected:
     engine::io::Bytes saved_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SharedPrefsTest, SaltIsMadeOnceFromRandomBytesAndReusedAfterwards) {
     salt s(dir.str());
@@ -73,13 +73,14 @@ TEST_F(SharedPrefsTest, SaltIsMadeOnceFromRandomBytesAndReusedAfterwards) {
 }
 
 TEST_F(SharedPrefsTest, ShortSaltFileIsPaddedWithZeros) {
-    ASSERT_TRUE(engine::io::WriteAllBytes(dir.file("salt.bin"), engine::io::Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_TRUE(
+        engine::io::WriteAllBytes(dir.file("salt.bin"), engine::io::Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(salt(dir.str()).getSalt(), (engine::io::Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0}));
 }
 
 TEST_F(SharedPrefsTest, WritesAndReadsBackPlainAndEnciphered) {
     auto* io = LocalIOManager::getInstance(dir.str());
-    EXPECT_EQ(LocalIOManager::getInstance("/elsewhere"), io);  // the first path stays
+    EXPECT_EQ(LocalIOManager::getInstance("/elsewhere"), io); // the first path stays
     for (bool encrypt : {DataObject::NO_ENCRYPT, DataObject::AES_ENCRYPT}) {
         Note note;
         note.text = "caf\xc3\xa9";
@@ -103,16 +104,16 @@ TEST_F(SharedPrefsTest, WritesAndReadsBackPlainAndEnciphered) {
 
 TEST_F(SharedPrefsTest, ReadsGiveNothingForMissingEmptyOrForeignFiles) {
     auto* io = LocalIOManager::getInstance(dir.str());
-    EXPECT_EQ(io->ReadFromLocalFileSystem(Note(), true), nullptr);  // missing
+    EXPECT_EQ(io->ReadFromLocalFileSystem(Note(), true), nullptr); // missing
 
     ASSERT_TRUE(engine::io::WriteAllText(dir.file("note.bin"), ""));
-    EXPECT_EQ(io->ReadFromLocalFileSystem(Note(), true), nullptr);  // empty
+    EXPECT_EQ(io->ReadFromLocalFileSystem(Note(), true), nullptr); // empty
 
     Note note;
     note.text = "x";
     ASSERT_TRUE(io->WriteToLocalFileSystem(note, true));
     Crypto::_salt = engine::io::ToBytes("another-salt!!");
-    EXPECT_EQ(io->ReadFromLocalFileSystem(Note(), true), nullptr);  // another salt
+    EXPECT_EQ(io->ReadFromLocalFileSystem(Note(), true), nullptr); // another salt
 
     ASSERT_TRUE(engine::io::WriteAllText(dir.file("note.bin"), "{not json"));
     EXPECT_EQ(io->ReadFromLocalFileSystem(Note(), false), nullptr);
@@ -155,7 +156,8 @@ TEST_F(SharedPrefsTest, AppendAddsTextWithoutSeparatorAndLinesReadBack) {
     const std::string text = *engine::io::ReadAllText(dir.file("note.bin"));
     EXPECT_NE(text.find("}{"), std::string::npos);
 
-    const auto lines = SharedPrefs::loadValue<Note>(engine::io::ToBytes("{\"count\":1}\nnot json\n{\"count\":3}\n"));
+    const auto lines =
+        SharedPrefs::loadValue<Note>(engine::io::ToBytes("{\"count\":1}\nnot json\n{\"count\":3}\n"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].count, 1);
     EXPECT_EQ(lines[1].count, 3);
@@ -174,7 +176,7 @@ TEST_F(SharedPrefsTest, AnInterruptedSaveLeavesTheOldFileReadable) {
     auto back = io->ReadFromLocalFileSystem(Note(), true);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(dynamic_cast<Note&>(*back).count, 1);
-    EXPECT_EQ(engine::io::ListFiles(dir.path()).size(), 2u);  // note.bin and salt.bin only
+    EXPECT_EQ(engine::io::ListFiles(dir.path()).size(), 2u); // note.bin and salt.bin only
 }
 
 TEST(MessageDigestTest, HashesTextAndFiles) {

@@ -34,7 +34,8 @@ Json floatJson(float v) {
 template <class Row> Field<Row> i32(const char* name, std::int32_t Row::*m) {
     return {name,
             [name, m](const Json& j, Row& r) {
-                if (!j.is_number_integer() || j.get<std::int64_t>() < INT32_MIN || j.get<std::int64_t>() > INT32_MAX)
+                if (!j.is_number_integer() || j.get<std::int64_t>() < INT32_MIN ||
+                    j.get<std::int64_t>() > INT32_MAX)
                     wrongKind(name, "a 32-bit integer");
                 r.*m = j.get<std::int32_t>();
             },
@@ -102,8 +103,9 @@ template <class Row, class E> Field<Row> enumeration(const char* name, E Row::*m
             }};
 }
 
-const Names<Enum_ConstraintType> kConstraint{
-    {Enum_ConstraintType::Time, "Time"}, {Enum_ConstraintType::Count, "Count"}, {Enum_ConstraintType::TimeRound, "TimeRound"}};
+const Names<Enum_ConstraintType> kConstraint{{Enum_ConstraintType::Time, "Time"},
+                                             {Enum_ConstraintType::Count, "Count"},
+                                             {Enum_ConstraintType::TimeRound, "TimeRound"}};
 const Names<Enum_RewardType> kReward{
     {Enum_RewardType::None, "None"}, {Enum_RewardType::GiftBox, "GiftBox"}, {Enum_RewardType::Code, "Code"}};
 const Names<Enum_EffectType> kEffect{{Enum_EffectType::none, "none"},
@@ -138,7 +140,8 @@ template <class Row> std::shared_ptr<Row> readRow(const Json& j, const std::vect
 }
 
 template <class Family>
-TableSchema schema(const char* family, const char* fileName, std::vector<Field<typename Family::RowType>> fields) {
+TableSchema schema(const char* family, const char* fileName,
+                   std::vector<Field<typename Family::RowType>> fields) {
     using Row = typename Family::RowType;
     auto shared = std::make_shared<const std::vector<Field<Row>>>(std::move(fields));
     TableSchema s;
@@ -212,19 +215,20 @@ std::vector<TableSchema> buildAll() {
     list.push_back(schema<ProChallengeDataFamilly>(
         "ProChallengeDataFamilly", "ChallengeData.cfg",
         {i32("ID", &CD::ID), i32("FieldID", &CD::FieldID),
-         enumeration("ConstraintType", &CD::ConstraintType, kConstraint), i32("ConstraintValue", &CD::ConstraintValue),
-         text("Condition", &CD::Condition), i32("Gold", &CD::Gold), i32("Silver", &CD::Silver),
-         i32("Copper", &CD::Copper), enumeration("RewardType", &CD::RewardType, kReward),
-         i32("RewardBow", &CD::RewardBow)}));
+         enumeration("ConstraintType", &CD::ConstraintType, kConstraint),
+         i32("ConstraintValue", &CD::ConstraintValue), text("Condition", &CD::Condition),
+         i32("Gold", &CD::Gold), i32("Silver", &CD::Silver), i32("Copper", &CD::Copper),
+         enumeration("RewardType", &CD::RewardType, kReward), i32("RewardBow", &CD::RewardBow)}));
     list.push_back(schema<ProCrossFireFamilly>(
         "ProCrossFireFamilly", "Crosshair.cfg",
         {i32("ID", &CH::ID), text("ResourceName", &CH::ResourceName), text("SkinName", &CH::SkinName),
          text("AimNodeName", &CH::AimNodeName), i32("Buy", &CH::Buy)}));
-    list.push_back(schema<ProFieldDataFamliy>(
-        "ProFieldDataFamliy", "FieldData.cfg",
-        {i32("ID", &FD::ID), i32("RoundFactorGroupID", &FD::RoundFactorGroupID), i32("FieldShapeID", &FD::FieldShapeID),
-         f32("PosX", &FD::PosX), f32("PosY", &FD::PosY), f32("PosZ", &FD::PosZ), f32("RX", &FD::RX),
-         f32("RY", &FD::RY), f32("RZ", &FD::RZ), text("Mark", &FD::Mark)}));
+    list.push_back(
+        schema<ProFieldDataFamliy>("ProFieldDataFamliy", "FieldData.cfg",
+                                   {i32("ID", &FD::ID), i32("RoundFactorGroupID", &FD::RoundFactorGroupID),
+                                    i32("FieldShapeID", &FD::FieldShapeID), f32("PosX", &FD::PosX),
+                                    f32("PosY", &FD::PosY), f32("PosZ", &FD::PosZ), f32("RX", &FD::RX),
+                                    f32("RY", &FD::RY), f32("RZ", &FD::RZ), text("Mark", &FD::Mark)}));
     list.push_back(schema<ProFieldShapeFamliy>(
         "ProFieldShapeFamliy", "FieldShapeData.cfg",
         {i32("ID", &FS::ID), text("ResourceName", &FS::ResourceName), text("EnvSoundName", &FS::EnvSoundName),
@@ -233,24 +237,37 @@ std::vector<TableSchema> buildAll() {
     list.push_back(schema<ProItemEffFamilly>(
         "ProItemEffFamilly", "ItemEffect.cfg",
         {text("ID", &IE::ID), enumeration("EffectType", &IE::EffectType, kEffect),
-         text("EffectDisplayDesc", &IE::EffectDisplayDesc), i32("Value", &IE::Value), i32("Gauge", &IE::Gauge),
-         enumeration("EffectDuration", &IE::EffectDuration, kDuration)}));
+         text("EffectDisplayDesc", &IE::EffectDisplayDesc), i32("Value", &IE::Value),
+         i32("Gauge", &IE::Gauge), enumeration("EffectDuration", &IE::EffectDuration, kDuration)}));
     list.push_back(schema<ProRoundFactorGFamliy>(
         "ProRoundFactorGFamliy", "RoundFactorGroup.cfg",
-        {i32("ID", &RF::ID), i32("GroupID", &RF::GroupID), i32("Round", &RF::Round), i32("WindRate", &RF::WindRate),
-         i32("MinWindPower", &RF::MinWindPower), i32("MaxWindPower", &RF::MaxWindPower),
-         text("TargetGroupID", &RF::TargetGroupID)}));
-    list.push_back(schema<ProSoundFamily>("ProSoundFamily", "Sound.cfg",
-                                          {i32("ID", &SC::ID), text("name", &SC::name), f32("vol", &SC::vol)}));
-    list.push_back(schema<ProTargetDataFamily>(
-        "ProTargetDataFamily", "TargetData.cfg",
-        {i32("ID", &TD::ID), text("ResourceName", &TD::ResourceName), i32("Life", &TD::Life),
-         f32("PosX", &TD::PosX), f32("PosY", &TD::PosY), f32("PosZ", &TD::PosZ), f32("RX", &TD::RX),
-         f32("RY", &TD::RY), f32("RZ", &TD::RZ), text("CtrlAniFileName", &TD::CtrlAniFileName),
-         i32("Attrib", &TD::Attrib), f32("CtrlAniStartDelay", &TD::CtrlAniStartDelay), text("Child", &TD::Child),
-         text("cNode", &TD::cNode), i32("Material", &TD::Material), text("Hit", &TD::Hit),
-         text("Death", &TD::Death), f32("CtrlAniSpeed", &TD::CtrlAniSpeed), f32("Scale", &TD::Scale),
-         i32("DieRule", &TD::DieRule), i32("ReID", &TD::ReID)}));
+        {i32("ID", &RF::ID), i32("GroupID", &RF::GroupID), i32("Round", &RF::Round),
+         i32("WindRate", &RF::WindRate), i32("MinWindPower", &RF::MinWindPower),
+         i32("MaxWindPower", &RF::MaxWindPower), text("TargetGroupID", &RF::TargetGroupID)}));
+    list.push_back(schema<ProSoundFamily>(
+        "ProSoundFamily", "Sound.cfg", {i32("ID", &SC::ID), text("name", &SC::name), f32("vol", &SC::vol)}));
+    list.push_back(schema<ProTargetDataFamily>("ProTargetDataFamily", "TargetData.cfg",
+                                               {i32("ID", &TD::ID),
+                                                text("ResourceName", &TD::ResourceName),
+                                                i32("Life", &TD::Life),
+                                                f32("PosX", &TD::PosX),
+                                                f32("PosY", &TD::PosY),
+                                                f32("PosZ", &TD::PosZ),
+                                                f32("RX", &TD::RX),
+                                                f32("RY", &TD::RY),
+                                                f32("RZ", &TD::RZ),
+                                                text("CtrlAniFileName", &TD::CtrlAniFileName),
+                                                i32("Attrib", &TD::Attrib),
+                                                f32("CtrlAniStartDelay", &TD::CtrlAniStartDelay),
+                                                text("Child", &TD::Child),
+                                                text("cNode", &TD::cNode),
+                                                i32("Material", &TD::Material),
+                                                text("Hit", &TD::Hit),
+                                                text("Death", &TD::Death),
+                                                f32("CtrlAniSpeed", &TD::CtrlAniSpeed),
+                                                f32("Scale", &TD::Scale),
+                                                i32("DieRule", &TD::DieRule),
+                                                i32("ReID", &TD::ReID)}));
     list.push_back(schema<ProTargetEffectFamily>(
         "ProTargetEffectFamily", "TargetEffectData.cfg",
         {i32("ID", &TE::ID), text("ActivateEffName", &TE::ActivateEffName),
@@ -268,9 +285,9 @@ std::vector<TableSchema> buildAll() {
         "ProTargetShapeFamily", "TargetShapeData.cfg",
         {i32("ID", &TS::ID), text("ResourceName", &TS::ResourceName),
          text("ScoreCenterNodeName", &TS::ScoreCenterNodeName), text("EventNodeName", &TS::EventNodeName),
-         text("ArrowRootNodeName", &TS::ArrowRootNodeName), f32("Width", &TS::Width), f32("Height", &TS::Height),
-         text("AssetName", &TS::AssetName), text("HitDeathNode", &TS::HitDeathNode),
-         i32("LoadMethod", &TS::LoadMethod)}));
+         text("ArrowRootNodeName", &TS::ArrowRootNodeName), f32("Width", &TS::Width),
+         f32("Height", &TS::Height), text("AssetName", &TS::AssetName),
+         text("HitDeathNode", &TS::HitDeathNode), i32("LoadMethod", &TS::LoadMethod)}));
     return list;
 }
 

@@ -2,4 +2,6 @@
 
 #include "tools/tablec/TableCompiler.h"
 
-int main(int argc, char** argv) { return tools::tablec::TableCompiler::run(argc, argv); }
+int main(int argc, char** argv) {
+    return tools::tablec::TableCompiler::run(argc, argv);
+}

@@ -382,3 +382,50 @@ TEST(RenderPipeline, ACameraDestroyedByAnEarlierCamerasHookIsSkipped) {
 }
 
 } // namespace
+
+namespace {
+
+// Two bones: the lower vertices follow the first, the upper ones the second.
+TEST(SkinnedMeshRenderer, DeformsTheMeshByItsBonesOnceAFrame) {
+    HeadlessWorld w;
+    GameObject::create("cam").add<Camera>();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}, {1, 1, 5}};
+    mesh->indices = {0, 2, 1, 1, 2, 3};
+    mesh->boneIndices = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}};
+    mesh->boneWeights = {{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}};
+    mesh->bindposes = {mat4(1.0f), mat4(1.0f)};
+    mesh->recalculateBounds();
+    ASSERT_TRUE(mesh->valid());
+    GameObject& arm = GameObject::create("arm");
+    GameObject& lower = GameObject::create("lower", &arm);
+    GameObject& upper = GameObject::create("upper", &arm);
+    auto& skin = arm.add<SkinnedMeshRenderer>();
+    skin.sharedMesh(mesh);
+    skin.sharedMaterial(std::make_shared<Material>("Arm_PBR"));
+    skin.bones({&lower, &upper});
+
+    // A copy of the arm is deformed by its own bones.
+    GameObject& copy = GameObject::instantiate(arm);
+    const auto& copiedBones = copy.get<SkinnedMeshRenderer>()->bones();
+    ASSERT_EQ(copiedBones.size(), 2u);
+    EXPECT_EQ(copiedBones[1].get(), copy.findPath("upper"));
+    GameObject::destroyImmediate(&copy);
+
+    w.frames(1);
+    EXPECT_FLOAT_EQ(skin.bounds().size.y, 1.0f);
+    upper.transform().position({0, 2, 0});
+    w.frames(1);
+    EXPECT_FLOAT_EQ(skin.bounds().max().y, 3.0f); // the upper vertices rose by 2
+    EXPECT_FLOAT_EQ(skin.bounds().min().y, 0.0f); // the lower ones stayed
+    EXPECT_EQ(w.pipeline.lastFrameStats().drawCalls, 1);
+    // A bone gone: the mesh is drawn undeformed at the object's pose.
+    GameObject::destroyImmediate(&upper);
+    w.frames(1);
+    EXPECT_FLOAT_EQ(skin.bounds().size.y, 1.0f);
+    // A bone index past the bind poses makes the mesh invalid.
+    mesh->boneIndices[0].x = 5;
+    EXPECT_FALSE(mesh->valid());
+}
+
+} // namespace

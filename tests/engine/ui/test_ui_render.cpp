@@ -70,7 +70,7 @@ TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
     text.fontSize(48);
     text.alignment(ui::TextAnchor::MiddleCenter);
 
-    const std::string shot = "ui_render.png";
+    const std::string shot = std::string(GAME_BINARY_DIR) + "/ui_render.png";
     std::filesystem::remove(shot);
     pipeline.screenshotAt(3, shot);
     for (int i = 0; i < 3; ++i)

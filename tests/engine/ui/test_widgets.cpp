@@ -443,3 +443,39 @@ TEST_F(UiTest, CopiesOfWidgetsUseTheirOwnRectangles) {
     tap({200, 300});
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(UiTest, AtlasSpritesNativeSizeAndRenderTextures) {
+    auto atlas = std::make_shared<Texture>(256, 256);
+    auto badge = std::make_shared<Sprite>(atlas, Rect{{64, 0}, {64, 32}}, "badge");
+    EXPECT_EQ(badge->uv(), (Rect{{0.25f, 0}, {0.25f, 0.125f}}));
+    GameObject& o = rect("grade", *canvasObj, {0, 0}, {10, 10}).gameObject();
+    auto& img = o.add<ui::Image>();
+    img.sprite(badge);
+    img.setNativeSize();
+    EXPECT_EQ(rectOf(o)->rect().size, glm::vec2(64, 32));
+
+    GameObject& scope = rect("scope", *canvasObj, {0, 0}, {100, 100}).gameObject();
+    auto& raw = scope.add<RawImage>();
+    auto target = std::make_shared<RenderTexture>(128, 128);
+    raw.texture(target);
+    raw.uvRect({{0.25f, 0.25f}, {0.5f, 0.5f}});
+    frames(1);
+    const DrawList& list = ui.lastDrawList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].texture, atlas.get());
+    EXPECT_EQ(list[0].uv[2], glm::vec2(0.5f, 0.125f));
+    EXPECT_EQ(list[1].texture, target.get());
+    EXPECT_EQ(list[1].uv[0], glm::vec2(0.25f, 0.25f));
+    EXPECT_EQ(list[1].uv[2], glm::vec2(0.75f, 0.75f));
+}
+
+TEST_F(UiTest, TouchesRunOnTheUnscaledClockOfTheFrame) {
+    world.time().timeScale(0.25f); // slow motion does not slow the finger
+    Input::injectTouchDown(1, {100, 100});
+    frames(1);
+    Input::injectTouchMove(1, {110, 100});
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NEAR(Input::touch(0).deltaTime, 1.0 / 60.0, 1e-4);
+    EXPECT_NEAR(world.time().deltaTime(), 0.25 / 60.0, 1e-4);
+}
