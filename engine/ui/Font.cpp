@@ -107,6 +107,9 @@ Font::Glyph Font::glyph(uint32_t cp, int px) {
         g.uvMax = glm::vec2(static_cast<float>(ax + w), static_cast<float>(ay + h)) * inv;
         g.size = glm::vec2(static_cast<float>(w), static_cast<float>(h));
         g.offset = glm::vec2(static_cast<float>(x0), static_cast<float>(-y1)); // stb's y grows downward
+        // The rows of the new glyph go to the texture at the next sync.
+        dirtyLow_ = std::min(dirtyLow_, ay);
+        dirtyHigh_ = std::max(dirtyHigh_, ay + h);
         ++version_;
     }
     return glyphs_[key] = g;
