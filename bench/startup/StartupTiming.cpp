@@ -1,0 +1,66 @@
+// Times the start-up road as a player meets it: runs the game headless and
+// measures the wall time from starting the process to the log line that
+// announces "cred" (every table read, login enabled). The first run uses an
+// empty data folder (both archives installed), the later ones the same folder
+// (nothing to copy). Prints one line per run and the best of each kind.
+//
+//   bench_startup [runs]      (default 5 warm runs)
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds to the "cred" line, or a negative number when it never came.
+double timeToCred(const fs::path& dataDir) {
+    const std::string cmd = std::string("'") + ARCHERY_EXE + "' --headless --frames 120 --data-dir '" +
+                            dataDir.string() + "' 2>&1";
+    const auto start = Clock::now();
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return -1.0;
+    double ms = -1.0;
+    char line[4096];
+    while (std::fgets(line, sizeof line, p)) {
+        if (ms < 0.0 && std::string(line).find("\"cred\"") != std::string::npos)
+            ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    const int status = ::pclose(p);
+    return status == 0 ? ms : -1.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int warmRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<double> cold, warm;
+    for (int round = 0; round < 3; ++round) {
+        const fs::path dir = fs::temp_directory_path() / ("tarvo-startup-bench-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        cold.push_back(timeToCred(dir));
+        std::printf("cold start to \"cred\": %8.1f ms\n", cold.back());
+        for (int i = 0; i < warmRuns && round == 0; ++i) {
+            warm.push_back(timeToCred(dir));
+            std::printf("warm start to \"cred\": %8.1f ms\n", warm.back());
+        }
+        fs::remove_all(dir);
+    }
+    auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    if (std::any_of(cold.begin(), cold.end(), [](double v) { return v < 0; }) ||
+        std::any_of(warm.begin(), warm.end(), [](double v) { return v < 0; })) {
+        std::fprintf(stderr, "error: a run failed or never sent \"cred\"\n");
+        return 1;
+    }
+    std::printf("best cold %.1f ms (goal < 1000), best warm %.1f ms (goal < 300)\n", best(cold), best(warm));
+    return 0;
+}
