@@ -6,7 +6,10 @@
 //
 //   bench_startup [runs]      (default 5 warm runs)
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -21,21 +24,46 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds to the "cred" line, or a negative number when it never came.
+// Milliseconds from starting the game to its "cred" line, or a negative
+// number when it never came. The game is stopped (SIGTERM, its quit road)
+// once the line is seen.
 double timeToCred(const fs::path& dataDir) {
-    const std::string cmd = std::string("'") + ARCHERY_EXE + "' --headless --frames 120 --data-dir '" +
-                            dataDir.string() + "' 2>&1";
+    int out[2];
+    if (::pipe(out) != 0) return -1.0;
+    const std::string data = dataDir.string();
+    const char* args[] = {ARCHERY_EXE, "--headless", "--data-dir", data.c_str(), nullptr};
     const auto start = Clock::now();
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return -1.0;
-    double ms = -1.0;
-    char line[4096];
-    while (std::fgets(line, sizeof line, p)) {
-        if (ms < 0.0 && std::string(line).find("\"cred\"") != std::string::npos)
-            ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDERR_FILENO);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execv(ARCHERY_EXE, const_cast<char* const*>(args));
+        ::_exit(127);
     }
-    const int status = ::pclose(p);
-    return status == 0 ? ms : -1.0;
+    ::close(out[1]);
+    if (pid < 0) {
+        ::close(out[0]);
+        return -1.0;
+    }
+    double ms = -1.0;
+    FILE* in = ::fdopen(out[0], "r");
+    char line[4096];
+    while (std::fgets(line, sizeof line, in)) {
+        if (ms < 0.0 && std::string(line).find("\"cred\"") != std::string::npos) {
+            ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            ::kill(pid, SIGTERM);
+        }
+    }
+    std::fclose(in);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the run ended with status %d\n", status);
+        return -1.0;
+    }
+    return ms;
 }
 
 }  // namespace
@@ -58,7 +86,7 @@ int main(int argc, char** argv) {
     auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     if (std::any_of(cold.begin(), cold.end(), [](double v) { return v < 0; }) ||
         std::any_of(warm.begin(), warm.end(), [](double v) { return v < 0; })) {
-        std::fprintf(stderr, "error: a run failed or never sent \"cred\"\n");
+        std::fprintf(stderr, "\nerror: a run failed or never sent \"cred\"\n");
         return 1;
     }
     std::printf("best cold %.1f ms (goal < 1000), best warm %.1f ms (goal < 300)\n", best(cold), best(warm));
