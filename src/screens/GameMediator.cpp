@@ -21,6 +21,8 @@ std::vector<std::string> GameMediator::ListNotificationInterests() const {
 void GameMediator::HandleNotification(const engine::mvc::Notification& note) {
     if (note.Name() != kReady) return;
     const bool played = player_ && player_->shootParam().phase != Tarvo::Data::ShootPhase::None;
+    // Showing a result takes it into the player's progress.
+    if (played) player_->changeParam();
     show(played ? Page::Result : Page::LevelMap);
 }
 
