@@ -130,5 +130,6 @@ void Global::onAppQuit() {
 }
 
 void Global::QuitGame() {
-    engine::device::AndroidBridge::CallStatic("org.cocos2dx.lib.Cocos2dxHelper", "terminateProcess");
+    const auto host = engine::device::AndroidBridge::Current();
+    engine::device::AndroidBridge::CallStatic(host.hostClass, host.terminateMethod);
 }

@@ -44,7 +44,7 @@ public:
     void ReadFinished(std::shared_ptr<Tarvo::Data::EngineCfg> cfg);
     engine::mvc::Facade* Initializing(std::shared_ptr<Tarvo::Data::EngineCfg> cfg);
     static void Installed(engine::mvc::Facade* facade);
-    // Ends the process through the Android host class.
+    // Ends the process through the host's terminate call.
     static void QuitGame();
 
     // Why start-up stopped ("" while it goes on).
