@@ -113,6 +113,12 @@ TEST_F(RoadFixture, DataFolderThatCannotBeWrittenShowsTheStorageFullScreenAndSen
     ASSERT_NE(splash(), nullptr);
     EXPECT_FALSE(splash()->loginButton->interactable());
     EXPECT_FALSE(world->application().quitRequested());
+    // Its button (120 px below the centre) ends the game.
+    engine::Input::injectTouchDown(1, {640.0f, 240.0f});
+    world->step();
+    engine::Input::injectTouchUp(1, {640.0f, 240.0f});
+    ASSERT_TRUE(stepUntil([&] { return world->application().quitRequested(); }, 5));
+    EXPECT_EQ(world->application().exitCode(), 0);
 }
 
 TEST_F(RoadFixture, BrokenEngineConfigEndsAHeadlessRunWithTheReason) {
