@@ -68,11 +68,11 @@ void RoadFixture::SetUp() {
     log = std::make_unique<engine::log::Capture>();
 }
 
-void RoadFixture::start() {
+void RoadFixture::start(bool window) {
     ASSERT_TRUE(engine::device::Paths::Configure(dataDir, streamingDir));
     world = std::make_unique<engine::World>();
     app::Systems::Options o;
-    o.headless = true;
+    o.headless = !window;
     o.resourcesDir = GAME_RESOURCES_DIR;
     o.streamingDir = streamingDir.string();
     o.persistentDir = dataDir.string();

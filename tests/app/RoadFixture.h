@@ -36,8 +36,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Opens the world on the data folder and loads the first scene.
-    void start();
+    // Opens the world on the data folder and loads the first scene; with
+    // `window` it draws into a real window (SDL's offscreen driver in tests).
+    void start(bool window = false);
     // Quits the way a player does (quit hooks, then the world goes).
     void quit();
     // Steps until the condition holds or `limit` frames passed; false on the limit.

@@ -2,6 +2,7 @@
 
 #include "RoadFixture.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -162,6 +163,25 @@ TEST_F(RoadFixture, LoginClickLoadsGameWhichSendsReadyOncePerLoad) {
     for (auto* o : world->allObjects(true))
         if (o->name() == "GameRoot(Copy)" || o->name() == "GameRoot") ++roots;
     EXPECT_EQ(roots, 1);
+}
+
+TEST_F(RoadFixture, InAWindowTheSplashThenTheGameScreenAreDrawn) {
+    start(true);
+    ASSERT_FALSE(systems->display().isHeadless());
+    ASSERT_TRUE(stepUntil([&] { return recorder->count("cred") == 1; }));
+    world->step();
+    EXPECT_TRUE(systems->display().screenshot((dataDir / "splash.png").string()));
+    engine::Input::injectTouchDown(1, {640.0f, 220.0f});
+    world->step();
+    engine::Input::injectTouchUp(1, {640.0f, 220.0f});
+    ASSERT_TRUE(stepUntil([&] { return recorder->count("ready") == 1; }, 120));
+    world->step();
+    EXPECT_TRUE(systems->display().screenshot((dataDir / "game.png").string()));
+    EXPECT_GT(fs::file_size(dataDir / "game.png"), 0u);
+    if (const char* keep = std::getenv("ROAD_SCREENSHOTS")) {
+        fs::copy_file(dataDir / "splash.png", fs::path(keep) / "splash.png", fs::copy_options::overwrite_existing);
+        fs::copy_file(dataDir / "game.png", fs::path(keep) / "game.png", fs::copy_options::overwrite_existing);
+    }
 }
 
 TEST_F(RoadFixture, PauseAndResumeReachTheDeviceStateMachineOnlyAfterInitialize) {
