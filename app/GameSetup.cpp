@@ -1,10 +1,10 @@
 #include "app/GameSetup.h"
 
 #include "src/core/CoreComponents.h"
-#include "src/screens/StartupComponents.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
 #include "src/screens/ScreenRegistry.h"
+#include "src/screens/StartupComponents.h"
 
 namespace app {
 
@@ -17,4 +17,4 @@ void registerGame(engine::ComponentRegistry& registry) {
     Tarvo::Data::PlayerProxy::Install();
 }
 
-}  // namespace app
+} // namespace app

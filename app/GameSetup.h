@@ -13,4 +13,4 @@ namespace app {
 // application core. Call once per world, before its first scene loads.
 void registerGame(engine::ComponentRegistry& registry);
 
-}  // namespace app
+} // namespace app

@@ -27,7 +27,8 @@ Systems::Systems(engine::World& world, const Options& options) {
     std::string error;
     display_ = options.headless ? engine::Display::headless(options.width, options.height)
                                 : engine::Display::open(display, &error);
-    if (!display_) throw std::runtime_error("cannot open the window: " + error);
+    if (!display_)
+        throw std::runtime_error("cannot open the window: " + error);
     pipeline_ = std::make_unique<engine::RenderPipeline>(world, *display_);
     ui_ = std::make_unique<engine::ui::UiSystem>(world);
     ui_->listenTo(*display_);
@@ -50,4 +51,4 @@ Systems::Systems(engine::World& world, const Options& options) {
 
 Systems::~Systems() = default;
 
-}  // namespace app
+} // namespace app

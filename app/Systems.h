@@ -17,7 +17,7 @@ class Assets;
 namespace ui {
 class UiSystem;
 }
-}  // namespace engine
+} // namespace engine
 
 namespace app {
 
@@ -51,4 +51,4 @@ private:
     std::unique_ptr<engine::Assets> assets_;
 };
 
-}  // namespace app
+} // namespace app

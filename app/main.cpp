@@ -81,7 +81,8 @@ int run(const Options& opt) {
     world.shutdown();
     engine::log::info("quit after " + std::to_string(world.time().frameCount()) + " frames");
     if (code != 0)
-        std::fprintf(stderr, "error: %s\n", failure.empty() ? "the game stopped with an error" : failure.c_str());
+        std::fprintf(stderr, "error: %s\n",
+                     failure.empty() ? "the game stopped with an error" : failure.c_str());
     return code;
 }
 
@@ -94,7 +95,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", opt.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", opt.dataDir, "The persistent data folder");
     cli.add_option("--log-level", opt.logLevel, "debug, info, warning, error or off");
-    cli.add_option("--screenshot", opt.screenshot, "Write the screen to this PNG file when --frames ends the run");
+    cli.add_option("--screenshot", opt.screenshot,
+                   "Write the screen to this PNG file when --frames ends the run");
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::Level level{};

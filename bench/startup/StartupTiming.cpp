@@ -29,7 +29,8 @@ using Clock = std::chrono::steady_clock;
 // once the line is seen.
 double timeToCred(const fs::path& dataDir) {
     int out[2];
-    if (::pipe(out) != 0) return -1.0;
+    if (::pipe(out) != 0)
+        return -1.0;
     const std::string data = dataDir.string();
     const char* args[] = {ARCHERY_EXE, "--headless", "--data-dir", data.c_str(), nullptr};
     const auto start = Clock::now();
@@ -66,13 +67,14 @@ double timeToCred(const fs::path& dataDir) {
     return ms;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     const int warmRuns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::vector<double> cold, warm;
     for (int round = 0; round < 3; ++round) {
-        const fs::path dir = fs::temp_directory_path() / ("tarvo-startup-bench-" + std::to_string(::getpid()));
+        const fs::path dir =
+            fs::temp_directory_path() / ("tarvo-startup-bench-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         cold.push_back(timeToCred(dir));

@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     std::vector<fs::path> files;
     std::vector<fs::path> dirs;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (it->is_directory())
             dirs.push_back(it->path());
         else if (it->is_regular_file())

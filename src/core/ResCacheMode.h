@@ -31,4 +31,4 @@ public:
     }
 };
 
-}  // namespace Tarvo::Loader
+} // namespace Tarvo::Loader

@@ -9,4 +9,4 @@ engine::GameObject* InstantiateInScene(const ResObject& obj) {
     return tmpl ? &tmpl->instantiate() : nullptr;
 }
 
-}  // namespace Tarvo::Loader
+} // namespace Tarvo::Loader

@@ -12,4 +12,4 @@ namespace Tarvo::Loader {
 // The copy, or nullptr when `obj` is not a template.
 engine::GameObject* InstantiateInScene(const ResObject& obj);
 
-}  // namespace Tarvo::Loader
+} // namespace Tarvo::Loader

@@ -28,7 +28,8 @@ using SceneDoneFn = std::function<void(const std::string&)>;
 class IResLoader {
 public:
     virtual ~IResLoader() = default;
-    virtual ResObject Load(const std::string& file_name, const std::string& asset_name, ResCacheMode mode) = 0;
+    virtual ResObject Load(const std::string& file_name, const std::string& asset_name,
+                           ResCacheMode mode) = 0;
     virtual engine::RoutineHandle LoadAsync(const std::string& name, const std::string& asset_name,
                                             ResCacheMode mode, ProgressFn progress, LoadDoneFn jobdone) = 0;
 };
@@ -60,4 +61,4 @@ public:
                                 SceneDoneFn jobdone) = 0;
 };
 
-}  // namespace Tarvo::Loader
+} // namespace Tarvo::Loader

@@ -16,7 +16,8 @@ using Mode = ResCacheMode;
 
 engine::Assets* assetsOrLog(const std::string& what) {
     engine::Assets* assets = engine::Assets::currentOrNull();
-    if (!assets) engine::log::error("ResLoaderMgr: no assets to load \"" + what + "\" from");
+    if (!assets)
+        engine::log::error("ResLoaderMgr: no assets to load \"" + what + "\" from");
     return assets;
 }
 
@@ -27,7 +28,8 @@ std::optional<engine::io::Path> bundlePath(engine::Assets& assets, const std::st
 }
 
 void callBack(const LoadDoneFn& fn, ResObject obj, const std::string& name, const std::string& asset) {
-    if (fn) fn(std::move(obj), name, asset);
+    if (fn)
+        fn(std::move(obj), name, asset);
 }
 
 // A scene path of a bundle index reduced to the scene's name ("Scenes/F1.scene" -> "F1").
@@ -35,7 +37,8 @@ std::string sceneNameOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const std::size_t dot = name.find('.');
-    if (dot != std::string::npos) name.erase(dot);
+    if (dot != std::string::npos)
+        name.erase(dot);
     return name;
 }
 
@@ -44,7 +47,7 @@ engine::LoadMode sceneMode(Mode mode) {
                                                              : engine::LoadMode::Single;
 }
 
-}  // namespace
+} // namespace
 
 bool ResLoaderMgr::loadFlag(ResCacheMode mode) {
     return (static_cast<int32_t>(mode) & 12) == 8;
@@ -61,8 +64,10 @@ engine::RoutineHandle ResLoaderMgr::start(engine::Routine routine) {
 // --- single objects ---
 
 ResObject ResLoaderMgr::Load(const std::string& file_name, const std::string& asset_name, ResCacheMode mode) {
-    if (ResCacheModeExt::IsSet(mode, Mode::No_Cache)) return loadByRoute(file_name, asset_name, mode);
-    if (auto it = cache.find(file_name); it != cache.end()) return it->second;
+    if (ResCacheModeExt::IsSet(mode, Mode::No_Cache))
+        return loadByRoute(file_name, asset_name, mode);
+    if (auto it = cache.find(file_name); it != cache.end())
+        return it->second;
     ResObject obj = loadByRoute(file_name, asset_name, mode);
     cache.emplace(file_name, obj);
     return obj;
@@ -70,7 +75,8 @@ ResObject ResLoaderMgr::Load(const std::string& file_name, const std::string& as
 
 ResObject ResLoaderMgr::loadByRoute(const std::string& file_name, const std::string& asset_name,
                                     ResCacheMode mode) {
-    if (loadFlag(mode)) return loadFromBundle(file_name, asset_name);
+    if (loadFlag(mode))
+        return loadFromBundle(file_name, asset_name);
     engine::Assets* assets = assetsOrLog(file_name);
     return assets ? assets->resources().load(file_name, typeid(engine::Asset)) : nullptr;
 }
@@ -81,8 +87,10 @@ ResObject ResLoaderMgr::loadFromBundle(const std::string& file_name, const std::
     std::shared_ptr<engine::AssetBundle> bundle;
     if (auto it = assetCache.find(file_name); it != assetCache.end() && it->second && it->second->isOpen())
         bundle = it->second;
-    if (!bundle) bundle = openSync(file_name);
-    if (!bundle) return nullptr;
+    if (!bundle)
+        bundle = openSync(file_name);
+    if (!bundle)
+        return nullptr;
     assetCache[file_name] = bundle;
     const std::string name = VexaUtils::getAssetName(asset_name.empty() ? file_name : asset_name);
     return bundle->load(name, typeid(engine::Asset));
@@ -90,7 +98,8 @@ ResObject ResLoaderMgr::loadFromBundle(const std::string& file_name, const std::
 
 std::shared_ptr<engine::AssetBundle> ResLoaderMgr::openSync(const std::string& file_name) const {
     engine::Assets* assets = assetsOrLog(file_name);
-    if (!assets) return nullptr;
+    if (!assets)
+        return nullptr;
     auto path = bundlePath(*assets, file_name);
     return path ? assets->bundles().open(*path) : nullptr;
 }
@@ -106,14 +115,17 @@ std::shared_ptr<engine::AssetBundle> ResLoaderMgr::openBundle(const std::string&
 
 void ResLoaderMgr::UnLoad(const std::string& file_name) {
     auto it = assetCache.find(file_name);
-    if (it == assetCache.end()) return;
-    if (it->second) it->second->close();
+    if (it == assetCache.end())
+        return;
+    if (it->second)
+        it->second->close();
     assetCache.erase(it);
 }
 
 engine::RoutineHandle ResLoaderMgr::LoadAsync(const std::string& name, const std::string& asset_name,
                                               ResCacheMode mode, ProgressFn progress, LoadDoneFn jobdone) {
-    if (loadFlag(mode)) return start(AsyncAb(name, asset_name, mode, std::move(progress), std::move(jobdone)));
+    if (loadFlag(mode))
+        return start(AsyncAb(name, asset_name, mode, std::move(progress), std::move(jobdone)));
     return start(AsyncRes(name, asset_name, mode, std::move(progress), std::move(jobdone)));
 }
 
@@ -132,12 +144,14 @@ engine::Routine ResLoaderMgr::AsyncRes(std::string file_name, std::string asset_
         co_return;
     }
     while (!request->isDone()) {
-        if (progress) progress(request->progress());
+        if (progress)
+            progress(request->progress());
         co_yield engine::nextFrame();
     }
     co_yield request;
     ResObject asset = request->asset();
-    if (ResCacheModeExt::IsSet(mode, Mode::Cache)) cache[file_name] = asset;
+    if (ResCacheModeExt::IsSet(mode, Mode::Cache))
+        cache[file_name] = asset;
     callBack(loadFinished, std::move(asset), file_name, asset_name);
 }
 
@@ -157,7 +171,8 @@ engine::Routine ResLoaderMgr::AsyncAb(std::string name, std::string asset_name, 
         co_return;
     }
     while (!open->isDone()) {
-        if (progress) progress(open->progress() * 0.5f);
+        if (progress)
+            progress(open->progress() * 0.5f);
         co_yield engine::nextFrame();
     }
     std::shared_ptr<engine::AssetBundle> bundle = open->bundle();
@@ -168,11 +183,13 @@ engine::Routine ResLoaderMgr::AsyncAb(std::string name, std::string asset_name, 
     const std::string requested = asset_name.empty() ? name : asset_name;
     auto load = bundle->loadAsync(VexaUtils::getAssetName(requested));
     while (!load->isDone()) {
-        if (progress) progress(0.5f + load->progress() * 0.5f);
+        if (progress)
+            progress(0.5f + load->progress() * 0.5f);
         co_yield engine::nextFrame();
     }
     ResObject asset = load->asset();
-    if (ResCacheModeExt::IsSet(mode, Mode::Cache)) cache[name] = asset;
+    if (ResCacheModeExt::IsSet(mode, Mode::Cache))
+        cache[name] = asset;
     callBack(loadFinished, std::move(asset), name, requested);
     bundle->close();
 }
@@ -182,13 +199,15 @@ engine::Routine ResLoaderMgr::AsyncAb(std::string name, std::string asset_name, 
 ResObjects ResLoaderMgr::LoadAssets(const std::string& file_name,
                                     const std::optional<std::vector<std::string>>& asset_names) {
     auto bundle = openSync(file_name);
-    if (!bundle) return asset_names ? ResObjects(asset_names->size()) : ResObjects{};
+    if (!bundle)
+        return asset_names ? ResObjects(asset_names->size()) : ResObjects{};
     ResObjects out;
     if (!asset_names) {
         out = bundle->loadAll();
     } else {
         out.reserve(asset_names->size());
-        for (const std::string& n : *asset_names) out.push_back(bundle->load(n, typeid(engine::Asset)));
+        for (const std::string& n : *asset_names)
+            out.push_back(bundle->load(n, typeid(engine::Asset)));
     }
     bundle->close();
     return out;
@@ -197,7 +216,8 @@ ResObjects ResLoaderMgr::LoadAssets(const std::string& file_name,
 engine::RoutineHandle ResLoaderMgr::LoadAssetsAsync(const std::string& file_name,
                                                     std::optional<std::vector<std::string>> asset_names,
                                                     LoadAllDoneFn jobdone) {
-    if (!asset_names) return start(loadAll(file_name, file_name, std::move(jobdone)));
+    if (!asset_names)
+        return start(loadAll(file_name, file_name, std::move(jobdone)));
     return start(loadMoreAb(file_name, std::move(*asset_names), std::move(jobdone)));
 }
 
@@ -207,15 +227,18 @@ engine::Routine ResLoaderMgr::loadAll(std::string path, std::string file_name, L
     engine::Assets* assets = assetsOrLog(path);
     auto file = assets ? bundlePath(*assets, path) : std::nullopt;
     auto open = file ? assets->bundles().openAsync(*file) : nullptr;
-    if (open) co_yield open;
+    if (open)
+        co_yield open;
     std::shared_ptr<engine::AssetBundle> bundle = open ? open->bundle() : nullptr;
     if (!bundle) {
-        if (jobdone) jobdone({}, file_name);
+        if (jobdone)
+            jobdone({}, file_name);
         co_return;
     }
     auto load = bundle->loadAllAsync();
     co_yield load;
-    if (jobdone) jobdone(load->assets(), file_name);
+    if (jobdone)
+        jobdone(load->assets(), file_name);
 }
 
 engine::Routine ResLoaderMgr::loadMoreAb(std::string path, std::vector<std::string> asset_names,
@@ -224,7 +247,8 @@ engine::Routine ResLoaderMgr::loadMoreAb(std::string path, std::vector<std::stri
     engine::Assets* assets = assetsOrLog(path);
     auto file = assets ? bundlePath(*assets, path) : std::nullopt;
     auto open = file ? assets->bundles().openAsync(*file) : nullptr;
-    if (open) co_yield open;
+    if (open)
+        co_yield open;
     std::shared_ptr<engine::AssetBundle> bundle = open ? open->bundle() : nullptr;
     // Each load has its own result array, so two loads under way at once
     // never write into each other's results.
@@ -233,8 +257,10 @@ engine::Routine ResLoaderMgr::loadMoreAb(std::string path, std::vector<std::stri
         for (std::size_t i = 0; i < asset_names.size(); ++i)
             co_yield start(loadSingleAseet(bundle, asset_names[i], i, more));
     }
-    if (jobdone) jobdone(*more, doneName);
-    if (bundle) bundle->close();
+    if (jobdone)
+        jobdone(*more, doneName);
+    if (bundle)
+        bundle->close();
 }
 
 engine::Routine ResLoaderMgr::loadSingleAseet(std::shared_ptr<engine::AssetBundle> bundle, std::string name,
@@ -270,8 +296,10 @@ void ResLoaderMgr::LoadScene(const std::string& name, ResCacheMode mode) {
 
 void ResLoaderMgr::SceneAb(const std::string& name) {
     auto bundle = openSync(name);
-    if (!bundle || bundle->scenePaths().empty()) return;
-    engine::World::current().scenes().load(sceneNameOf(bundle->scenePaths().front()), engine::LoadMode::Single);
+    if (!bundle || bundle->scenePaths().empty())
+        return;
+    engine::World::current().scenes().load(sceneNameOf(bundle->scenePaths().front()),
+                                           engine::LoadMode::Single);
 }
 
 void ResLoaderMgr::LoadSceneAsync(const std::string& name, ResCacheMode mode, SceneProgressFn progress,
@@ -287,7 +315,8 @@ engine::Routine ResLoaderMgr::SceneAsync(std::string name, ResCacheMode mode, Sc
     engine::SceneManager& scenes = engine::World::current().scenes();
     const std::string previous = scenes.activeSceneName();
     auto request = scenes.loadAsync(name, sceneMode(mode));
-    if (!request) co_return;  // not a scene of the game (logged by the scene manager)
+    if (!request)
+        co_return; // not a scene of the game (logged by the scene manager)
     if (!progress) {
         co_yield request;
     } else {
@@ -297,7 +326,8 @@ engine::Routine ResLoaderMgr::SceneAsync(std::string name, ResCacheMode mode, Sc
         }
     }
     VexaUtils::JumpToScene(TarvoCore::Core::GameFSM, previous, name);
-    if (jobdone) jobdone(name);
+    if (jobdone)
+        jobdone(name);
 }
 
 engine::Routine ResLoaderMgr::SceneAbAsync(std::string name, ResCacheMode mode, SceneProgressFn progress,
@@ -317,11 +347,12 @@ engine::Routine ResLoaderMgr::SceneAbAsync(std::string name, ResCacheMode mode, 
     }
     std::shared_ptr<engine::AssetBundle> bundle = open ? open->bundle() : nullptr;
     if (!bundle || bundle->scenePaths().empty()) {
-        if (jobdone) jobdone(name);
+        if (jobdone)
+            jobdone(name);
         co_return;
     }
-    auto request =
-        engine::World::current().scenes().loadAsync(sceneNameOf(bundle->scenePaths().front()), sceneMode(mode));
+    auto request = engine::World::current().scenes().loadAsync(sceneNameOf(bundle->scenePaths().front()),
+                                                               sceneMode(mode));
     if (request) {
         if (!progress) {
             co_yield request;
@@ -332,8 +363,9 @@ engine::Routine ResLoaderMgr::SceneAbAsync(std::string name, ResCacheMode mode, 
             }
         }
     }
-    if (jobdone) jobdone(name);
+    if (jobdone)
+        jobdone(name);
     bundle->close();
 }
 
-}  // namespace Tarvo::Loader
+} // namespace Tarvo::Loader

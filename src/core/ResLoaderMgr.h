@@ -27,7 +27,7 @@
 namespace engine {
 class AssetBundle;
 class Assets;
-}  // namespace engine
+} // namespace engine
 
 namespace Tarvo::Loader {
 
@@ -64,7 +64,8 @@ public:
     void UnLoad(const std::string& file_name);
 
     template <typename T> static void SafeInvoke(const std::function<void(T)>& act, T t) {
-        if (act) act(std::move(t));
+        if (act)
+            act(std::move(t));
     }
 
     // For inspection and tests.
@@ -100,4 +101,4 @@ private:
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> assetCache;
 };
 
-}  // namespace Tarvo::Loader
+} // namespace Tarvo::Loader

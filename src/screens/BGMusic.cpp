@@ -17,7 +17,7 @@ Tarvo::Data::PlayerProxy* player() {
     return dc ? dc->getNetworkProxy<Tarvo::Data::PlayerProxy>() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 int32_t BGMusic::fieldMusic(std::string_view scene) {
     static constexpr std::array<std::pair<std::string_view, int32_t>, 6> kFields{{
@@ -29,32 +29,40 @@ int32_t BGMusic::fieldMusic(std::string_view scene) {
         {"Bake_FactoryII", 163},
     }};
     for (const auto& [name, music] : kFields)
-        if (name == scene) return music;
+        if (name == scene)
+            return music;
     return kNone;
 }
 
 void BGMusic::OnLevelChanged(Tarvo::FSM::StateParam<Tarvo::FSM::GameState>& param) {
-    if (param.NowGameState != Tarvo::FSM::GameState::LevelChanged) return;
+    if (param.NowGameState != Tarvo::FSM::GameState::LevelChanged)
+        return;
     const auto* level = std::any_cast<Tarvo::FSM::LevelChanged>(&param.obj);
-    if (!level) return;
+    if (!level)
+        return;
     const std::string& target = level->targetLevel;
     if (target == "Game" || target == "Rec") {
         // The equipment objects kept for a match are freed here once the
         // equipment loaders are in.
         auto* p = player();
         const bool resultShown = p && p->forBGPhase != Tarvo::Data::ShootPhase::None;
-        if (target == "Rec" || !resultShown) play(kMenuMusic);
-        if (p) p->forBGPhase = Tarvo::Data::ShootPhase::None;
+        if (target == "Rec" || !resultShown)
+            play(kMenuMusic);
+        if (p)
+            p->forBGPhase = Tarvo::Data::ShootPhase::None;
         return;
     }
     const int32_t music = fieldMusic(target);
-    if (music != kNone) play(music);
+    if (music != kNone)
+        play(music);
 }
 
 void BGMusic::OnMuteChanged(Tarvo::FSM::StateParam<Tarvo::FSM::GameState>& param) {
-    if (param.NowGameState != Tarvo::FSM::GameState::MuteChanged) return;
+    if (param.NowGameState != Tarvo::FSM::GameState::MuteChanged)
+        return;
     const auto* flags = std::any_cast<int16_t>(&param.obj);
-    if (!flags) return;
+    if (!flags)
+        return;
     if ((*flags & static_cast<int16_t>(MuteType::BG)) != 0) {
         stop();
         return;
@@ -68,7 +76,8 @@ void BGMusic::OnMuteChanged(Tarvo::FSM::StateParam<Tarvo::FSM::GameState>& param
 
 void BGMusic::play(int32_t music) {
     current_ = music;
-    engine::log::info("BGMusic: music " + std::to_string(music) + " on channel " + std::to_string(kMusicChannel));
+    engine::log::info("BGMusic: music " + std::to_string(music) + " on channel " +
+                      std::to_string(kMusicChannel));
 }
 
 void BGMusic::stop() {

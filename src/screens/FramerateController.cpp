@@ -11,9 +11,11 @@ void FramerateController::OnInit(const Tarvo::Data::EngineCfg& cfg) {
 }
 
 void FramerateController::OnLevelChanged(Tarvo::FSM::StateParam<Tarvo::FSM::GameState>& param) {
-    if (param.NowGameState != Tarvo::FSM::GameState::LevelChanged) return;
+    if (param.NowGameState != Tarvo::FSM::GameState::LevelChanged)
+        return;
     const auto* level = std::any_cast<Tarvo::FSM::LevelChanged>(&param.obj);
-    if (!level) return;
+    if (!level)
+        return;
     engine::Time& time = engine::World::current().time();
     if (level->targetLevel == "Game" || level->targetLevel == "Splash") {
         time.targetFrameRate(UIRate);

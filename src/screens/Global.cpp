@@ -6,11 +6,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "src/screens/BGMusic.h"
 #include "src/core/Core.h"
 #include "src/core/DeviceFSM.h"
 #include "src/core/EventsEnum.h"
-#include "src/screens/FramerateController.h"
 #include "src/core/GamePlayFSM.h"
 #include "src/core/MonoAsyncTask.h"
 #include "src/core/ResInstantiate.h"
@@ -21,10 +19,12 @@
 #include "src/data/DataCore.h"
 #include "src/data/EngineCfgReader.h"
 #include "src/data/StringProxy.h"
+#include "src/screens/BGMusic.h"
+#include "src/screens/FramerateController.h"
 
-using TarvoCore::Core;
 using Tarvo::Loader::ResCacheMode;
 using Tarvo::Loader::ResLoaderMgr;
+using TarvoCore::Core;
 
 namespace {
 
@@ -37,7 +37,7 @@ bool runsWithoutWindow() {
     return pipeline == nullptr || pipeline->display().isHeadless();
 }
 
-}  // namespace
+} // namespace
 
 Global::Global() = default;
 Global::Global(const Global& other) : engine::Behaviour(other) {}
@@ -95,10 +95,13 @@ engine::mvc::Facade* Global::Initializing(std::shared_ptr<Tarvo::Data::EngineCfg
     const std::shared_ptr<Tarvo::Data::EngineCfg> kept = cfg;
     VexaFacade::Initialize(std::move(cfg));
     auto* framerate = gameObject().get<FramerateController>();
-    if (framerate && kept) framerate->OnInit(*kept);
+    if (framerate && kept)
+        framerate->OnInit(*kept);
     if (Core::GameFSM) {
-        if (auto* music = gameObject().get<BGMusic>()) Core::GameFSM->registerStateReceiver(music);
-        if (framerate) Core::GameFSM->registerStateReceiver(framerate);
+        if (auto* music = gameObject().get<BGMusic>())
+            Core::GameFSM->registerStateReceiver(music);
+        if (framerate)
+            Core::GameFSM->registerStateReceiver(framerate);
     }
     return facade;
 }
@@ -110,23 +113,28 @@ void Global::Installed(engine::mvc::Facade* facade) {
 void Global::ReadFailed(const std::string& reason) {
     failure_ = "the engine config could not be read: " + reason;
     engine::log::error("Global: start-up stopped: " + failure_);
-    if (runsWithoutWindow()) engine::World::current().application().quit(kConfigErrorExit);
+    if (runsWithoutWindow())
+        engine::World::current().application().quit(kConfigErrorExit);
 }
 
 void Global::showRoomIsFull() {
     failure_ = "the data folder cannot be written";
     engine::log::error("Global: " + failure_ + "; showing the storage-full screen");
-    if (!Tarvo::Loader::InstantiateInScene(ResLoaderMgr::Instance()->Load(kRoomIsFullRoot, "", kTemplateNoCache)))
+    if (!Tarvo::Loader::InstantiateInScene(
+            ResLoaderMgr::Instance()->Load(kRoomIsFullRoot, "", kTemplateNoCache)))
         engine::log::error(std::string("Global: no storage-full screen \"") + kRoomIsFullRoot + "\"");
 }
 
 void Global::onAppPause(bool paused) {
-    if (!Core::DevFSM) return;
-    Core::DevFSM->handleStateChg(paused ? Tarvo::FSM::DeviceState::GamePaused : Tarvo::FSM::DeviceState::GameResume);
+    if (!Core::DevFSM)
+        return;
+    Core::DevFSM->handleStateChg(paused ? Tarvo::FSM::DeviceState::GamePaused
+                                        : Tarvo::FSM::DeviceState::GameResume);
 }
 
 void Global::onAppQuit() {
-    if (Core::DevFSM) Core::DevFSM->handleStateChg(Tarvo::FSM::DeviceState::GameQuit);
+    if (Core::DevFSM)
+        Core::DevFSM->handleStateChg(Tarvo::FSM::DeviceState::GameQuit);
 }
 
 void Global::QuitGame() {

@@ -23,7 +23,7 @@ class Facade;
 namespace Tarvo::Data {
 class CopyOnInstall;
 class EngineCfg;
-}  // namespace Tarvo::Data
+} // namespace Tarvo::Data
 
 class Global : public engine::Behaviour {
 public:

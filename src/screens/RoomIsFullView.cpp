@@ -4,7 +4,8 @@
 #include "src/screens/Global.h"
 
 void RoomIsFullView::onCreate() {
-    if (quitButton) quitButton->onClick.add([] { Global::QuitGame(); });
+    if (quitButton)
+        quitButton->onClick.add([] { Global::QuitGame(); });
 }
 
 void RoomIsFullView::serialize(engine::FieldArchive& ar) {

@@ -18,12 +18,14 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<SplashView>("SplashView");
     registry.add<GameView>("GameView");
     registry.add<RoomIsFullView>("RoomIsFullView");
-    MediatorPlug::RegisterMediatorClass(MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
-        return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
-    });
-    MediatorPlug::RegisterMediatorClass(MediatorEnum::Game, [](const std::string& name, engine::GameObject& view) {
-        return std::make_shared<GameMediator>(name, engine::Ref<engine::GameObject>(&view));
-    });
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Game, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<GameMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
 }
 
-}  // namespace Screens
+} // namespace Screens

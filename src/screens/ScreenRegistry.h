@@ -10,4 +10,4 @@ namespace Screens {
 
 void registerScreens(engine::ComponentRegistry& registry);
 
-}  // namespace Screens
+} // namespace Screens

@@ -33,7 +33,8 @@ void SplashMediator::HandleNotification(const engine::mvc::Notification& note) {
     if (note.Name() == kCred) {
         onConfigRead();
     } else if (note.Name() == kLoadPro) {
-        if (const float* fill = std::any_cast<float>(&note.Body())) onProgress(*fill);
+        if (const float* fill = std::any_cast<float>(&note.Body()))
+            onProgress(*fill);
     }
 }
 
@@ -46,8 +47,10 @@ void SplashMediator::onConfigRead() {
     engine::log::info("SplashMediator: \"cred\": configuration read, login enabled; music " +
                       std::to_string(kMenuMusic) + ", sound " + std::to_string(kWelcomeSound));
     SplashView* v = view();
-    if (!v) return;
-    if (v->loginLabel) v->loginLabel->text(kLoginLabel);
+    if (!v)
+        return;
+    if (v->loginLabel)
+        v->loginLabel->text(kLoginLabel);
     if (v->loginButton) {
         v->loginButton->gameObject().setActive(true);
         v->loginButton->interactable(true);
@@ -56,14 +59,17 @@ void SplashMediator::onConfigRead() {
 
 void SplashMediator::onProgress(float fill) {
     SplashView* v = view();
-    if (v && v->progressFill) v->progressFill->fillAmount(fill);
+    if (v && v->progressFill)
+        v->progressFill->fillAmount(fill);
 }
 
 void SplashMediator::Login() {
-    if (loggingIn_) return;
+    if (loggingIn_)
+        return;
     loggingIn_ = true;
-    if (SplashView* v = view(); v && v->loginButton) v->loginButton->interactable(false);
+    if (SplashView* v = view(); v && v->loginButton)
+        v->loginButton->interactable(false);
     engine::log::info("SplashMediator: login, loading \"Game\"");
-    Tarvo::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(kGameScene, Tarvo::Loader::ResCacheMode::Prefab, {},
-                                                            {});
+    Tarvo::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(kGameScene, Tarvo::Loader::ResCacheMode::Prefab,
+                                                            {}, {});
 }

@@ -1,12 +1,12 @@
 #include "src/screens/StartupComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "src/screens/BGMusic.h"
 #include "src/core/Core.h"
+#include "src/core/ResLoaderMgr.h"
+#include "src/screens/BGMusic.h"
 #include "src/screens/FramerateController.h"
 #include "src/screens/Game.h"
 #include "src/screens/Global.h"
-#include "src/core/ResLoaderMgr.h"
 
 namespace Screens {
 
@@ -22,4 +22,4 @@ void installResLoader() {
     TarvoCore::Core::services().resLoader = [] { return Tarvo::Loader::ResLoaderMgr::Instance(); };
 }
 
-}  // namespace Screens
+} // namespace Screens

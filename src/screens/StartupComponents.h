@@ -13,4 +13,4 @@ void registerStartupComponents(engine::ComponentRegistry& registry);
 // Hands the resource loader to the service locator (Core::services().resLoader).
 void installResLoader();
 
-}  // namespace Screens
+} // namespace Screens

@@ -28,9 +28,11 @@ GameRun runGame(const fs::path& dataDir, int frames, const std::string& env = ""
                             " --data-dir '" + dataDir.string() + "' 2>'" + errFile.string() + "'";
     GameRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
+    if (!p)
+        return r;
     char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+        r.out.append(buf, n);
     const int status = ::pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(errFile);
@@ -74,10 +76,11 @@ TEST_F(ExecutableTest, BrokenEngineConfigExitsNonZeroWithOneLine) {
     EXPECT_NE(r.code, 0);
     // The last line says why, naming the file.
     std::string last = r.err;
-    while (!last.empty() && last.back() == '\n') last.pop_back();
+    while (!last.empty() && last.back() == '\n')
+        last.pop_back();
     last = last.substr(last.rfind('\n') + 1);
     EXPECT_EQ(last.rfind("error: ", 0), 0u) << r.err;
     EXPECT_NE(last.find("Engine.cfg"), std::string::npos) << last;
 }
 
-}  // namespace
+} // namespace

@@ -39,7 +39,7 @@ void emptyFolder(const fs::path& dir) {
     fs::create_directories(dir);
 }
 
-}  // namespace
+} // namespace
 
 void RoadFixture::resetServices() {
     if (Singleton<Tarvo::Util::AsyncTask>::HasInstance()) {
@@ -84,7 +84,8 @@ void RoadFixture::start(bool window) {
 }
 
 void RoadFixture::quit() {
-    if (!world) return;
+    if (!world)
+        return;
     world->application().quit(0);
     world->shutdown();
     systems.reset();
@@ -99,4 +100,4 @@ void RoadFixture::TearDown() {
     fs::remove_all(processTemp(""), ec);
 }
 
-}  // namespace apptest
+} // namespace apptest

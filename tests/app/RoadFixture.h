@@ -25,7 +25,9 @@ class Recorder : public engine::mvc::Mediator {
 public:
     static constexpr const char* NAME = "TestRecorder";
     Recorder() : engine::mvc::Mediator(NAME) {}
-    std::vector<std::string> ListNotificationInterests() const override { return {"startup", "cred", "ready"}; }
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {"startup", "cred", "ready"};
+    }
     void HandleNotification(const engine::mvc::Notification& n) override { names.push_back(n.Name()); }
     int count(const std::string& name) const;
     std::vector<std::string> names;
@@ -44,13 +46,15 @@ protected:
     // Steps until the condition holds or `limit` frames passed; false on the limit.
     template <typename F> bool stepUntil(F done, int limit = 600) {
         for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
+            if (done())
+                return true;
             world->step();
         }
         return done();
     }
     void steps(int n) {
-        for (int i = 0; i < n; ++i) world->step();
+        for (int i = 0; i < n; ++i)
+            world->step();
     }
     // Every process-wide service back to its first-start state.
     static void resetServices();
@@ -63,4 +67,4 @@ protected:
     std::shared_ptr<Recorder> recorder;
 };
 
-}  // namespace apptest
+} // namespace apptest

@@ -9,12 +9,12 @@
 #include "src/core/Core.h"
 #include "src/core/DeviceFSM.h"
 #include "src/core/GamePlayFSM.h"
-#include "src/screens/Global.h"
 #include "src/core/ResLoaderMgr.h"
 #include "src/core/VexaFacade.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
 #include "src/screens/GameMediator.h"
+#include "src/screens/Global.h"
 #include "src/screens/SplashView.h"
 
 namespace apptest {
@@ -31,26 +31,28 @@ Tarvo::Data::PlayerProxy* player() {
 }
 
 const char* const kTables[] = {
-    "AimParamProxy",    "ChallengeProxy",    "BowCfgProxy",       "CrosshairCfgProxy",      "ArmCfgProxy",
-    "ArrowCfgProxy",    "FieldDataProxy",    "FieldShapeProxy",   "ItemEffectProxy",        "RewordBoxProxy",
-    "RoundFactorProxy", "SoundProxy",        "StringProxy",       "TargetAnimMissingProxy", "TargetGroupProxy",
-    "TargetMissingProxy", "TargetDataProxy", "TargetEffectProxy", "TargetShapeProxy",       "TargetScoreProxy",
+    "AimParamProxy",   "ChallengeProxy",         "BowCfgProxy",      "CrosshairCfgProxy",
+    "ArmCfgProxy",     "ArrowCfgProxy",          "FieldDataProxy",   "FieldShapeProxy",
+    "ItemEffectProxy", "RewordBoxProxy",         "RoundFactorProxy", "SoundProxy",
+    "StringProxy",     "TargetAnimMissingProxy", "TargetGroupProxy", "TargetMissingProxy",
+    "TargetDataProxy", "TargetEffectProxy",      "TargetShapeProxy", "TargetScoreProxy",
     "TerroristProxy"};
 
 int linesWith(const engine::log::Capture& log, const std::string& fragment) {
     int n = 0;
     for (const auto& e : log.entries())
-        if (e.text.find(fragment) != std::string::npos) ++n;
+        if (e.text.find(fragment) != std::string::npos)
+            ++n;
     return n;
 }
 
 TEST_F(RoadFixture, FirstStartInstallsReadsEveryTableEnablesLoginAndSavesOnQuit) {
     start();
-    ASSERT_EQ(Core::phase, TarvoCore::Init_Phase::phase_default);  // the config read takes frames
+    ASSERT_EQ(Core::phase, TarvoCore::Init_Phase::phase_default); // the config read takes frames
     ASSERT_TRUE(stepUntil([&] { return recorder->count("cred") == 1; }));
 
-    for (const char* f : {"tag.bin", "salt.bin", "ReadWritePath/Config/Engine.cfg", "ReadWritePath/Config/Bow.cfg",
-                          "ReadWritePath/Config/text/text_English.cfg"})
+    for (const char* f : {"tag.bin", "salt.bin", "ReadWritePath/Config/Engine.cfg",
+                          "ReadWritePath/Config/Bow.cfg", "ReadWritePath/Config/text/text_English.cfg"})
         EXPECT_TRUE(fs::exists(dataDir / f)) << f;
     EXPECT_EQ(recorder->names, (std::vector<std::string>{"startup", "cred"}));
     EXPECT_TRUE(Core::DCore->DataReady());
@@ -149,19 +151,21 @@ TEST_F(RoadFixture, LoginClickLoadsGameWhichSendsReadyOncePerLoad) {
     EXPECT_EQ(world->scenes().activeSceneName(), "Game");
     // The scene change is announced once the load's routine resumes, after "ready".
     ASSERT_TRUE(stepUntil([] { return Core::GameFSM->CurScene() == "Game"; }, 5));
-    EXPECT_EQ(world->time().targetFrameRate(), 30);  // the engine config's SavePowerFR
+    EXPECT_EQ(world->time().targetFrameRate(), 30); // the engine config's SavePowerFR
     auto game = VexaFacade::Instance()->RetrieveMediatorAs<GameMediator>(GameMediator::NAME);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->page(), GameMediator::Page::LevelMap);
-    EXPECT_NE(engine::GameObject::findWithTag("Global"), nullptr);  // survived the load
+    EXPECT_NE(engine::GameObject::findWithTag("Global"), nullptr); // survived the load
 
-    Tarvo::Loader::ResLoaderMgr::Instance()->LoadSceneAsync("Game", Tarvo::Loader::ResCacheMode::Prefab, {}, {});
+    Tarvo::Loader::ResLoaderMgr::Instance()->LoadSceneAsync("Game", Tarvo::Loader::ResCacheMode::Prefab, {},
+                                                            {});
     ASSERT_TRUE(stepUntil([&] { return recorder->count("ready") == 2; }, 120));
     EXPECT_EQ(engine::GameObject::findAllWithTag("Global").size(), 1u);
     // One interface root per load: the first went with its scene.
     int roots = 0;
     for (auto* o : world->allObjects(true))
-        if (o->name() == "GameRoot(Copy)" || o->name() == "GameRoot") ++roots;
+        if (o->name() == "GameRoot(Copy)" || o->name() == "GameRoot")
+            ++roots;
     EXPECT_EQ(roots, 1);
 }
 
@@ -179,14 +183,16 @@ TEST_F(RoadFixture, InAWindowTheSplashThenTheGameScreenAreDrawn) {
     EXPECT_TRUE(systems->display().screenshot((dataDir / "game.png").string()));
     EXPECT_GT(fs::file_size(dataDir / "game.png"), 0u);
     if (const char* keep = std::getenv("ROAD_SCREENSHOTS")) {
-        fs::copy_file(dataDir / "splash.png", fs::path(keep) / "splash.png", fs::copy_options::overwrite_existing);
-        fs::copy_file(dataDir / "game.png", fs::path(keep) / "game.png", fs::copy_options::overwrite_existing);
+        fs::copy_file(dataDir / "splash.png", fs::path(keep) / "splash.png",
+                      fs::copy_options::overwrite_existing);
+        fs::copy_file(dataDir / "game.png", fs::path(keep) / "game.png",
+                      fs::copy_options::overwrite_existing);
     }
 }
 
 TEST_F(RoadFixture, PauseAndResumeReachTheDeviceStateMachineOnlyAfterInitialize) {
     start();
-    world->application().setPaused(true);  // before Core::Initialize: dropped
+    world->application().setPaused(true); // before Core::Initialize: dropped
     world->application().setPaused(false);
     EXPECT_EQ(Core::DevFSM, nullptr);
     ASSERT_TRUE(stepUntil([&] { return recorder->count("cred") == 1; }));
@@ -199,5 +205,5 @@ TEST_F(RoadFixture, PauseAndResumeReachTheDeviceStateMachineOnlyAfterInitialize)
     EXPECT_EQ(Core::DevFSM->NowState(), Tarvo::FSM::DeviceState::GameResume);
 }
 
-}  // namespace
-}  // namespace apptest
+} // namespace
+} // namespace apptest

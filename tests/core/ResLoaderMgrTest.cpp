@@ -97,7 +97,8 @@ protected:
         fs::remove_all(root);
     }
     template <typename F> bool stepUntil(F done, int limit = 30) {
-        for (int i = 0; i < limit && !done(); ++i) world->step();
+        for (int i = 0; i < limit && !done(); ++i)
+            world->step();
         return done();
     }
     std::shared_ptr<engine::AssetBundle> fieldsBundle() const {
@@ -112,15 +113,17 @@ protected:
 };
 
 TEST(ResCacheModeTest, BundleRouteOnlyWithAssetBundleAndWithoutPrefab) {
-    const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {4, false}, {5, false}, {8, true},
+    const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {4, false},  {5, false},  {8, true},
                                           {9, true},  {10, true}, {12, false}, {13, false}, {24, true}};
-    for (auto [m, bundle] : cases) EXPECT_EQ(ResLoaderMgr::loadFlag(mode(m)), bundle) << m;
+    for (auto [m, bundle] : cases)
+        EXPECT_EQ(ResLoaderMgr::loadFlag(mode(m)), bundle) << m;
     EXPECT_TRUE(Tarvo::Loader::ResCacheModeExt::IsSet(mode(6), mode(2)));
     EXPECT_FALSE(Tarvo::Loader::ResCacheModeExt::IsSet(mode(6), mode(3)));
 }
 
 TEST_F(ResLoaderTest, SynchronousLoadsCacheUnlessNoCacheIsSet) {
-    const std::pair<int, bool> cases[] = {{0, true}, {4, true}, {2, true}, {5, false}, {3, false}, {1, false}};
+    const std::pair<int, bool> cases[] = {{0, true},  {4, true},  {2, true},
+                                          {5, false}, {3, false}, {1, false}};
     for (auto [m, cached] : cases) {
         loader->FreeAll();
         ResObject obj = loader->Load("UnPack/A", "", mode(m));
@@ -132,17 +135,17 @@ TEST_F(ResLoaderTest, SynchronousLoadsCacheUnlessNoCacheIsSet) {
 TEST_F(ResLoaderTest, CachedLoadAnswersWithoutTheResourcesAndRemembersMisses) {
     ResObject first = loader->Load("UnPack/A", "", mode(4));
     fs::remove(root / "res/UnPack/A.template");
-    first.reset();  // nothing else holds it: only the cache can answer now
+    first.reset(); // nothing else holds it: only the cache can answer now
     EXPECT_EQ(nameOf(loader->Load("UnPack/A", "", mode(4))), "A");
     EXPECT_EQ(loader->Load("UnPack/A", "", mode(5)), nullptr);
 
     EXPECT_EQ(loader->Load("UnPack/Late", "", mode(4)), nullptr);
     writeText(root / "res/UnPack/Late.template", R"({ "name": "Late" })");
-    EXPECT_EQ(loader->Load("UnPack/Late", "", mode(4)), nullptr);  // the miss is remembered
+    EXPECT_EQ(loader->Load("UnPack/Late", "", mode(4)), nullptr); // the miss is remembered
     loader->FreeCache("UnPack/Late");
     EXPECT_EQ(nameOf(loader->Load("UnPack/Late", "", mode(4))), "Late");
 
-    loader->AddCache(nullptr, "UnPack/B");  // an entry already there stays
+    loader->AddCache(nullptr, "UnPack/B"); // an entry already there stays
     loader->AddCache(loader->Load("UnPack/A", "", mode(4)), "UnPack/B");
     EXPECT_EQ(loader->Load("UnPack/B", "", mode(4)), nullptr);
 }
@@ -151,8 +154,9 @@ TEST_F(ResLoaderTest, AsynchronousCacheHitCallsBackInsideLoadAsyncWithoutProgres
     loader->AddCache(loader->Load("UnPack/B", "", mode(5)), "UnPack/A");
     int progress = 0;
     std::string got;
-    loader->LoadAsync("UnPack/A", "x", mode(4), [&](float) { ++progress; },
-                      [&](ResObject o, const std::string& n, const std::string& a) { got = nameOf(o) + n + a; });
+    loader->LoadAsync(
+        "UnPack/A", "x", mode(4), [&](float) { ++progress; },
+        [&](ResObject o, const std::string& n, const std::string& a) { got = nameOf(o) + n + a; });
     EXPECT_EQ(got, "BUnPack/Ax");
     EXPECT_EQ(progress, 0);
 }
@@ -166,18 +170,20 @@ TEST_F(ResLoaderTest, AsynchronousLoadsStoreOnlyWithCache) {
         ResObject got;
         std::string asset = "?";
         bool done = false;
-        loader->LoadAsync("UnPack/A", "", mode(m), [&](float p) { progress.push_back(p); },
-                          [&](ResObject o, const std::string&, const std::string& a) {
-                              got = o;
-                              asset = a;
-                              done = true;
-                          });
+        loader->LoadAsync(
+            "UnPack/A", "", mode(m), [&](float p) { progress.push_back(p); },
+            [&](ResObject o, const std::string&, const std::string& a) {
+                got = o;
+                asset = a;
+                done = true;
+            });
         EXPECT_FALSE(done) << m;
         ASSERT_TRUE(stepUntil([&] { return done; })) << m;
         EXPECT_EQ(nameOf(got), "A") << m;
         EXPECT_EQ(asset, "") << m;
         EXPECT_FALSE(progress.empty()) << m;
-        for (float p : progress) EXPECT_LT(p, 1.0f) << m;
+        for (float p : progress)
+            EXPECT_LT(p, 1.0f) << m;
         EXPECT_EQ(loader->isCached("UnPack/A"), stored) << m;
     }
 }
@@ -201,16 +207,18 @@ TEST_F(ResLoaderTest, CacheIsKeyedByFileNameAlone) {
 
 TEST_F(ResLoaderTest, AsynchronousBundleLoadClosesTheBundleAndMissingOrClimbingNamesGiveNothing) {
     std::vector<std::string> got;
-    auto done = [&](ResObject o, const std::string& n, const std::string& a) { got.push_back(nameOf(o) + "|" + n + "|" + a); };
-    loader->LoadAsync("BG/Fields", "", mode(10), {}, done);  // the asset named like the file's last part
+    auto done = [&](ResObject o, const std::string& n, const std::string& a) {
+        got.push_back(nameOf(o) + "|" + n + "|" + a);
+    };
+    loader->LoadAsync("BG/Fields", "", mode(10), {}, done); // the asset named like the file's last part
     loader->LoadAsync("BG/Fields", "Field02", mode(9), {}, done);
     loader->LoadAsync("BG/Missing", "X", mode(9), {}, done);
     loader->LoadAsync("../outside", "", mode(9), {}, done);
     ASSERT_TRUE(stepUntil([&] { return got.size() == 4; }));
     std::sort(got.begin(), got.end());
-    EXPECT_EQ(got, (std::vector<std::string>{"<none>|../outside|", "<none>|BG/Fields|BG/Fields", "<none>|BG/Missing|X",
-                                             "Field02|BG/Fields|Field02"}));
-    EXPECT_TRUE(loader->isCached("BG/Fields"));  // mode 10 stores, even an empty answer
+    EXPECT_EQ(got, (std::vector<std::string>{"<none>|../outside|", "<none>|BG/Fields|BG/Fields",
+                                             "<none>|BG/Missing|X", "Field02|BG/Fields|Field02"}));
+    EXPECT_TRUE(loader->isCached("BG/Fields")); // mode 10 stores, even an empty answer
     EXPECT_EQ(fieldsBundle(), nullptr);
 }
 
@@ -226,7 +234,8 @@ TEST_F(ResLoaderTest, SynchronousMultiLoadFillsOneSlotPerNameAndClosesTheBundle)
 
 std::vector<std::string> names(const ResObjects& objs) {
     std::vector<std::string> out;
-    for (const auto& o : objs) out.push_back(nameOf(o));
+    for (const auto& o : objs)
+        out.push_back(nameOf(o));
     return out;
 }
 
@@ -242,7 +251,7 @@ TEST_F(ResLoaderTest, MultiLoadsUnderWayAtOnceKeepTheirOwnResults) {
                             [&](ResObjects o, const std::string&) { b = names(o); });
     ASSERT_TRUE(stepUntil([&] { return !a.empty() && !b.empty(); }, 60));
     EXPECT_EQ(a, (std::vector<std::string>{"Field02", "Field01"}));
-    EXPECT_EQ(nameA, "Fields");  // the bundle file's name without folders and extension
+    EXPECT_EQ(nameA, "Fields"); // the bundle file's name without folders and extension
     EXPECT_EQ(b, (std::vector<std::string>{"Other01"}));
     EXPECT_EQ(fieldsBundle(), nullptr);
 }
@@ -269,8 +278,9 @@ TEST_F(ResLoaderTest, MultiLoadOfNoNamesAnswersEmptyAndOfAllNamesLeavesTheBundle
 TEST_F(ResLoaderTest, AsynchronousSceneLoadAnnouncesTheLevelChange) {
     std::vector<float> progress;
     std::string done;
-    loader->LoadSceneAsync("Next", mode(4), [&](const std::string&, float p) { progress.push_back(p); },
-                           [&](const std::string& n) { done = n; });
+    loader->LoadSceneAsync(
+        "Next", mode(4), [&](const std::string&, float p) { progress.push_back(p); },
+        [&](const std::string& n) { done = n; });
     ASSERT_TRUE(stepUntil([&] { return !done.empty(); }));
     EXPECT_EQ(done, "Next");
     EXPECT_EQ(world->scenes().activeSceneName(), "Next");
@@ -280,7 +290,7 @@ TEST_F(ResLoaderTest, AsynchronousSceneLoadAnnouncesTheLevelChange) {
     done.clear();
     loader->LoadSceneAsync("First", mode(4 | 16), {}, [&](const std::string& n) { done = n; });
     ASSERT_TRUE(stepUntil([&] { return !done.empty(); }));
-    EXPECT_EQ(world->scenes().openScenes().size(), 2u);  // additive
+    EXPECT_EQ(world->scenes().openScenes().size(), 2u); // additive
     EXPECT_EQ(levels.changes.back(), "Next>First");
 }
 
@@ -301,4 +311,4 @@ TEST_F(ResLoaderTest, BundleSceneLoadsTheFirstListedSceneWithoutALevelChange) {
     EXPECT_EQ(world->scenes().activeSceneName(), "Next");
 }
 
-}  // namespace
+} // namespace

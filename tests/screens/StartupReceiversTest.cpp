@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "src/data/EngineCfg.h"
 #include "src/screens/BGMusic.h"
 #include "src/screens/FramerateController.h"
-#include "src/data/EngineCfg.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ TEST_F(Receivers, FrameRatePerScene) {
     EXPECT_EQ(rates->UIRate, 30);
     EXPECT_EQ(rates->ShootRate, 60);
     // target scene, rate afterwards (starting from 45)
-    const std::pair<const char*, int> cases[] = {
-        {"Game", 30}, {"Splash", 30}, {"Bake_Military", 60}, {"Bake_Harbour", 60}, {"Rec", 45}, {"Shoot", 45}};
+    const std::pair<const char*, int> cases[] = {{"Game", 30},         {"Splash", 30}, {"Bake_Military", 60},
+                                                 {"Bake_Harbour", 60}, {"Rec", 45},    {"Shoot", 45}};
     for (auto [target, rate] : cases) {
         world.time().targetFrameRate(45);
         auto p = levelChange(target);
@@ -70,9 +70,9 @@ TEST_F(Receivers, MusicPerSceneAndMuteSwitch) {
     mute.obj = static_cast<int16_t>(1);
     music->OnMuteChanged(mute);
     EXPECT_EQ(music->current(), BGMusic::kNone);
-    mute.obj = static_cast<int16_t>(2);  // effects muted only: the menu music of "Splash" comes back
+    mute.obj = static_cast<int16_t>(2); // effects muted only: the menu music of "Splash" comes back
     music->OnMuteChanged(mute);
     EXPECT_EQ(music->current(), BGMusic::kMenuMusic);
 }
 
-}  // namespace
+} // namespace
