@@ -1,0 +1,54 @@
+#include "engine/ui/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui {
+
+glm::vec2 DrawContext::toScreen(glm::vec2 local) const {
+    const glm::vec4 p = localToScreen * glm::vec4(local, 0.0f, 1.0f);
+    return std::fabs(p.w) > 1e-8f ? glm::vec2(p) / p.w : glm::vec2(p);
+}
+
+void DrawContext::quad(const Rect& local, const Rect& uv, const glm::vec4& color,
+                       const Texture* texture) const {
+    if (!out || local.size.x == 0.0f || local.size.y == 0.0f)
+        return;
+    DrawQuad q;
+    const glm::vec2 lo = local.min, hi = local.max();
+    q.corners = {toScreen(lo), toScreen({lo.x, hi.y}), toScreen(hi), toScreen({hi.x, lo.y})};
+    const glm::vec2 ulo = uv.min, uhi = uv.max();
+    q.uv = {ulo, glm::vec2(ulo.x, uhi.y), uhi, glm::vec2(uhi.x, ulo.y)};
+    q.color = color;
+    q.texture = texture;
+    q.clipped = clipped;
+    q.clip = clip;
+    out->push_back(q);
+}
+
+void toScreenQuads(const DrawList& list, std::vector<UiQuad>& out) {
+    for (const DrawQuad& q : list) {
+        glm::vec2 lo = q.corners[0], hi = q.corners[0];
+        for (const glm::vec2& c : q.corners) {
+            lo = glm::min(lo, c);
+            hi = glm::max(hi, c);
+        }
+        UiQuad u;
+        u.min = lo;
+        u.max = hi;
+        // Corner 0 is the local lower-left: where it lands tells the mirroring.
+        const bool flipX = q.corners[0].x > q.corners[2].x;
+        const bool flipY = q.corners[0].y > q.corners[2].y;
+        u.uvMin = {flipX ? q.uv[2].x : q.uv[0].x, flipY ? q.uv[2].y : q.uv[0].y};
+        u.uvMax = {flipX ? q.uv[0].x : q.uv[2].x, flipY ? q.uv[0].y : q.uv[2].y};
+        u.color = q.color;
+        u.texture = q.texture;
+        if (q.clipped) {
+            // A mask with no area still clips everything: keep a width, lose the height.
+            u.clip = {q.clip.min.x, q.clip.min.y, std::max(q.clip.size.x, 1e-3f), q.clip.size.y};
+        }
+        out.push_back(u);
+    }
+}
+
+} // namespace engine::ui

@@ -1,0 +1,115 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/scene/FieldArchive.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace engine::ui {
+
+void Selectable::Colors::serialize(FieldArchive& ar) {
+    ar("normal", normal)("pressed", pressed)("disabled", disabled);
+}
+
+Graphic* Selectable::targetGraphic() const {
+    if (Graphic* g = target_.get())
+        return g;
+    return gameObject().get<Graphic>();
+}
+
+void Selectable::interactable(bool on) {
+    interactable_ = on;
+    if (!on)
+        pressed_ = false;
+    refresh();
+}
+
+void Selectable::onPointerDown(PointerEventData&) {
+    if (!canAct())
+        return;
+    pressed_ = true;
+    refresh();
+}
+
+void Selectable::onPointerUp(PointerEventData&) {
+    pressed_ = false;
+    refresh();
+}
+
+void Selectable::onDisabled() {
+    pressed_ = false;
+    refresh();
+}
+
+void Selectable::refresh() {
+    Graphic* g = targetGraphic();
+    if (!g)
+        return;
+    const bool off = !interactable_;
+    g->tint(transition == Transition::ColorTint ? (off        ? colors.disabled
+                                                   : pressed_ ? colors.pressed
+                                                              : colors.normal)
+                                                : glm::vec4(1.0f));
+    auto* image = dynamic_cast<Image*>(g);
+    if (!image || transition != Transition::SpriteSwap)
+        return;
+    const std::shared_ptr<Sprite>& wanted = off ? disabledSprite : pressed_ ? pressedSprite : nullptr;
+    if (wanted) {
+        if (!swapped_)
+            normalSprite_ = image->sprite();
+        image->sprite(wanted);
+        swapped_ = true;
+    } else if (swapped_) {
+        image->sprite(normalSprite_);
+        normalSprite_.reset();
+        swapped_ = false;
+    }
+}
+
+void Selectable::serialize(FieldArchive& ar) {
+    ar("interactable", interactable_)("transition", transition)("colors", colors)(
+        "pressedSprite", pressedSprite)("disabledSprite", disabledSprite)("targetGraphic", target_);
+}
+
+void Button::onPointerClick(PointerEventData&) {
+    if (canAct())
+        onClick.raise();
+}
+
+void Toggle::isOn(bool on) {
+    if (on == isOn_)
+        return;
+    setIsOnWithoutNotify(on);
+    onValueChanged.raise(on);
+}
+
+void Toggle::setIsOnWithoutNotify(bool on) {
+    isOn_ = on;
+    showValue();
+}
+
+void Toggle::graphic(Graphic* g) {
+    graphic_.reset(g);
+    showValue();
+}
+
+void Toggle::showValue() {
+    if (Graphic* g = graphic_.get())
+        g->enabled(isOn_);
+}
+
+void Toggle::onEnabled() {
+    Selectable::onEnabled();
+    showValue();
+}
+
+void Toggle::onPointerClick(PointerEventData&) {
+    if (canAct())
+        isOn(!isOn_);
+}
+
+void Toggle::serialize(FieldArchive& ar) {
+    Selectable::serialize(ar);
+    ar("isOn", isOn_)("graphic", graphic_);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,19 @@
+#include "src/services/DeviceInfo.h"
+
+#include "engine/device/Paths.h"
+
+const std::string& DeviceInfo::PersistRootPath() {
+    static const std::string path = GetDocumentsPath();
+    return path;
+}
+
+const std::string& DeviceInfo::StreamingPath() {
+    static const std::string path = engine::device::Paths::StreamingAssetsPath();
+    return path;
+}
+
+std::string DeviceInfo::GetDocumentsPath() { return engine::device::Paths::PersistentDataPath(); }
+
+std::string DeviceInfo::PersisitFullPath(const std::string& name) {
+    return engine::device::Paths::Combine(PersistRootPath(), name);
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+using namespace engine;
+
+namespace {
+
+int brightPixels(const engine::Image& img, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (img.at(x, y)[0] > 200 && img.at(x, y)[1] > 200 && img.at(x, y)[2] > 200)
+                ++n;
+    return n;
+}
+
+} // namespace
+
+// Draws a canvas through the OpenGL pipeline: a red bar filled to half and a
+// white "T" in the top half of the screen. Reads the screen back.
+TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
+    DisplayOptions o;
+    o.window.width = 200;
+    o.window.height = 150;
+    o.window.hidden = true;
+    o.window.vsync = false;
+    std::string error;
+    auto display = Display::open(o, &error);
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window: " << error;
+    Input::reset();
+    World world;
+    world.time().fixedFrameDelta(0.02);
+    RenderPipeline pipeline(world, *display);
+    ui::UiSystem uiSystem(world, ui::UiSystem::Options{false});
+    uiSystem.listenTo(*display);
+
+    GameObject& root = GameObject::create("Canvas");
+    root.add<ui::Canvas>();
+    GameObject& bar = GameObject::create("bar", &root);
+    auto& barRect = bar.add<ui::RectTransform>();
+    barRect.sizeDelta({100, 20});
+    barRect.anchoredPosition({0, -40}); // lower half, centred: x 50..150, y 15..35
+    auto& img = bar.add<ui::Image>();
+    img.color({1, 0, 0, 1});
+    img.type(ui::Image::Type::Filled);
+    img.fillAmount(0.5f); // x 50..100
+
+    GameObject& label = GameObject::create("label", &root);
+    auto& labelRect = label.add<ui::RectTransform>();
+    labelRect.sizeDelta({200, 60});
+    labelRect.anchoredPosition({0, 40}); // upper half: y 85..145
+    auto& text = label.add<ui::Text>();
+    text.text("T");
+    text.fontSize(48);
+    text.alignment(ui::TextAnchor::MiddleCenter);
+
+    const std::string shot = std::string(GAME_BINARY_DIR) + "/ui_render.png";
+    std::filesystem::remove(shot);
+    pipeline.screenshotAt(3, shot);
+    for (int i = 0; i < 3; ++i)
+        world.step();
+    ASSERT_TRUE(pipeline.screenshotTaken());
+    engine::Image out;
+    ASSERT_TRUE(engine::Image::loadPng(shot, out));
+    ASSERT_EQ(out.width, 200);
+
+    const uint8_t* filled = out.at(75, 25);
+    EXPECT_GT(filled[0], 200);
+    EXPECT_LT(filled[1], 50);
+    EXPECT_LT(out.at(125, 25)[0], 100); // beyond the fill
+    // The "T": its bar is wide at the top, its stem narrow below, so the top
+    // rows of the glyph hold more white than the bottom rows (the atlas is the right way up).
+    const int top = brightPixels(out, 70, 125, 130, 135);
+    const int bottom = brightPixels(out, 70, 95, 130, 105);
+    EXPECT_GT(top, 2 * bottom) << "top " << top << " bottom " << bottom;
+    EXPECT_GT(bottom, 0);
+
+    // Input arrives through the display's event stream.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = 0.375f;
+    e.tfinger.y = 1.0f - 25.0f / 150.0f;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    world.step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NEAR(Input::touch(0).position.x, 75.0f, 1e-3);
+    EXPECT_NEAR(Input::touch(0).position.y, 25.0f, 1e-3);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    world.step();
+    EXPECT_TRUE(world.application().quitRequested());
+}
