@@ -6,9 +6,11 @@ namespace engine::test {
 namespace {
 
 TEST(ResourcePath, SafeNamesStayInsideTheirRoot) {
-    for (const char* ok : {"UnPack/GameRoot", "BG/Field01", "Sound/hit", "a", "Primitives/Ring?inner=0.2", "v2/x.y"})
+    for (const char* ok :
+         {"UnPack/GameRoot", "BG/Field01", "Sound/hit", "a", "Primitives/Ring?inner=0.2", "v2/x.y"})
         EXPECT_TRUE(resourcepath::isSafe(ok)) << ok;
-    for (const char* bad : {"", "/etc/passwd", "../x", "a/../../x", "a/..", "a/./b", "a//b", "a/", "C:x", "a\\b", ".."})
+    for (const char* bad :
+         {"", "/etc/passwd", "../x", "a/../../x", "a/..", "a/./b", "a//b", "a/", "C:x", "a\\b", ".."})
         EXPECT_FALSE(resourcepath::isSafe(bad)) << bad;
 }
 
@@ -22,5 +24,5 @@ TEST(ResourcePath, PartsOfAPath) {
     EXPECT_EQ(resourcepath::withoutExtension("Models/Bow.gltf"), "Models/Bow");
 }
 
-}  // namespace
-}  // namespace engine::test
+} // namespace
+} // namespace engine::test
