@@ -44,12 +44,11 @@ std::shared_ptr<Asset> loadTexture(const io::Bytes& bytes, const LoadContext& co
     return texture;
 }
 
-std::shared_ptr<Shader> shaderNamed(const nlohmann::json& j, const LoadContext& context) {
+std::shared_ptr<Shader> shaderNamed(const nlohmann::json& j) {
     const std::string name = j.at("shader").get<std::string>();
     auto shader = Shader::find(name);
     if (!shader)
         throw std::invalid_argument("no shader \"" + name + "\"");
-    (void)context;
     return shader;
 }
 
@@ -72,7 +71,7 @@ void setTexture(Material& m, const std::string& property, const nlohmann::json& 
 std::shared_ptr<Material> readMaterial(const nlohmann::json& j, const LoadContext& context) {
     if (!j.is_object())
         throw std::invalid_argument("a material must be a JSON object");
-    auto m = std::make_shared<Material>(shaderNamed(j, context));
+    auto m = std::make_shared<Material>(shaderNamed(j));
     m->name = j.value("name", std::string(resourcepath::stem(context.path)));
     if (j.contains("renderQueue"))
         m->renderQueue(j.at("renderQueue").get<int>());

@@ -111,7 +111,7 @@ TEST_F(RenderAssetsTest, PrimitivesByPathWithParameters) {
 TEST_F(RenderAssetsTest, TexturesMaterialsAndShadersByPath) {
     png("Textures/Wood.png", 4, 2);
     resource("Materials/Wood.material",
-             R"({ "shader": "Legacy Shaders/Diffuse", "renderQueue": 2450,
+             R"({ "shader": "Tarvo/Diffuse", "renderQueue": 2450,
         "floats": { "_Cutoff": 0.25 }, "colors": { "_Color": [1, 0, 0] },
         "textures": { "_MainTex": "Textures/Wood", "_MaskTex": { "texture": "Textures/Wood", "scale": [2, 3] } },
         "keywords": ["GRAY_ON"] })");
@@ -126,7 +126,7 @@ TEST_F(RenderAssetsTest, TexturesMaterialsAndShadersByPath) {
 
     auto mat = res.load<Material>("Materials/Wood");
     ASSERT_TRUE(mat);
-    EXPECT_EQ(mat->shader()->name(), "Legacy Shaders/Diffuse");
+    EXPECT_EQ(mat->shader()->name(), "Tarvo/Diffuse");
     EXPECT_EQ(mat->renderQueue(), 2450);
     EXPECT_FLOAT_EQ(mat->getFloat("_Cutoff"), 0.25f);
     EXPECT_FLOAT_EQ(mat->color().a, 1.0f);
@@ -144,7 +144,7 @@ TEST_F(RenderAssetsTest, BadImagesAndMaterialsGiveNothing) {
     resource("Textures/Broken.png", "\x89PNG not really");
     resource("Materials/NoShader.material", R"({ "floats": {} })");
     resource("Materials/BadFloat.material",
-             R"({ "shader": "Unlit/Texture", "floats": { "_Cutoff": "high" } })");
+             R"({ "shader": "Unlit/Tinted", "floats": { "_Cutoff": "high" } })");
     Resources& res = open().resources();
     log::Capture logs;
     EXPECT_FALSE(res.load<Texture>("Textures/Broken"));
@@ -157,8 +157,8 @@ TEST_F(RenderAssetsTest, BadImagesAndMaterialsGiveNothing) {
 
 TEST_F(RenderAssetsTest, TemplatesAndScenesCarryMeshesMaterialsAndLighting) {
     resource("Models/Tri.gltf", triangleGltf());
-    resource("Materials/Sky.material", R"({ "shader": "Skybox/Procedural" })");
-    resource("Materials/Plain.material", R"({ "shader": "Unlit/Color" })");
+    resource("Materials/Sky.material", R"({ "shader": "Tarvo/Sky" })");
+    resource("Materials/Plain.material", R"({ "shader": "Unlit/Plain" })");
     resource("Scenes/Field.scene", R"({
       "settings": { "ambient": [0.5, 0.4, 0.3, 1], "sun": "Lights/Sun", "skybox": "Materials/Sky" },
       "children": [
@@ -175,11 +175,11 @@ TEST_F(RenderAssetsTest, TemplatesAndScenesCarryMeshesMaterialsAndLighting) {
     ASSERT_TRUE(target->get<MeshFilter>()->sharedMesh());
     EXPECT_EQ(target->get<MeshFilter>()->sharedMesh()->name, "Tri");
     ASSERT_TRUE(target->get<MeshRenderer>()->sharedMaterial());
-    EXPECT_EQ(target->get<MeshRenderer>()->sharedMaterial()->shader()->name(), "Unlit/Color");
+    EXPECT_EQ(target->get<MeshRenderer>()->sharedMaterial()->shader()->name(), "Unlit/Plain");
     EXPECT_TRUE(scene->findRoot("Post")->get<MeshFilter>()->sharedMesh());
     EXPECT_FLOAT_EQ(RenderSettings::ambientLight().g, 0.4f);
     ASSERT_TRUE(RenderSettings::skybox());
-    EXPECT_EQ(RenderSettings::skybox()->shader()->name(), "Skybox/Procedural");
+    EXPECT_EQ(RenderSettings::skybox()->shader()->name(), "Tarvo/Sky");
     EXPECT_EQ(RenderSettings::sun(), scene->findRoot("Lights")->findPath("Sun")->get<Light>());
     RenderSettings::reset();
 }
@@ -194,7 +194,7 @@ TEST_F(RenderAssetsTest, BundleMeshesAndTexturesResolveInsideTheBundle) {
         { "type": "MeshRenderer", "fields": { "materials": ["Targets/DeerSkin"] } } ] })");
     w.addFile("Targets/DeerMesh.gltf", io::ToBytes(triangleGltf()));
     w.addFile("Targets/DeerSkin.material",
-              io::ToBytes(R"({ "shader": "Unlit/Texture", "textures": { "_MainTex": "Textures/Wood" } })"));
+              io::ToBytes(R"({ "shader": "Unlit/Tinted", "textures": { "_MainTex": "Textures/Wood" } })"));
     const io::Path path = *assets->bundles().pathFor("Target/Deer");
     ASSERT_TRUE(w.write(path));
     auto bundle = assets->bundles().open(path);
