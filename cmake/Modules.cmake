@@ -31,9 +31,11 @@ function(game_tests name)
     GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     GAME_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     GAME_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # The headless environment (offscreen video, dummy audio, no leak checks in
+  # the GL drivers) comes from the test presets: a list-valued ENVIRONMENT
+  # does not survive test discovery.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
-               TIMEOUT 120)
+    PROPERTIES TIMEOUT 120)
 endfunction()

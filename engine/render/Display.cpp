@@ -89,6 +89,9 @@ bool Display::screenshot(const std::string& path) {
         log::error("render: no pixels to write to " + path + (window_ ? "" : " (headless)"));
         return false;
     }
+    // The screen shows no alpha: a picture of it is opaque whatever the clear colour's alpha.
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4)
+        img.rgba[i] = 255;
     return img.savePng(path);
 }
 

@@ -2,10 +2,13 @@
 // What the executable opens: a window with the OpenGL backend, or (headless)
 // no window and the null backend with a virtual screen of the asked size.
 //
-//   engine::DisplayOptions o;                // from --headless, --width, --vsync, ...
+//   engine::render::registerComponents(world.components());
+//   engine::DisplayOptions o;   // headless, window.width/height/fullscreen/vsync from the command line
+//   o.headless = headless || !engine::Display::windowSystemAvailable();
 //   auto display = engine::Display::open(o, &error);
 //   if (!display) { print error; exit 1; }
-//   engine::Renderer renderer(world, *display);  // plugs into the frame loop's render stage
+//   engine::RenderPipeline pipeline(world, *display);  // polls events, draws, presents
+//   if (screenshot) pipeline.screenshotAt(frames, file);  // PNG of that frame
 //
 // The display keeps Screen's size and density current, and applies
 // QualitySettings' vSyncCount and Screen's sleep time-out (never sleeping

@@ -394,6 +394,7 @@ void GlBackend::drawShadowPasses(const glm::mat4& viewProj, const Lighting& ligh
                  mat.hasProperty("_ShadowColor") ? mat.getColor("_ShadowColor") : Color(0, 0, 0, 0.5f));
         prog.set(gl::Uniform::ShadowFalloff, mat.getFloat("_ShadowFalloff"));
         prog.set(gl::Uniform::FadeByHeight, mat.isKeywordEnabled("_FadeByHeight") ? 1 : 0);
+        prog.set(gl::Uniform::UpperGround, mat.isKeywordEnabled("_UpperGround") ? 1 : 0);
         const GpuMesh& g = mesh(*item->mesh);
         if (!g.usable)
             continue;

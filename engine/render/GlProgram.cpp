@@ -13,7 +13,7 @@ const char* const kUniformNames[] = {
     "uHasTex",    "uCutoff",    "uGray",         "uSunDir",      "uSunColor",      "uAmbient",
     "uCameraPos", "uSpecular",  "uLightDir",     "uShadowColor", "uShadowFalloff", "uFadeByHeight",
     "uIntensity", "uProjector", "uLightmap",     "uHasLightmap", "uLightmapST",    "uInvViewProj",
-    "uRotation",  "uSkyColor",  "uGroundColor"};
+    "uRotation",  "uSkyColor",  "uGroundColor",  "uUpperGround"};
 static_assert(std::size(kUniformNames) == std::size_t(Uniform::Count));
 
 const char* const kSurfaceVertex = R"(
@@ -112,7 +112,7 @@ out vec3 vOrigin;
 out float vHeight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vHeight = max(world.y - uLightDir.w, 0.0);
+    vHeight = world.y - uLightDir.w;
     vec3 l = normalize(uLightDir.xyz);
     float ly = abs(l.y) < 0.05 ? -0.05 : l.y;
     float t = (world.y - uLightDir.w) / ly;
@@ -131,11 +131,14 @@ in float vHeight;
 uniform vec4 uShadowColor;
 uniform float uShadowFalloff;
 uniform int uFadeByHeight;
+uniform int uUpperGround;
 out vec4 fragColor;
 void main() {
+    // With "_UpperGround" only the parts above the ground plane cast a shadow.
+    if (uUpperGround != 0 && vHeight < 0.0) discard;
     float fade = clamp(1.0 - distance(vShadow, vOrigin) * uShadowFalloff, 0.0, 1.0);
     // Soft shadows fade where they come from parts high above the ground.
-    if (uFadeByHeight != 0) fade *= clamp(1.0 - vHeight * 0.2, 0.0, 1.0);
+    if (uFadeByHeight != 0) fade *= clamp(1.0 - max(vHeight, 0.0) * 0.2, 0.0, 1.0);
     fragColor = vec4(uShadowColor.rgb, uShadowColor.a * fade);
 }
 )";

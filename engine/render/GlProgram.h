@@ -49,6 +49,7 @@ enum class Uniform {
     Rotation,
     SkyColor,
     GroundColor,
+    UpperGround,
     Count
 };
 

@@ -4,7 +4,7 @@
 // as the game set them. The renderer reads the properties it knows:
 //   "_Color" (tint), "_MainTex" (main texture), "_Cutoff" (alpha test),
 //   "_LightDir", "_ShadowColor", "_ShadowFalloff", "_LightColor", "_Intensity",
-//   keywords "GRAY_ON", "METALLIC_ON", "_FadeByHeight".
+//   keywords "GRAY_ON", "METALLIC_ON", "_FadeByHeight", "_UpperGround".
 
 #include <cstdint>
 #include <map>

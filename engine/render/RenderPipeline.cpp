@@ -22,7 +22,16 @@ namespace engine {
 
 RenderPipeline* RenderPipeline::current_ = nullptr;
 
-RenderPipeline::RenderPipeline(World& world, Display& display) : world_(&world), display_(&display) {
+RenderPipeline::RenderPipeline(World& world, Display& display, bool pollEvents)
+    : world_(&world), display_(&display) {
+    if (pollEvents)
+        inputToken_ = world.loop().addSystem(
+            Stage::Input,
+            [this] {
+                if (!display_->pollEvents())
+                    world_->application().quit(0);
+            },
+            -1000);
     animationToken_ =
         world.loop().addSystem(Stage::Animation, [this] { simulateParticles(world_->time().deltaTime()); });
     renderToken_ = world.loop().addSystem(Stage::Render, [this] { renderFrame(); });
@@ -31,6 +40,8 @@ RenderPipeline::RenderPipeline(World& world, Display& display) : world_(&world),
 }
 
 RenderPipeline::~RenderPipeline() {
+    if (inputToken_)
+        world_->loop().removeSystem(inputToken_);
     world_->loop().removeSystem(animationToken_);
     world_->loop().removeSystem(renderToken_);
     current_ = previous_;

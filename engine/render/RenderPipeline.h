@@ -1,5 +1,6 @@
 #pragma once
 // Draws the world every frame. Plugged into the frame loop:
+//   input stage:     polls the window's events first (optional, see below);
 //   animation stage: advances every particle system on the scaled frame time;
 //   render stage:    trails sample their heads, then every enabled camera by
 //                    ascending depth draws the renderers of its culling mask
@@ -33,7 +34,9 @@ class Camera;
 
 class RenderPipeline {
 public:
-    RenderPipeline(World& world, Display& display);
+    // With `pollEvents`, the input stage starts by polling the window's events
+    // (each reaches Window::events) and a close request quits the application.
+    RenderPipeline(World& world, Display& display, bool pollEvents = true);
     ~RenderPipeline();
     RenderPipeline(const RenderPipeline&) = delete;
     RenderPipeline& operator=(const RenderPipeline&) = delete;
@@ -64,6 +67,7 @@ private:
 
     World* world_;
     Display* display_;
+    FrameLoop::Token inputToken_ = 0;
     FrameLoop::Token animationToken_ = 0;
     FrameLoop::Token renderToken_ = 0;
     std::vector<DrawItem> items_;

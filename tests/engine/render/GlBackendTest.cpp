@@ -222,6 +222,29 @@ TEST_F(GlBackendTest, PlanarShadowFallsOnTheGroundBelow) {
     EXPECT_NEAR(px[0], 128, 3) << "at " << screen.x << "," << screen.y;
 }
 
+TEST_F(GlBackendTest, UpperGroundKeepsPartsBelowTheGroundFromCastingAShadow) {
+    RenderTexture rt(160, 120);
+    auto ground = primitives::plane(20, 20);
+    auto box = primitives::box();
+    Material white("Unlit/NoShadowPlanar");
+    Material caster("Unlit/SoftShadowPlanar");
+    caster.setVector("_LightDir", {1, -1, 0, 0});
+    caster.setColor("_ShadowColor", {0, 0, 0, 0.5f});
+    const Pose eye{{0, 10, 0}, glm::quat(glm::radians(glm::vec3(90, 0, 0)))};
+    ViewSetup v = camera(&rt, {0, 10, 0});
+    v.view = cameramath::view(eye);
+    v.cameraForward = {0, -1, 0};
+    // Sunk 2 below the ground: its "shadow" would land 2 back along x, at (1, 0, 0).
+    const std::vector<DrawItem> items{
+        DrawItem{ground.get(), 0, &white, glm::mat4(1.0f)},
+        DrawItem{box.get(), 0, &caster, glm::translate(glm::mat4(1.0f), {3, -2, 0})}};
+    const glm::vec3 s =
+        cameramath::worldToScreen(eye, Lens{60, 0.3f, 1000, 160.0f / 120.0f}, {0, 0, 160, 120}, {1, 0, 0});
+    EXPECT_NEAR(render(v, items).at(int(s.x), int(s.y))[0], 128, 3);
+    caster.enableKeyword("_UpperGround");
+    EXPECT_EQ(render(v, items).at(int(s.x), int(s.y))[0], 255);
+}
+
 TEST_F(GlBackendTest, ImmediateLinesAndScreenQuads) {
     RenderTexture rt(160, 120);
     ViewSetup v = camera(&rt);

@@ -46,7 +46,7 @@ void buildScene() {
     cam.transform().eulerAngles({12, 0, 0});
     auto& main = cam.add<Camera>();
     main.clearFlags(ClearFlags::SolidColor);
-    main.backgroundColor({0.1f, 0.1f, 0.15f, 1});
+    main.backgroundColor({0.1f, 0.1f, 0.15f, 0}); // alpha 0: the screenshot is still opaque
     main.cullingMask(~(1u << 8));
 
     GameObject& overlay = GameObject::create("Overlay Camera");
@@ -126,7 +126,7 @@ TEST(SceneRender, SmallSceneMatchesTheReferenceImage) {
     RenderSettings::reset();
     RenderPipeline pipeline(world, *display);
     buildScene();
-    const std::string shot = "small_scene.png";
+    const std::string shot = std::string(GAME_BINARY_DIR) + "/small_scene.png";
     std::filesystem::remove(shot);
     pipeline.screenshotAt(30, shot);
     for (int i = 0; i < 30; ++i)
@@ -137,6 +137,7 @@ TEST(SceneRender, SmallSceneMatchesTheReferenceImage) {
     ASSERT_TRUE(Image::loadPng(shot, actual));
     EXPECT_EQ(actual.width, 200);
     EXPECT_EQ(actual.height, 150);
+    EXPECT_EQ(actual.at(0, 149)[3], 255); // opaque, though the camera clears with alpha 0
     if (std::getenv("GAME_UPDATE_REFERENCES")) {
         std::filesystem::create_directories(std::filesystem::path(kReference).parent_path());
         ASSERT_TRUE(actual.savePng(kReference));
@@ -380,6 +381,35 @@ TEST(SceneRender, SkyboxFillsTheBackgroundFromSkyToGround) {
     EXPECT_EQ(img.at(32, 1)[1], 255);  // looking down: ground
     EXPECT_EQ(img.at(32, 32)[0], 255); // the box in front of it
     RenderSettings::reset();
+}
+
+} // namespace
+
+namespace {
+
+// The pipeline polls the window: events reach Window::events, and closing the
+// window asks the application to quit.
+TEST(SceneRender, ClosingTheWindowQuitsTheApplication) {
+    DisplayOptions o;
+    o.window.width = 32;
+    o.window.height = 32;
+    o.window.hidden = true;
+    auto display = Display::open(o);
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window";
+    World world;
+    world.time().fixedFrameDelta(0.02);
+    RenderPipeline pipeline(world, *display);
+    int seen = 0;
+    display->window()->events.add([&](const SDL_Event& e) { seen += e.type == SDL_QUIT; });
+    world.step();
+    EXPECT_FALSE(world.application().quitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    world.step();
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(world.application().quitRequested());
 }
 
 } // namespace

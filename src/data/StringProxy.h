@@ -1,0 +1,87 @@
+#pragma once
+// The texts of the game in the device language. Table file
+// "text/text_<language>.cfg", else "text/text_English.cfg"; the choice is made
+// once per table object, the first time its file name is asked for.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "src/data/KVConfigBase.h"
+#include "src/data/StringConfigData.h"
+
+namespace Tarvo::Data {
+
+// The platform's system-language codes.
+enum class SystemLanguage : int32_t {
+    Afrikaans = 0,
+    Arabic,
+    Basque,
+    Belarusian,
+    Bulgarian,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Estonian,
+    Faroese,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Icelandic,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Latvian,
+    Lithuanian,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    SerboCroatian,
+    Slovak,
+    Slovenian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Unknown,
+};
+
+class StringProxy : public KVConfigBase<int32_t, StringConfigData> {
+public:
+    enum class StringEnum : int32_t { Login = 1 };
+
+    // The device language; both kinds of Chinese are stored as Chinese.
+    static SystemLanguage systemLanguage() { return _systemLanguage; }
+    static void systemLanguage(SystemLanguage language);
+
+    // The name a language gives in a text file name ("" for a code outside the list).
+    static const char* languageName(SystemLanguage language);
+    // The language of that name, or nothing.
+    static std::optional<SystemLanguage> languageByName(std::string_view name);
+
+    std::string configFileName() override;
+
+    // The text of the row with that id, or the empty text.
+    std::string Text(int32_t id) const;
+    std::string Text(StringEnum id) const { return Text(static_cast<int32_t>(id)); }
+
+private:
+    static inline SystemLanguage _systemLanguage = SystemLanguage::English;
+    std::string _configFileName;
+};
+
+} // namespace Tarvo::Data
