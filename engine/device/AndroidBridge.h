@@ -14,7 +14,7 @@ namespace engine::device {
 class AndroidBridge {
 public:
     struct Settings {
-        std::string hostClass = "org.cocos2dx.lib.Cocos2dxHelper";
+        std::string hostClass = "org.tarvo.lib.HostHelper";
         std::string terminateMethod = "terminateProcess";
     };
 

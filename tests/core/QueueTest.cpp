@@ -71,6 +71,7 @@ TEST_F(WorkerFixture, ActionsOfferedWhileBusyAreQueuedAndRunInOrder) {
         EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
     }
     done.release();
+    Singleton<AsyncTask>::DestroyInstance();  // joins the worker before the gates go out of scope
 }
 
 TEST_F(WorkerFixture, AFailingActionIsSwallowedAndTheWorkerGoesOn) {

@@ -110,10 +110,10 @@ TEST(AndroidBridge, TerminateRunsTheQuitRoadOthersAreRefused) {
     int quits = 0;
     AndroidBridge::SetQuitHandler([&quits] { ++quits; });
     engine::log::Capture cap;
-    EXPECT_TRUE(AndroidBridge::CallStatic("org.cocos2dx.lib.Cocos2dxHelper", "terminateProcess"));
-    EXPECT_FALSE(AndroidBridge::CallStatic("org.cocos2dx.lib.Cocos2dxHelper", "executeGLThreadJobs"));
+    EXPECT_TRUE(AndroidBridge::CallStatic(AndroidBridge::Current().hostClass, "terminateProcess"));
+    EXPECT_FALSE(AndroidBridge::CallStatic(AndroidBridge::Current().hostClass, "executeGLThreadJobs"));
     AndroidBridge::Configure({"my.Host", "stop"});
-    EXPECT_FALSE(AndroidBridge::CallStatic("org.cocos2dx.lib.Cocos2dxHelper", "terminateProcess"));
+    EXPECT_FALSE(AndroidBridge::CallStatic("org.tarvo.lib.HostHelper", "terminateProcess"));
     EXPECT_TRUE(AndroidBridge::CallStatic("my.Host", "stop"));
     EXPECT_EQ(quits, 2);
     AndroidBridge::Configure({});
@@ -201,7 +201,7 @@ TEST(Device, AttachFillsTheApplicationAndTerminateQuitsTheWorld) {
     EXPECT_EQ(world.application().streamingAssetsPath(), (dir / "content").string());
     EXPECT_EQ(world.application().language(), SystemInfo::LanguageName(SystemInfo::Language()));
     engine::log::Capture cap;
-    EXPECT_TRUE(AndroidBridge::CallStatic("org.cocos2dx.lib.Cocos2dxHelper", "terminateProcess"));
+    EXPECT_TRUE(AndroidBridge::CallStatic(AndroidBridge::Current().hostClass, "terminateProcess"));
     EXPECT_TRUE(world.application().quitRequested());
     EXPECT_EQ(world.application().exitCode(), 0);
 }
