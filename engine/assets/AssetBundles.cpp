@@ -85,7 +85,8 @@ std::shared_ptr<BundleOpenRequest> AssetBundles::openAsync(const io::Path& file)
 
 std::shared_ptr<AssetBundle> AssetBundles::adopt(const io::Path& file, std::unique_ptr<io::ZipReader> zip) {
     // Two asynchronous opens of one file: the one finishing second takes the first one's bundle.
-    if (auto b = find(file)) return b;
+    if (auto b = find(file))
+        return b;
     const std::string label = file.string();
     auto contents = std::make_shared<AssetBundle::Contents>();
     contents->source = std::make_shared<ZipSource>(std::move(zip), label);

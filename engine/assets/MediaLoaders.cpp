@@ -1,14 +1,6 @@
-#include "engine/assets/SceneAsset.h"
 #include "engine/assets/StandardLoaders.h"
 
-namespace engine {
-
-void applyRenderSettings(const SceneSettings&, Scene&) {}
-
-namespace loaders {
-
-void addRenderKinds(AssetKinds&) {}
-void addAudioKinds(AssetKinds&) {}
+namespace engine::loaders {
 
 void addMediaKinds(AssetKinds& kinds) {
     addRenderKinds(kinds);
@@ -16,5 +8,4 @@ void addMediaKinds(AssetKinds& kinds) {
     addAnimKinds(kinds);
 }
 
-} // namespace loaders
-} // namespace engine
+} // namespace engine::loaders

@@ -4,7 +4,11 @@
 #include <set>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/io/Zip.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
@@ -50,10 +54,16 @@ TEST(ContentBuild, BuiltInResourcesLoadFromTheBuildTree) {
         EXPECT_TRUE(io::FileExists(io::Path(GAME_RESOURCES_DIR) / f.substr(std::string("Resources/").size())))
             << f;
     World world;
+    render::registerComponents(world.components());
     Assets assets(world, {GAME_RESOURCES_DIR, GAME_STREAMING_DIR, std::filesystem::temp_directory_path()});
+    log::Capture logs;
     auto crate = assets.resources().load<Template>("Samples/Crate");
     ASSERT_TRUE(crate);
-    EXPECT_TRUE(crate->root().findPath("Lid"));
+    EXPECT_EQ(logs.count(log::Level::Error), 0);
+    ASSERT_TRUE(crate->root().findPath("Lid"));
+    EXPECT_TRUE(crate->root().findPath("Lid")->get<MeshFilter>()->sharedMesh());
+    ASSERT_TRUE(crate->root().get<MeshRenderer>()->sharedMaterial());
+    EXPECT_EQ(crate->root().get<MeshRenderer>()->sharedMaterial()->shader()->name(), "Tarvo/Diffuse");
 }
 
 } // namespace

@@ -200,3 +200,27 @@ TEST_F(AssetsTest, BadSceneSettingsGiveNoScene) {
 
 } // namespace
 } // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(AssetsTest, InstallsTheBuiltInResourcesAsTheWorldsResolverWhileItLives) {
+    resource("Prefabs/Arrow.template", R"({ "name": "Arrow" })");
+    EXPECT_EQ(Assets::currentOrNull(), nullptr);
+    open();
+    EXPECT_EQ(&Assets::current(), assets.get());
+    ASSERT_TRUE(world.assetResolver());
+    auto t = Template::fromJson(
+        nlohmann::json::parse(
+            R"({ "name": "Quiver", "components": [ { "type": "Spawner", "fields": { "spawn": "Prefabs/Arrow" } } ] })"),
+        world, world.assetResolver());
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->root().get<Spawner>()->spawn);
+    EXPECT_EQ(t->root().get<Spawner>()->spawn->root().name(), "Arrow");
+    assets.reset();
+    EXPECT_EQ(Assets::currentOrNull(), nullptr);
+    EXPECT_FALSE(world.assetResolver());
+}
+
+} // namespace
+} // namespace engine::test

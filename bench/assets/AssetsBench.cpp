@@ -8,6 +8,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
@@ -24,7 +25,7 @@ public:
     }
 };
 
-// 50 groups of 9 objects under one root, plus the root and the groups: 500 objects.
+// 50 groups of 9 targets (each with a mesh and a material) under one root: 500 objects.
 nlohmann::json fieldTemplate() {
     nlohmann::json root = {{"name", "Field"}, {"children", nlohmann::json::array()}};
     for (int g = 0; g < 50; ++g) {
@@ -34,10 +35,14 @@ nlohmann::json fieldTemplate() {
                                      {"points", i},
                                      {"anchor", "Group" + std::to_string(g)},
                                      {"path", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}}};
-            group["children"].push_back({{"name", "Target" + std::to_string(i)},
-                                         {"position", {0, i, 5}},
-                                         {"rotation", {0, 90, 0}},
-                                         {"components", {{{"type", "Post"}, {"fields", fields}}}}});
+            group["children"].push_back(
+                {{"name", "Target" + std::to_string(i)},
+                 {"position", {0, i, 5}},
+                 {"rotation", {0, 90, 0}},
+                 {"components",
+                  {{{"type", "Post"}, {"fields", fields}},
+                   {{"type", "MeshFilter"}, {"fields", {{"mesh", "Primitives/Cylinder?segments=12"}}}},
+                   {{"type", "MeshRenderer"}, {"fields", {{"materials", {"Fields/Wood"}}}}}}}});
         }
         root["children"].push_back(group);
     }
@@ -50,7 +55,9 @@ struct Fixture {
         dir = std::filesystem::temp_directory_path() / "assets_bench";
         std::filesystem::create_directories(dir / "Fields");
         engine::io::WriteAllText(dir / "Fields" / "Field01.template", fieldTemplate().dump());
+        engine::io::WriteAllText(dir / "Fields" / "Wood.material", R"({ "shader": "Tarvo/Diffuse" })");
         world.components().add<Post>("Post");
+        engine::render::registerComponents(world.components());
         assets = std::make_unique<engine::Assets>(world, engine::Assets::Folders{dir, dir, dir});
     }
     ~Fixture() {
