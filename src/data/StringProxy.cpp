@@ -1,6 +1,5 @@
 #include "src/data/StringProxy.h"
 
-#include <array>
 
 #include "engine/io/Files.h"
 
@@ -8,51 +7,7 @@ namespace Tarvo::Data {
 
 namespace {
 
-constexpr std::array<const char*, 43> kLanguageNames = {
-    "Afrikaans",
-    "Arabic",
-    "Basque",
-    "Belarusian",
-    "Bulgarian",
-    "Catalan",
-    "Chinese",
-    "Czech",
-    "Danish",
-    "Dutch",
-    "English",
-    "Estonian",
-    "Faroese",
-    "Finnish",
-    "French",
-    "German",
-    "Greek",
-    "Hebrew",
-    "Hungarian",
-    "Icelandic",
-    "Indonesian",
-    "Italian",
-    "Japanese",
-    "Korean",
-    "Latvian",
-    "Lithuanian",
-    "Norwegian",
-    "Polish",
-    "Portuguese",
-    "Romanian",
-    "Russian",
-    "SerboCroatian",
-    "Slovak",
-    "Slovenian",
-    "Spanish",
-    "Swedish",
-    "Thai",
-    "Turkish",
-    "Ukrainian",
-    "Vietnamese",
-    "ChineseSimplified",
-    "ChineseTraditional",
-    "Unknown",
-};
+constexpr int32_t kLanguageCount = static_cast<int32_t>(SystemLanguage::Unknown) + 1;
 
 constexpr const char* kFallbackFile = "text/text_English.cfg";
 
@@ -66,12 +21,12 @@ void StringProxy::systemLanguage(SystemLanguage language) {
 
 const char* StringProxy::languageName(SystemLanguage language) {
     const auto i = static_cast<int32_t>(language);
-    return i >= 0 && i < static_cast<int32_t>(kLanguageNames.size()) ? kLanguageNames[i] : "";
+    return i >= 0 && i < kLanguageCount ? engine::device::SystemInfo::LanguageName(language) : "";
 }
 
 std::optional<SystemLanguage> StringProxy::languageByName(std::string_view name) {
-    for (std::size_t i = 0; i < kLanguageNames.size(); ++i)
-        if (name == kLanguageNames[i])
+    for (int32_t i = 0; i < kLanguageCount; ++i)
+        if (name == engine::device::SystemInfo::LanguageName(static_cast<SystemLanguage>(i)))
             return static_cast<SystemLanguage>(i);
     return std::nullopt;
 }

@@ -8,57 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/SystemInfo.h"
 #include "src/data/KVConfigBase.h"
 #include "src/data/StringConfigData.h"
 
 namespace Tarvo::Data {
 
-// The platform's system-language codes.
-enum class SystemLanguage : int32_t {
-    Afrikaans = 0,
-    Arabic,
-    Basque,
-    Belarusian,
-    Bulgarian,
-    Catalan,
-    Chinese,
-    Czech,
-    Danish,
-    Dutch,
-    English,
-    Estonian,
-    Faroese,
-    Finnish,
-    French,
-    German,
-    Greek,
-    Hebrew,
-    Hungarian,
-    Icelandic,
-    Indonesian,
-    Italian,
-    Japanese,
-    Korean,
-    Latvian,
-    Lithuanian,
-    Norwegian,
-    Polish,
-    Portuguese,
-    Romanian,
-    Russian,
-    SerboCroatian,
-    Slovak,
-    Slovenian,
-    Spanish,
-    Swedish,
-    Thai,
-    Turkish,
-    Ukrainian,
-    Vietnamese,
-    ChineseSimplified,
-    ChineseTraditional,
-    Unknown,
-};
+// The platform's system-language codes, with the names used in text file names.
+using SystemLanguage = engine::device::SystemLanguage;
 
 class StringProxy : public KVConfigBase<int32_t, StringConfigData> {
 public:

@@ -5,7 +5,7 @@
 #include <regex>
 #include <thread>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/device/AndroidBridge.h"
 #include "engine/device/Clock.h"

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/device/NativeLibrary.h"
 #include "engine/device/PublisherSdkStub.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Crypto.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Files.h"

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh temporary folder per test, removed afterwards.
+// A fresh temporary folder per test, removed afterwards (made writable first,
+// so tests may leave read-only files or folders behind).
 
 #include <filesystem>
 #include <random>
@@ -7,10 +8,10 @@
 
 class TempDir {
 public:
-    TempDir() {
+    explicit TempDir(const std::string& prefix = "tarvo_test_") {
         std::random_device rd;
         path_ = std::filesystem::temp_directory_path() /
-                ("engine_io_test_" + std::to_string(rd()) + std::to_string(rd()));
+                (prefix + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
