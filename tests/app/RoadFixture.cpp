@@ -18,6 +18,11 @@
 
 namespace apptest {
 
+void Recorder::HandleNotification(const engine::mvc::Notification& n) {
+    names.push_back(n.Name());
+    frames.push_back(engine::World::current().time().frameCount());
+}
+
 int Recorder::count(const std::string& name) const {
     return static_cast<int>(std::count(names.begin(), names.end(), name));
 }

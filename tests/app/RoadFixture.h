@@ -28,9 +28,10 @@ public:
     std::vector<std::string> ListNotificationInterests() const override {
         return {"startup", "cred", "ready"};
     }
-    void HandleNotification(const engine::mvc::Notification& n) override { names.push_back(n.Name()); }
+    void HandleNotification(const engine::mvc::Notification& n) override;
     int count(const std::string& name) const;
     std::vector<std::string> names;
+    std::vector<std::int64_t> frames; // the frame each one came in
 };
 
 class RoadFixture : public ::testing::Test {

@@ -94,8 +94,11 @@ TEST_F(RoadFixture, SecondStartCopiesNothingAndReadsTheSavedPlayer) {
 
     log->clear();
     start();
-    // Nothing to copy: "startup" goes out inside the engine config's callback.
-    ASSERT_TRUE(stepUntil([&] { return recorder->count("startup") == 1; }));
+    // Nothing to copy: "startup" goes out inside the engine config's callback,
+    // in the frame the facade came up.
+    ASSERT_TRUE(stepUntil([] { return Core::phase == TarvoCore::Init_Phase::phase_finish; }));
+    ASSERT_EQ(recorder->count("startup"), 1);
+    EXPECT_EQ(recorder->frames.front(), world->time().frameCount());
     EXPECT_TRUE(log->contains("Global: nothing to install"));
     ASSERT_TRUE(stepUntil([&] { return recorder->count("cred") == 1; }));
     EXPECT_EQ(fs::last_write_time(dataDir / "tag.bin"), tagTime);
