@@ -143,7 +143,8 @@ TEST_F(PublisherSdkStubTest, PrivacyPromptIsNeededUntilConfirmed) {
 }
 
 TEST(NativeLibrary, ProvidedFakeReplacesTheStubAndUnknownLibrariesAreMissing) {
-    static int calls = 0;
+    static int calls;
+    calls = 0;  // the fake is a plain function, so its counter is static: start it afresh
     auto fake = std::make_shared<FunctionTable>();
     fake->Add(
         "brnLevelStart", +[](int level) { calls += level; });
