@@ -31,13 +31,13 @@ bool measureWithoutMixer(std::span<const uint8_t> bytes, float& seconds) {
         stb_vorbis_close(v);
         return true;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length))
         return false;
-    const double frame = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8.0) * spec.freq;
+    const double frame = format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8.0) * format.freq;
     seconds = frame > 0 ? static_cast<float>(length / frame) : 0.0f;
     SDL_FreeWAV(buffer);
     return true;

@@ -255,31 +255,30 @@ void World::destroyNow(GameObject& obj) {
     // Disabled hooks first, then destroyed hooks, parents before children.
     // Siblings stay reachable through get<T>() until every hook ran. Indexes,
     // not iterators: a hook may add components.
-    for (GameObject* o : all)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            c.stopAllRoutines();
-            if (c.enabledState_) {
-                c.enabledState_ = false;
-                c.onDisabled();
-            }
+    auto eachComponent = [&all](auto&& fn) {
+        for (GameObject* o : all)
+            for (std::size_t i = 0; i < o->components_.size(); ++i)
+                fn(*o->components_[i]);
+    };
+    eachComponent([](Component& c) {
+        c.stopAllRoutines();
+        if (c.enabledState_) {
+            c.enabledState_ = false;
+            c.onDisabled();
         }
-    for (GameObject* o : all)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.created_) {
-                c.created_ = false;
-                c.onDestroyed();
-            }
+    });
+    eachComponent([](Component& c) {
+        if (c.created_) {
+            c.created_ = false;
+            c.onDestroyed();
         }
-    for (GameObject* o : all)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            c.destroyed_ = true;
-            c.stopAllRoutines(); // routines a destroyed hook started
-            unregisterComponent(c);
-            c.retire();
-        }
+    });
+    eachComponent([this](Component& c) {
+        c.destroyed_ = true;
+        c.stopAllRoutines(); // routines a destroyed hook started
+        unregisterComponent(c);
+        c.retire();
+    });
     for (GameObject* o : all)
         o->retire();
     graveyard_.push_back(detach(obj));

@@ -21,10 +21,8 @@ public:
     bool loadFromConfig() override { return readFromLocalFile(configPath(), instance); }
 
     virtual bool readFromLocalFile(const std::string& path, Container& container) {
-        const std::string resolved = getBasePath(path);
-        if (resolved.empty() || !engine::io::FileExists(resolved))
-            return false;
-        return readFile(resolved, container);
+        const std::string resolved = existingBasePath(path);
+        return !resolved.empty() && readFile(resolved, container);
     }
 
     virtual bool writeToLocalConfigFile(const Container& container) {

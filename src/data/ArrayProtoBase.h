@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Files.h"
 #include "src/data/ConfigBase.h"
 #include "src/data/ProtoTableFile.h"
 
@@ -23,10 +22,8 @@ public:
 
     std::size_t rowCount() const override { return instance ? instance->size() : 0; }
     bool loadFromConfig() override {
-        const std::string resolved = getBasePath(configPath());
-        if (resolved.empty() || !engine::io::FileExists(resolved))
-            return false;
-        return readFile(resolved);
+        const std::string resolved = existingBasePath(configPath());
+        return !resolved.empty() && readFile(resolved);
     }
 
     // A file that cannot be opened throws; bytes that do not decode are

@@ -57,6 +57,11 @@ std::string ConfigBase::getBasePath(const std::string& fName) {
     return joinInside(DeviceInfo::StreamingPath(), fName);
 }
 
+std::string ConfigBase::existingBasePath(const std::string& fName) {
+    std::string resolved = getBasePath(fName);
+    return !resolved.empty() && engine::io::FileExists(resolved) ? resolved : std::string();
+}
+
 std::string ConfigBase::getBasePath() {
     if (!readsPersistentFirst())
         return DeviceInfo::StreamingPath();

@@ -49,6 +49,8 @@ public:
     static std::string getBasePath(const std::string& fName);
     // The root the JSON writers join with configPath.
     static std::string getBasePath();
+    // getBasePath(fName) when a file exists there, else empty.
+    static std::string existingBasePath(const std::string& fName);
 
 protected:
     // Whether the run-time platform looks in persistent storage first (the

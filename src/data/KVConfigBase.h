@@ -26,10 +26,8 @@ public:
     // path is relative to the data roots (normally configPath). False when no
     // file exists where it resolves.
     virtual bool readFromLocalFile(const std::string& path, Container& container) {
-        const std::string resolved = getBasePath(path);
-        if (resolved.empty() || !engine::io::FileExists(resolved))
-            return false;
-        return readFile(resolved, container);
+        const std::string resolved = existingBasePath(path);
+        return !resolved.empty() && readFile(resolved, container);
     }
 
     // Writes the table to getBasePath() joined with configPath.

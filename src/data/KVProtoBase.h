@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Files.h"
 #include "src/data/ConfigBase.h"
 #include "src/data/OrderedDictionary.h"
 #include "src/data/ProtoTableFile.h"
@@ -28,10 +27,8 @@ public:
     // path is relative to the data roots (normally configPath). False when no
     // file exists where it resolves.
     virtual bool readFromLocalFile(const std::string& path, Container& container) {
-        const std::string resolved = getBasePath(path);
-        if (resolved.empty() || !engine::io::FileExists(resolved))
-            return false;
-        return readFile(resolved, container);
+        const std::string resolved = existingBasePath(path);
+        return !resolved.empty() && readFile(resolved, container);
     }
 
     // The row stored under key, or nullptr.

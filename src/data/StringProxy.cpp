@@ -35,8 +35,7 @@ std::string StringProxy::configFileName() {
     if (!_configFileName.empty())
         return _configFileName;
     std::string name = std::string("text/text_") + languageName(_systemLanguage) + ".cfg";
-    const std::string resolved = getBasePath(std::string(kConfigFolder) + name);
-    if (resolved.empty() || !engine::io::FileExists(resolved))
+    if (existingBasePath(std::string(kConfigFolder) + name).empty())
         name = kFallbackFile;
     _configFileName = name;
     return _configFileName;
