@@ -73,10 +73,8 @@ engine::GameObject* BowLoader::loadSync(engine::GameObject* root) {
         engine::device::CrashReporter::ReportException(loadErrorMessage(asset_file_path, asset_names));
         return nullptr;
     }
-    const std::vector<std::string> names = asset_names;
-    return makeCopies(
-        assets, [&](std::size_t i) { return i < names.size() ? names[i] : std::string(); }, root,
-        [this](engine::GameObject& copy) { skinCopy(copy); });
+    return makeCopies(assets, nameByIndex(asset_names), root,
+                      [this](engine::GameObject& copy) { skinCopy(copy); });
 }
 
 void BowLoader::skinCopy(engine::GameObject& copy) {

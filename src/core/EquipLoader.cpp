@@ -34,13 +34,10 @@ engine::GameObject* EquipLoader::loadSync(engine::GameObject* root) {
     if (asset_file_path.empty())
         return nullptr;
     const ResObjects assets = _loader->LoadAssets(asset_file_path, asset_names);
-    const std::vector<std::string> names = asset_names;
-    return makeCopies(
-        assets, [&](std::size_t i) { return i < names.size() ? names[i] : std::string(); }, root,
-        [this](engine::GameObject& copy) {
-            if (requiredLoadSkin)
-                loadSkin(&copy);
-        });
+    return makeCopies(assets, nameByIndex(asset_names), root, [this](engine::GameObject& copy) {
+        if (requiredLoadSkin)
+            loadSkin(&copy);
+    });
 }
 
 void EquipLoader::loadAsync(engine::GameObject* root, EquipLoadedFn OnLoaded) {
@@ -91,6 +88,10 @@ engine::GameObject* EquipLoader::makeCopies(const ResObjects& assets, const Name
         last = copy;
     }
     return last;
+}
+
+EquipLoader::NameAt EquipLoader::nameByIndex(std::vector<std::string> names) {
+    return [names = std::move(names)](std::size_t i) { return i < names.size() ? names[i] : std::string(); };
 }
 
 std::vector<engine::Ref<engine::Renderer>> EquipLoader::collectRenderers(engine::GameObject& obj) {

@@ -64,6 +64,8 @@ protected:
     // handed to `each`; the last copy, or nullptr when none was made.
     static engine::GameObject* makeCopies(const ResObjects& assets, const NameAt& nameAt,
                                           engine::GameObject* root, const EachCopy& each);
+    // Names by index from the asset names.
+    static NameAt nameByIndex(std::vector<std::string> names);
     // The mesh and skinned mesh renderers of `obj` and its descendants, inactive ones included.
     static std::vector<engine::Ref<engine::Renderer>> collectRenderers(engine::GameObject& obj);
     static void showSkin(const std::vector<engine::Ref<engine::Renderer>>& renderers,
