@@ -12,7 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "src/core/BowLoader.h"
-#include "tests/core/LoaderWorld.h"
+#include "tests/support/LoaderWorld.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "src/core/EquipPrefabLoader.h"
 #include "src/core/MaterialTier.h"
-#include "tests/core/LoaderWorld.h"
+#include "tests/support/LoaderWorld.h"
 
 namespace {
 
