@@ -5,12 +5,14 @@
 #include "src/data/PlayerProxy.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/shooting/ShootingComponents.h"
 
 namespace app {
 
 void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
     Screens::registerStartupComponents(registry);
+    Shooting::registerShootingComponents(registry);
     Screens::registerScreens(registry);
     Screens::installResLoader();
     Tarvo::Data::DataCore::Install();
