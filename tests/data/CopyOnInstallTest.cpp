@@ -146,6 +146,46 @@ TEST_F(CopyOnInstallTest, AnArchiveWithAClimbingEntryTakesTheErrorRoadAndWritesN
     EXPECT_FALSE(fs::exists(dir.path().parent_path() / "escaped.cfg"));
 }
 
+// An archive entry can name any of the game's own files in the root; each is
+// refused and the file stays as it was, so the save, its salt and its tag
+// survive a hostile or broken package, and the install runs again next start.
+TEST_F(CopyOnInstallTest, EntriesNamingTheGamesOwnFilesAreRefused) {
+    const std::string own[] = {"salt.bin",      "usr.bin",          "usr.bin.bad",   "usr.bin.bad.3",
+                               "tag.bin",       "id.bin",           "instance.lock", ".usr.bin.tmp-Ab3dE9",
+                               "usr.bin/inner", "ReadWritePath.zip"};
+    for (const bool inResources : {true, false}) {
+        for (const std::string& name : own) {
+            SCOPED_TRACE(name + (inResources ? " in the resource archive" : " in the config archive"));
+            fs::remove_all(root());
+            fs::create_directories(root());
+            const std::string first = name.substr(0, name.find('/'));
+            if (first == name && name != "ReadWritePath.zip") {
+                ASSERT_TRUE(engine::io::WriteAllText(root() / name, "mine"));
+            }
+            const std::vector<std::pair<std::string, std::string>> res = {{"StreamingAssets/field.ab", "AB"}};
+            const std::vector<std::pair<std::string, std::string>> cfg = {
+                {"ReadWritePath/Config/bow.cfg", "default"}};
+            auto hostile = [&](auto entries, const std::string& prefix) {
+                entries.push_back({prefix + name, "theirs"});
+                return entries;
+            };
+            makeZip(pkg() / "StreamingAssets.zip", inResources ? hostile(res, "StreamingAssets/") : res);
+            makeZip(pkg() / "ReadWritePath.zip", inResources ? cfg : hostile(cfg, ""));
+            calls.clear();
+            install(12, 7);
+            EXPECT_EQ(calls, "start error ");
+            EXPECT_FALSE(fs::exists(root() / "tag.bin") && read(root() / "tag.bin") != "mine");
+            if (name == "ReadWritePath.zip") {
+                EXPECT_EQ(read(root() / name).substr(0, 2), "PK"); // still the archive copy
+            } else if (first == name) {
+                EXPECT_EQ(read(root() / name), "mine");
+            } else {
+                EXPECT_FALSE(fs::exists(root() / first));
+            }
+        }
+    }
+}
+
 TEST_F(CopyOnInstallTest, AMissingPackageArchiveIsReportedAndStopsTheInstall) {
     engine::device::CrashReporter::Initialize({"test-app", dir.path() / "reports"});
     fs::remove(pkg() / "StreamingAssets.zip");
