@@ -101,6 +101,11 @@ TEST_F(CopyOnInstallTest, StatusFollowsTheTagAndTheConfigFolder) {
         EXPECT_EQ(status(c.cfg, c.res), static_cast<UpdateLocal>(c.expected));
     }
 
+    // So does a damaged tag far larger than a tag can be, without reading it.
+    ASSERT_TRUE(engine::io::WriteAllText(root() / "tag.bin", "12;7"));
+    fs::resize_file(root() / "tag.bin", 3ull << 30);
+    EXPECT_EQ(status(12, 7), static_cast<UpdateLocal>(3));
+
     // A tag that cannot be read asks for a new install.
     fs::remove(root() / "tag.bin");
     fs::create_directories(root() / "tag.bin" / "x");
