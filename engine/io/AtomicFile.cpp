@@ -99,19 +99,22 @@ bool AtomicFile::Commit() {
         Discard();
         return false;
     }
-    if (::fsync(fd_) != 0 || ::close(fd_) != 0) {
-        fd_ = -1;
+    if (::fsync(fd_) != 0) {
         log::error("io: cannot flush " + temp_.string() + ": " + std::strerror(errno));
         Discard();
         return false;
     }
-    fd_ = -1;
+    // Renamed while still open, so the temporary file is held (see RemoveStale)
+    // until it is the target.
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         log::error("io: cannot replace " + target_.string() + ": " + std::strerror(errno));
         Discard();
         return false;
     }
     committed_ = true;
+    if (::close(fd_) != 0)
+        log::warning("io: closing " + target_.string() + " after its rename: " + std::strerror(errno));
+    fd_ = -1;
     SyncFolder(target_.parent_path());
     return true;
 }
