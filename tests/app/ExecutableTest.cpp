@@ -127,8 +127,9 @@ TEST_F(ExecutableTest, AHeadlessRunThatEndsOnTheStorageFullScreenExitsOneWithThe
 }
 
 // Without a frame budget a headless run goes on until stopped: its first line
-// says how, and Ctrl+C ends it as a normal quit.
-TEST_F(ExecutableTest, AnOpenEndedHeadlessRunSaysHowToStopAndQuitsOnCtrlC) {
+// says how (once it holds the data folder, so a second game started then is
+// refused), and Ctrl+C ends it as a normal quit.
+TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuitsOnCtrlC) {
     int err[2];
     ASSERT_EQ(::pipe(err), 0);
     const std::string dataDir = (root / "data").string();
@@ -146,6 +147,7 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunSaysHowToStopAndQuitsOnCtrlC) {
     char c;
     while (::read(err[0], &c, 1) == 1 && c != '\n')
         firstLine += c;
+    const GameRun second = runGame(root / "data", 30);
     ::kill(pid, SIGINT);
     while (::read(err[0], &c, 1) == 1) {
     }
@@ -153,6 +155,8 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunSaysHowToStopAndQuitsOnCtrlC) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_EQ(firstLine, "running headless until stopped: press Ctrl+C to quit (the game saves first)");
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(second.err.find("is in use by another running game"), std::string::npos) << second.err;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
