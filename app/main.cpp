@@ -91,12 +91,41 @@ int run(const Options& opt) {
     return code;
 }
 
+// Takes the data folder for this run; false, with the one-line reason on
+// stderr, when another running game holds it or it cannot be locked.
+bool holdDataFolder(Tarvo::Data::DataFolder& folder) {
+    switch (folder.open()) {
+    case Tarvo::Data::DataFolder::Opening::Opened:
+        return true;
+    case Tarvo::Data::DataFolder::Opening::InUse:
+        std::fprintf(stderr, "error: the data folder '%s' is in use by another running game\n",
+                     folder.root().c_str());
+        return false;
+    case Tarvo::Data::DataFolder::Opening::Failed:
+        std::fprintf(stderr, "error: cannot lock the data folder: %s\n", folder.error().c_str());
+        return false;
+    }
+    return false;
+}
+
+// The first line of a headless run: why it is headless and, when it runs
+// until stopped, how to stop it.
+void announceHeadless(const Options& opt, bool noDisplay) {
+    if (opt.headless && opt.frames < 0)
+        std::fprintf(stderr,
+                     "%srunning headless until stopped: press Ctrl+C to quit (the game saves first)\n",
+                     noDisplay ? "no display found: " : "");
+    else if (noDisplay)
+        std::fprintf(stderr, "no display found: running headless\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     CLI::App cli{"A 3D archery game"};
-    cli.add_flag("--headless", opt.headless, "No window and no audio device; a fixed frame delta");
+    cli.add_flag("--headless", opt.headless,
+                 "No window and no audio device; with --frames, unpaced on a fixed frame delta");
     cli.add_option("--frames", opt.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", opt.dataDir, "The persistent data folder");
     cli.add_option("--log-level", opt.logLevel, "debug, info, warning, error or off");
@@ -125,26 +154,12 @@ int main(int argc, char** argv) {
     }
     // One running game per data folder, decided before anything in it is read.
     Tarvo::Data::DataFolder dataFolder(engine::device::Paths::PersistentDataPath());
-    switch (dataFolder.open()) {
-    case Tarvo::Data::DataFolder::Opening::InUse:
-        std::fprintf(stderr, "error: the data folder '%s' is in use by another running game\n",
-                     dataFolder.root().c_str());
+    if (!holdDataFolder(dataFolder))
         return 1;
-    case Tarvo::Data::DataFolder::Opening::Failed:
-        std::fprintf(stderr, "error: cannot lock the data folder: %s\n", dataFolder.error().c_str());
-        return 1;
-    case Tarvo::Data::DataFolder::Opening::Opened:
-        break;
-    }
 
     const bool noDisplay = !opt.headless && !engine::Display::windowSystemAvailable();
     opt.headless = opt.headless || noDisplay;
-    if (opt.headless && opt.frames < 0)
-        std::fprintf(stderr,
-                     "%srunning headless until stopped: press Ctrl+C to quit (the game saves first)\n",
-                     noDisplay ? "no display found: " : "");
-    else if (noDisplay)
-        std::fprintf(stderr, "no display found: running headless\n");
+    announceHeadless(opt, noDisplay);
 
     try {
         return run(opt);
