@@ -41,7 +41,7 @@ void ArrowManager::factory(Factory f) {
 void ArrowManager::getArrow(ArrowLoaded one) {
     if (!arrowCfg_ || VexaUtils::isNullOrEmprty(arrowCfg_->ResourceName.value_or(""))) {
         engine::log::error("ArrowManager: the arrow row names no resource");
-        Utils::SafeInvoke(one, static_cast<ArrowObject*>(nullptr));
+        Tarvo::Util::Utils::SafeInvoke(one, static_cast<ArrowObject*>(nullptr));
         return;
     }
     const std::string r = *arrowCfg_->ResourceName;
@@ -56,7 +56,7 @@ void ArrowManager::getArrow(ArrowLoaded one) {
             if (auto alive = pool.lock())
                 (*alive)->used_.emplace_back(obj);
         }
-        Utils::SafeInvoke(one, arrow);
+        Tarvo::Util::Utils::SafeInvoke(one, arrow);
     });
 }
 

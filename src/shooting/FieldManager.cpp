@@ -4,15 +4,15 @@
 
 void FieldManager::PlayAttend(JobDone jobdone) {
     markAttendDone();
-    Utils::SafeInvoke(jobdone, Tarvo::Shooting::kAttendAnimBit);
+    Tarvo::Util::Utils::SafeInvoke(jobdone, Tarvo::Shooting::kAttendAnimBit);
 }
 
 void FieldManager::JumpAttend(JobDone jobdone, ButtonRecorder CaptureBtn) {
     if (attendDone_)
         return;
     markAttendDone();
-    Utils::SafeInvoke(jobdone, Tarvo::Shooting::kAttendAnimBit);
-    Utils::SafeInvoke(CaptureBtn, Tarvo::Protobuf::ProBtnEnum::BTN_JUMPATTEND);
+    Tarvo::Util::Utils::SafeInvoke(jobdone, Tarvo::Shooting::kAttendAnimBit);
+    Tarvo::Util::Utils::SafeInvoke(CaptureBtn, Tarvo::Protobuf::ProBtnEnum::BTN_JUMPATTEND);
 }
 
 engine::Ref<engine::GameObject>* StaticObjectManager::slot(Tarvo::EquipType type) {

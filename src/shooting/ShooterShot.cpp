@@ -154,7 +154,7 @@ void Shooter::startShootAnim(const std::shared_ptr<ShootData>& data) {
 }
 
 engine::Routine Shooter::Shoot() {
-    Utils::SafeInvoke(OnAimCancel, false);
+    Tarvo::Util::Utils::SafeInvoke(OnAimCancel, false);
     const engine::vec3 start = m_transScopePos ? m_transScopePos->transform().position() : transform().position();
     const engine::vec3 eye = eyeCamera ? eyeCamera->transform().position() : start;
     const int32_t round = currentRound();
@@ -230,7 +230,7 @@ engine::Routine Shooter::Shoot() {
 }
 
 void Shooter::ParabolicShoot() {
-    Utils::SafeInvoke(OnAimCancel, false);
+    Tarvo::Util::Utils::SafeInvoke(OnAimCancel, false);
     const engine::vec3 scope = m_transScopePos ? m_transScopePos->transform().position() : transform().position();
     const engine::vec3 eye = eyeCamera ? eyeCamera->transform().position() : scope;
     const ShootResult_Raycast sr = roughlyGetTarget(scope - eye);
@@ -288,7 +288,7 @@ void Shooter::playShootSound() {
 }
 
 void Shooter::lookAtTarget(const std::shared_ptr<ShootData>& data) {
-    matchend = Utils::SafeInvoke(OnShootEnd);
+    matchend = Tarvo::Util::Utils::SafeInvoke(OnShootEnd);
     if (matchend || IsTrack) {
         if (eyeCamera)
             eyeCamera->enabled(false);

@@ -119,7 +119,7 @@ void Shooter::OnInput(engine::vec3 pos) {
     if (!(loadStatus & AttendAnim) && mFm) {
         engine::Ref<Shooter> self(this);
         mFm->JumpAttend([self](int32_t bit) { if (self) self->JumpFieldAttendAnim(bit); },
-                        [self](ProBtnEnum b) { if (self) Utils::SafeInvoke(self->CaptureBtn, b); });
+                        [self](ProBtnEnum b) { if (self) Tarvo::Util::Utils::SafeInvoke(self->CaptureBtn, b); });
     }
     if (!VisionOk())
         return;
@@ -130,7 +130,7 @@ void Shooter::OnInput(engine::vec3 pos) {
     const bool over = touchOverUI();
     if (!over)
         PlayDrawBowAnim(pos);
-    Utils::SafeInvoke(Capture, TouchStatus::TouchBegin, over, pos);
+    Tarvo::Util::Utils::SafeInvoke(Capture, TouchStatus::TouchBegin, over, pos);
 }
 
 void Shooter::OnInputIng(engine::vec3 pos) {
@@ -142,7 +142,7 @@ void Shooter::OnInputIng(engine::vec3 pos) {
     }
     if (!touchOverUI())
         Aiming(pos);
-    Utils::SafeInvoke(Capture, TouchStatus::TouchMove, true, pos);
+    Tarvo::Util::Utils::SafeInvoke(Capture, TouchStatus::TouchMove, true, pos);
 }
 
 Shooter::MoveEndStatus Shooter::OnInputEnd(engine::vec3 pos) {
@@ -156,18 +156,18 @@ Shooter::MoveEndStatus Shooter::OnInputEnd(engine::vec3 pos) {
         const bool over = touchOverUI();
         if (_status == Shoot_Status::Drawing) {
             CancelDrawBowAnim();
-            Utils::SafeInvoke(CaptureBtn, ProBtnEnum::BTN_CANCEL);
+            Tarvo::Util::Utils::SafeInvoke(CaptureBtn, ProBtnEnum::BTN_CANCEL);
         } else {
             UICancelAiming();
         }
-        Utils::SafeInvoke(Capture, TouchStatus::TouchEnd, over, pos);
+        Tarvo::Util::Utils::SafeInvoke(Capture, TouchStatus::TouchEnd, over, pos);
         if (*tag == "Shop")
-            Utils::SafeInvoke(OnShop);
+            Tarvo::Util::Utils::SafeInvoke(OnShop);
         return MoveEndStatus::Canceling;
     }
     const bool over = touchOverUI();
     const MoveEndStatus r = CancelDrawBowAnim();
-    Utils::SafeInvoke(Capture, TouchStatus::TouchEnd, over, pos);
+    Tarvo::Util::Utils::SafeInvoke(Capture, TouchStatus::TouchEnd, over, pos);
     return r;
 }
 
@@ -176,7 +176,7 @@ void Shooter::PlayDrawBowAnim(engine::vec3 startPos) {
     aimStatus_ = Aiming_Status::None;
     playSoundFx(SoundEnum::SE_READY);
     PlayBowAnimation(Bow_Anim::pull, DrawAnim::Normal);
-    Utils::SafeInvoke(OnTouchStart, startPos);
+    Tarvo::Util::Utils::SafeInvoke(OnTouchStart, startPos);
     if (aimCtrl) {
         aimCtrl->BeginTouch();
         aimCtrl->OnPull();
@@ -225,7 +225,7 @@ engine::Routine Shooter::ZoomInRoutine(engine::Ref<engine::Camera> cam, float ti
     }
     cam->fieldOfView(target);
     BowPulled();
-    Utils::SafeInvoke(OnAimCancel, true);
+    Tarvo::Util::Utils::SafeInvoke(OnAimCancel, true);
     aimStatus_ = Aiming_Status::Aim_End;
 }
 
@@ -259,13 +259,13 @@ void Shooter::OnAiming(float distanceRadio, engine::vec3 touchPoint) {
         if (cover.cover == CoverCrosshair::FullyCover) {
             const float reach = MagicNum::Finger_AimCenter_Distance * fDetector->CrosshairRadius();
             v = engine::clamp01(engine::clamp01(1.0f - cover.distance / reach) + 0.5f);
-            Utils::SafeInvoke(OnAssistantPos, m_transScopePos.get());
+            Tarvo::Util::Utils::SafeInvoke(OnAssistantPos, m_transScopePos.get());
             if (subEyeCamera && m_transScopePos)
                 subEyeCamera->transform().lookAt(m_transScopePos->transform());
             show = true;
         }
     }
-    Utils::SafeInvoke(OnAssistant, v);
+    Tarvo::Util::Utils::SafeInvoke(OnAssistant, v);
     if (subEyeCamera && subEyeCamera->enabled() != show)
         subEyeCamera->enabled(show);
 }
@@ -279,7 +279,7 @@ Shooter::MoveEndStatus Shooter::CancelDrawBowAnim() {
         aimStatus_ = Aiming_Status::None;
         if (subEyeCamera)
             subEyeCamera->enabled(false);
-        Utils::SafeInvoke(OnAssistant, -1.0f);
+        Tarvo::Util::Utils::SafeInvoke(OnAssistant, -1.0f);
         if (fDetector)
             fDetector->polygonDetect.Reset();
         stopSoundFx(SoundEnum::SE_READYBREATH);
@@ -315,7 +315,7 @@ void Shooter::UICancelAiming() {
             aimCtrl->EndTouch();
         playSoundFx(SoundEnum::SE_RESET);
     }
-    Utils::SafeInvoke(CaptureBtn, ProBtnEnum::BTN_CANCEL);
+    Tarvo::Util::Utils::SafeInvoke(CaptureBtn, ProBtnEnum::BTN_CANCEL);
 }
 
 void Shooter::PlayerOnReady() {
@@ -341,7 +341,7 @@ void Shooter::PlayerOnReady() {
 }
 
 void Shooter::OnReset() {
-    Utils::SafeInvoke(OnAimCancel, false);
+    Tarvo::Util::Utils::SafeInvoke(OnAimCancel, false);
     if (aimCtrl)
         aimCtrl->OnReset();
     if (!IsTrack && !matchend) {
