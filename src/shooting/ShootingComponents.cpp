@@ -10,18 +10,19 @@
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/Shooter.h"
 
-namespace Tarvo::Shooting {
+namespace Shooting {
 
 void registerShootingComponents(engine::ComponentRegistry& registry) {
     registry.add<Shooter>("Shooter");
+    registry.add<Tarvo::Util::DragProcessor>("DragProcessor");
     registry.add<Tarvo::Util::InputManager>("InputManager");
-    registry.add<AimController>("AimController");
-    registry.add<LocalMoveCamera>("LocalMoveCamera");
-    registry.add<DelayDisable>("DelayDisable");
     registry.add<Bow>("Bow");
     registry.add<CrosshairObject>("CrosshairObject");
+    registry.add<DelayDisable>("DelayDisable");
     registry.add<ArrowObject>("ArrowObject");
+    registry.add<AimController>("AimController");
+    registry.add<LocalMoveCamera>("LocalMoveCamera");
     registry.add<ShadowProjector>("ShadowProjector");
 }
 
-} // namespace Tarvo::Shooting
+} // namespace Shooting

@@ -1,13 +1,12 @@
 #pragma once
+// The shooting scene's components, by the names templates use.
 
 namespace engine {
 class ComponentRegistry;
 }
 
-namespace Tarvo::Shooting {
+namespace Shooting {
 
-// Registers the shooting rig's scene components, so that templates (the
-// shooting rig "UnPack/ShootScene", the equipment) can name them.
 void registerShootingComponents(engine::ComponentRegistry& registry);
 
-} // namespace Tarvo::Shooting
+} // namespace Shooting
