@@ -51,13 +51,18 @@ void ArrowManager::getArrow(ArrowLoaded one) {
     loader_.LoadAsync(nullptr, [pool, cfg, one](engine::GameObject* obj) {
         ArrowObject* arrow = nullptr;
         if (obj) {
-            arrow = &obj->addIfMissing<ArrowObject>();
+            auto alive = pool.lock();
+            arrow = alive ? &(*alive)->makeArrow(*obj) : &obj->addIfMissing<ArrowObject>();
             arrow->m_transHeader = VexaUtils::FindChild(obj, cfg->HeadNodeName.value_or(""));
-            if (auto alive = pool.lock())
+            if (alive)
                 (*alive)->used_.emplace_back(obj);
         }
         Tarvo::Util::Utils::SafeInvoke(one, arrow);
     });
+}
+
+ArrowObject& ArrowManager::makeArrow(engine::GameObject& model) {
+    return model.addIfMissing<ArrowObject>();
 }
 
 void ArrowManager::ClearAll() {

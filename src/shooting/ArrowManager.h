@@ -45,6 +45,9 @@ public:
     int32_t arrowCount() const { return count_; }
 
 protected:
+    // The arrow component put on a newly made arrow model.
+    virtual ArrowObject& makeArrow(engine::GameObject& model);
+
     std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> arrowCfg_;
     int32_t count_;
     Tarvo::Loader::EquipPrefabLoader loader_;
