@@ -19,7 +19,8 @@ ArrowManager::Factory& madeBy() {
 ArrowManager::ArrowManager(std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> arrowCfg, int32_t ArrowCount)
     : arrowCfg_(std::move(arrowCfg)), count_(ArrowCount) {}
 
-ArrowManager* ArrowManager::getInstance(std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> arrowCfg, int32_t ArrowCount) {
+ArrowManager* ArrowManager::getInstance(std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> arrowCfg,
+                                        int32_t ArrowCount) {
     if (!instance())
         instance() = madeBy() ? madeBy()(std::move(arrowCfg), ArrowCount)
                               : std::make_unique<ArrowManager>(std::move(arrowCfg), ArrowCount);

@@ -19,15 +19,16 @@ class ArrowObject;
 class ArrowManager {
 public:
     using ArrowLoaded = std::function<void(ArrowObject*)>;
-    using Factory = std::function<std::unique_ptr<ArrowManager>(std::shared_ptr<Tarvo::Protobuf::ProArrowCfg>,
-                                                                int32_t)>;
+    using Factory =
+        std::function<std::unique_ptr<ArrowManager>(std::shared_ptr<Tarvo::Protobuf::ProArrowCfg>, int32_t)>;
 
     ArrowManager(std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> arrowCfg, int32_t ArrowCount);
     virtual ~ArrowManager() = default;
 
     // The single pool; made with these arguments when there is none (an
     // existing pool is returned unchanged, whatever the arguments).
-    static ArrowManager* getInstance(std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> arrowCfg, int32_t ArrowCount);
+    static ArrowManager* getInstance(std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> arrowCfg,
+                                     int32_t ArrowCount);
     // The pool, or none; makes nothing.
     static ArrowManager* current();
     // Forgets the single pool; destroys none of its arrows.

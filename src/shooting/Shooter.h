@@ -156,8 +156,10 @@ public:
     bool isTracked(SoundEnum se) const { return trackDic.count(se) != 0; }
 
     // --- set-up and loading ---
-    void adjustCamera(const std::optional<std::string>& field_name, const Tarvo::Protobuf::ProFieldDataCfg& field_cfg);
-    void SetPos(const std::optional<std::string>& field_name, const Tarvo::Protobuf::ProFieldDataCfg& field_cfg) {
+    void adjustCamera(const std::optional<std::string>& field_name,
+                      const Tarvo::Protobuf::ProFieldDataCfg& field_cfg);
+    void SetPos(const std::optional<std::string>& field_name,
+                const Tarvo::Protobuf::ProFieldDataCfg& field_cfg) {
         adjustCamera(field_name, field_cfg);
     }
     void SetPlayer(ShootTables* mMediator, std::shared_ptr<PlayerInfo> player, FieldManager* fm);

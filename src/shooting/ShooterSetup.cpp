@@ -73,8 +73,8 @@ auto rowOf(ShootTables* tables, EquipType kind, int32_t id) -> decltype(std::dec
             return proxy->get(keys.front());
         }
     }
-    engine::log::error(std::string("Shooter: the ") + kindName(kind) + " table is empty, " + kindName(kind) + " " +
-                       std::to_string(id) + " is not loaded");
+    engine::log::error(std::string("Shooter: the ") + kindName(kind) + " table is empty, " + kindName(kind) +
+                       " " + std::to_string(id) + " is not loaded");
     return nullptr;
 }
 
@@ -160,8 +160,9 @@ void Shooter::onCreate() {
 }
 
 void Shooter::onStart() {
-    m_transCrosshairPos = AimMethod() == Tarvo::Data::AimConfigData::AimMethods::Quendor ? m_crosshairCameraPos
-                                                                                          : m_crosshairBowPos;
+    m_transCrosshairPos = AimMethod() == Tarvo::Data::AimConfigData::AimMethods::Quendor
+                              ? m_crosshairCameraPos
+                              : m_crosshairBowPos;
 }
 
 void Shooter::onDestroyed() {
@@ -349,8 +350,8 @@ engine::GameObject* Shooter::nodeOf(engine::GameObject* piece, const std::option
                                     std::string_view row, int32_t id) {
     if (engine::GameObject* found = VexaUtils::FindChild(piece, node.value_or("")))
         return found;
-    engine::log::error("Shooter: the " + std::string(row) + " row " + std::to_string(id) + " names the node \"" +
-                       node.value_or("") + "\", which the model \"" + piece->name() +
+    engine::log::error("Shooter: the " + std::string(row) + " row " + std::to_string(id) +
+                       " names the node \"" + node.value_or("") + "\", which the model \"" + piece->name() +
                        "\" lacks; its root stands in");
     return piece;
 }

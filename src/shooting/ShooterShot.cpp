@@ -91,7 +91,8 @@ float Shooter::rayLength() const {
 
 Shooter::ShootResult_Raycast Shooter::roughlyGetTarget(engine::vec3 dir) {
     ShootResult_Raycast sr;
-    const engine::vec3 origin = m_transScopePos ? m_transScopePos->transform().position() : transform().position();
+    const engine::vec3 origin =
+        m_transScopePos ? m_transScopePos->transform().position() : transform().position();
     const bool triggers = engine::Physics::queriesHitTriggers();
     engine::Physics::queriesHitTriggers(false);
 
@@ -155,7 +156,8 @@ void Shooter::startShootAnim(const std::shared_ptr<ShootData>& data) {
 
 engine::Routine Shooter::Shoot() {
     Tarvo::Util::Utils::SafeInvoke(OnAimCancel, false);
-    const engine::vec3 start = m_transScopePos ? m_transScopePos->transform().position() : transform().position();
+    const engine::vec3 start =
+        m_transScopePos ? m_transScopePos->transform().position() : transform().position();
     const engine::vec3 eye = eyeCamera ? eyeCamera->transform().position() : start;
     const int32_t round = currentRound();
     ITargetLookup* tm = targetMgr();
@@ -181,7 +183,8 @@ engine::Routine Shooter::Shoot() {
     }
     const float total = bowCtrl ? bowCtrl->GetTotalFlightTime(start, near, safeArrowSpeed())
                                 : std::numeric_limits<float>::infinity();
-    auto data = ShootData::GetData(start, near, sr.result_wind, mid, total, Tarvo::Data::CommonDefines::getMaterial(sr.tag),
+    auto data = ShootData::GetData(start, near, sr.result_wind, mid, total,
+                                   Tarvo::Data::CommonDefines::getMaterial(sr.tag),
                                    Tarvo::Data::CommonDefines::getHitType(layerName(sr.layer)), round, 0.0f);
 
     // A path of no length (or no finite time) is tested in one step at its end.
@@ -231,7 +234,8 @@ engine::Routine Shooter::Shoot() {
 
 void Shooter::ParabolicShoot() {
     Tarvo::Util::Utils::SafeInvoke(OnAimCancel, false);
-    const engine::vec3 scope = m_transScopePos ? m_transScopePos->transform().position() : transform().position();
+    const engine::vec3 scope =
+        m_transScopePos ? m_transScopePos->transform().position() : transform().position();
     const engine::vec3 eye = eyeCamera ? eyeCamera->transform().position() : scope;
     const ShootResult_Raycast sr = roughlyGetTarget(scope - eye);
     const engine::vec3 near = sr.result_wind.z < sr.result_nowind.z ? sr.result_wind : sr.result_nowind;
@@ -243,10 +247,9 @@ void Shooter::ParabolicShoot() {
     const engine::vec3 d = sr.result_wind - a;
     const float X = glm::length(engine::vec3(d.x, 0.0f, d.z));
     const glm::vec2 shot = formulaProjectile(X, d.y, safeArrowSpeed(), MagicNum::ARROW_FLIGHT_GRAVITY);
-    auto data = ShootData::GetData(a, near, sr.result_wind, raised, shot.y,
-                                   Tarvo::Data::CommonDefines::getMaterial(sr.tag),
-                                   Tarvo::Data::CommonDefines::getHitType(layerName(sr.layer)), currentRound(),
-                                   shot.x);
+    auto data = ShootData::GetData(
+        a, near, sr.result_wind, raised, shot.y, Tarvo::Data::CommonDefines::getMaterial(sr.tag),
+        Tarvo::Data::CommonDefines::getHitType(layerName(sr.layer)), currentRound(), shot.x);
     if (mCurPlayer)
         mCurPlayer->curShoot(data);
     startShootAnim(data);

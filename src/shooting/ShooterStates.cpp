@@ -26,8 +26,8 @@
 #include "src/shooting/InputManager.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/MagicNum.h"
-#include "src/shooting/ShooterInput.h"
 #include "src/shooting/Shooter.h"
+#include "src/shooting/ShooterInput.h"
 #include "src/shooting/SoundFx.h"
 
 using Tarvo::Data::GameMode;
@@ -118,8 +118,15 @@ bool Shooter::touchOverUI() const {
 void Shooter::OnInput(engine::vec3 pos) {
     if (!(loadStatus & AttendAnim) && mFm) {
         engine::Ref<Shooter> self(this);
-        mFm->JumpAttend([self](int32_t bit) { if (self) self->JumpFieldAttendAnim(bit); },
-                        [self](ProBtnEnum b) { if (self) Tarvo::Util::Utils::SafeInvoke(self->CaptureBtn, b); });
+        mFm->JumpAttend(
+            [self](int32_t bit) {
+                if (self)
+                    self->JumpFieldAttendAnim(bit);
+            },
+            [self](ProBtnEnum b) {
+                if (self)
+                    Tarvo::Util::Utils::SafeInvoke(self->CaptureBtn, b);
+            });
     }
     if (!VisionOk())
         return;
@@ -241,8 +248,8 @@ void Shooter::StartAiming() {
     _status = Shoot_Status::Aiming;
     aimStatus_ = Aiming_Status::Aim_Start;
     if (FxShootReady && eyeCamera) {
-        const engine::vec3 at =
-            eyeCamera->screenToWorldPoint(engine::vec3(mlastTouch.x, mlastTouch.y, MagicNum::ShootReadySpark));
+        const engine::vec3 at = eyeCamera->screenToWorldPoint(
+            engine::vec3(mlastTouch.x, mlastTouch.y, MagicNum::ShootReadySpark));
         FxShootReady->PlayEff(at, false);
     }
     playSoundFx(SoundEnum::SE_GAUGE);

@@ -56,8 +56,8 @@ RigScene::RigScene() {
     world = std::make_unique<engine::World>();
     world->time().fixedFrameDelta(1.0 / 60.0);
     std::string error;
-    EXPECT_TRUE(
-        world->layers().readFile(std::string(GAME_SOURCE_DIR) + "/content/Resources/Settings/Layers.json", error))
+    EXPECT_TRUE(world->layers().readFile(
+        std::string(GAME_SOURCE_DIR) + "/content/Resources/Settings/Layers.json", error))
         << error;
     physics = std::make_unique<engine::Physics>(*world);
     engine::registerPhysicsComponents(world->components());
@@ -76,7 +76,8 @@ RigScene::RigScene() {
     global.tag("Global");
     global.keepAcrossLoads();
     assets = std::make_unique<engine::Assets>(
-        *world, engine::Assets::Folders{GAME_RESOURCES_DIR, dir.path() / "streaming", dir.path() / "persist"});
+        *world,
+        engine::Assets::Folders{GAME_RESOURCES_DIR, dir.path() / "streaming", dir.path() / "persist"});
 
     // The tables of the built package (installed by the program's data folder).
     DataCore::plugs() = {};
