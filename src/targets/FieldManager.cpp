@@ -60,11 +60,13 @@ FieldManager::FieldManager() {
 
 FieldManager::~FieldManager() = default;
 
-void FieldManager::Load(const Protobuf::ProFieldDataCfg& cfg, const Protobuf::ProFieldShapeDataCfg& shapeCfg) {
+void FieldManager::Load(const Protobuf::ProFieldDataCfg& cfg,
+                        const Protobuf::ProFieldShapeDataCfg& shapeCfg) {
     LoadBG(cfg, shapeCfg);
 }
 
-void FieldManager::LoadBG(const Protobuf::ProFieldDataCfg& data, const Protobuf::ProFieldShapeDataCfg& shape) {
+void FieldManager::LoadBG(const Protobuf::ProFieldDataCfg& data,
+                          const Protobuf::ProFieldShapeDataCfg& shape) {
     if (!Data::CommonDefines::IsEmptyString(shape.EnvSoundName) && ambientPlayer())
         ambientPlayer()(*shape.EnvSoundName, true, 1.0f);
 

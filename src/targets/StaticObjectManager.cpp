@@ -4,7 +4,10 @@
 
 #include <array>
 
+#include "engine/assets/AssetBundles.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -95,8 +98,11 @@ void StaticObjectManager::sendProgress(float value) {
     VexaFacade::Instance()->SendNotification(kLoadPro, value);
 }
 
-void StaticObjectManager::fail(const std::string& error, const std::string& startScene) {
-    engine::log::error(error);
+void StaticObjectManager::fail(const std::string& error, const std::string& startScene, bool logged) {
+    if (logged)
+        engine::log::warning(error);
+    else
+        engine::log::error(error);
     sendLoading("out");
     PrventMultipleCall::reset();
     // A baked field has replaced the map already: go back to it.
@@ -104,11 +110,13 @@ void StaticObjectManager::fail(const std::string& error, const std::string& star
         ResLoaderMgr::Instance()->LoadSceneAsync(SceneName::GameScene, ResCacheMode::Prefab, {}, {});
 }
 
-engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID, const Data::PlayerProxy& pproxy) {
+engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID,
+                                                              const Data::PlayerProxy& pproxy) {
     return LoadFieldBeforeJumpScene(challengID, pproxy.param());
 }
 
-engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID, Data::PlayerParameter param) {
+engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID,
+                                                              Data::PlayerParameter param) {
     const std::string cur = scenes().activeSceneName();
     auto* challenges = Proxy<Data::ChallengeProxy>();
     auto challenge = challenges ? challenges->get(challengID) : nullptr;
@@ -119,14 +127,16 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID
     auto* fields = Proxy<Data::FieldDataProxy>();
     auto field = fields ? fields->get(challenge->FieldID) : nullptr;
     if (!field) {
-        fail(fmt::format("Field preload: the field {} of challenge {} has no row", challenge->FieldID, challengID),
+        fail(fmt::format("Field preload: the field {} of challenge {} has no row", challenge->FieldID,
+                         challengID),
              cur);
         co_return;
     }
     auto* shapes = Proxy<Data::FieldShapeProxy>();
     auto shape = shapes ? shapes->get(field->FieldShapeID) : nullptr;
     if (!shape) {
-        fail(fmt::format("Field preload: the field shape {} of field {} has no row", field->FieldShapeID, field->ID),
+        fail(fmt::format("Field preload: the field shape {} of field {} has no row", field->FieldShapeID,
+                         field->ID),
              cur);
         co_return;
     }
@@ -148,45 +158,52 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID
     MagicNum::ShooterInitAngle = engine::vec3(field->RX, field->RY, field->RZ);
 
     // One loader serves the three pieces: it takes its path as each load starts.
-    Loader::EquipPrefabLoader loader;
+    std::unique_ptr<Loader::IEquipPrefabLoader> loader =
+        equipLoader ? equipLoader() : std::make_unique<Loader::EquipPrefabLoader>();
     auto failure = std::make_shared<std::string>();
     const std::array<std::pair<EquipType, int32_t>, 3> pieces = {
-        {{EquipType::Arm, param.arm_id}, {EquipType::Bow, param.bow_id}, {EquipType::Crosshair, param.crossHair_id}}};
+        {{EquipType::Arm, param.arm_id},
+         {EquipType::Bow, param.bow_id},
+         {EquipType::Crosshair, param.crossHair_id}}};
     for (const auto& [kind, id] : pieces) {
         engine::Ref<GameObject>* kept = slot(kind);
         if (*kept)
             continue;
-        const std::optional<std::string> resource = kind == EquipType::Arm   ? equipResource<Data::ArmCfgProxy>(id)
-                                                    : kind == EquipType::Bow ? equipResource<Data::BowCfgProxy>(id)
-                                                                             : equipResource<Data::CrosshairCfgProxy>(id);
+        const std::optional<std::string> resource =
+            kind == EquipType::Arm   ? equipResource<Data::ArmCfgProxy>(id)
+            : kind == EquipType::Bow ? equipResource<Data::BowCfgProxy>(id)
+                                     : equipResource<Data::CrosshairCfgProxy>(id);
         if (!resource) {
-            fail(fmt::format("Field preload: the {} {} has no row with a resource name", kindName(kind), id), cur);
+            fail(fmt::format("Field preload: the {} {} has no row with a resource name", kindName(kind), id),
+                 cur);
             co_return;
         }
-        loader.init(equipAsset(kind, *resource), hardware, kind);
-        const std::string path = loader.prefabPath();
-        loader.LoadAsync(nullptr, [kept, kind, path, failure](GameObject* piece) {
-            if (!piece) {
-                *failure = fmt::format("Field preload: the {} template \"{}\" was not found", kindName(kind), path);
+        const std::string asset = equipAsset(kind, *resource);
+        loader->init(asset, hardware, kind);
+        loader->LoadAsync(nullptr, [kept, kind, asset, failure](GameObject* piece) {
+            if (!piece) { // the loader has logged the path
+                *failure = fmt::format("Field preload: stopped, the {} \"{}\" could not be made",
+                                       kindName(kind), asset);
                 return;
             }
             piece->keepAcrossLoads();
             *kept = piece;
         });
     }
-    const float started = engine::World::current().time().unscaledTime();
+    float waited = 0.0f; // in frames' unscaled time, so slow motion does not stretch it
     while (!equipmentKept()) {
         if (!failure->empty()) {
-            fail(*failure, cur);
+            fail(*failure, cur, true);
             co_return;
         }
-        if (engine::World::current().time().unscaledTime() - started >= kEquipTimeout) {
-            fail(fmt::format("Field preload: the equipment of challenge {} did not arrive within {} s", challengID,
-                             kEquipTimeout),
+        if (waited >= kEquipTimeout) {
+            fail(fmt::format("Field preload: the equipment of challenge {} did not arrive within {} s",
+                             challengID, kEquipTimeout),
                  cur);
             co_return;
         }
         co_yield engine::nextFrame();
+        waited += engine::World::current().time().unscaledDeltaTime();
     }
 
     if (methodOf(*shape) == LoadMethod::BakedScene) {
@@ -237,13 +254,15 @@ engine::Routine StaticObjectManager::jumpToBakedField(std::string startScene) {
     sendLoading("out");
 }
 
-engine::Routine StaticObjectManager::preLoadField(std::shared_ptr<Protobuf::ProFieldDataCfg> fieldCfg,
-                                                  std::shared_ptr<Protobuf::ProFieldShapeDataCfg> fieldShapeCfg) {
+engine::Routine
+StaticObjectManager::preLoadField(std::shared_ptr<Protobuf::ProFieldDataCfg> fieldCfg,
+                                  std::shared_ptr<Protobuf::ProFieldShapeDataCfg> fieldShapeCfg) {
     (void)fieldCfg; // only the shape row tells how to load the field
     fieldError_.clear();
     sendLoading("in");
     co_yield engine::seconds(kOverlayWait);
-    const std::string resource = fieldShapeCfg && fieldShapeCfg->ResourceName ? *fieldShapeCfg->ResourceName : "";
+    const std::string resource =
+        fieldShapeCfg && fieldShapeCfg->ResourceName ? *fieldShapeCfg->ResourceName : "";
     const LoadMethod method = fieldShapeCfg ? methodOf(*fieldShapeCfg) : LoadMethod::Prefab;
     if (resource.empty()) {
         fieldError_ = fmt::format("Field preload: the field shape {} names no resource",
@@ -295,8 +314,16 @@ engine::Routine StaticObjectManager::preLoadField(std::shared_ptr<Protobuf::ProF
         const std::string bundle = "BG/" + resource;
         const std::optional<std::string> asset = VexaUtils::findAssetName(bundle, '@');
         if (!asset) {
-            fieldError_ = fmt::format("Field preload: the bundle field \"{}\" must name its asset after one \"@\"",
-                                      resource);
+            fieldError_ = fmt::format(
+                "Field preload: the bundle field \"{}\" must name its asset after one \"@\"", resource);
+            co_return;
+        }
+        // A missing file is told here, with the path the bundle is looked for at.
+        engine::Assets* content = engine::Assets::currentOrNull();
+        const auto file = content ? content->bundles().pathFor(bundle) : std::nullopt;
+        if (!file || !engine::io::FileExists(*file)) {
+            fieldError_ = fmt::format("Field preload: the field bundle \"{}\" is not there",
+                                      file ? file->string() : bundle + ResLoaderMgr::AB_Ext);
             co_return;
         }
         std::vector<std::string> assets(1, *asset);
@@ -310,8 +337,8 @@ engine::Routine StaticObjectManager::preLoadField(std::shared_ptr<Protobuf::ProF
             });
         co_yield load;
         if (!*made)
-            fieldError_ = fmt::format("Field preload: the asset \"{}\" of the bundle \"{}\" was not found", *asset,
-                                      ResLoaderMgr::getBasePath(bundle));
+            fieldError_ =
+                fmt::format("Field preload: the bundle \"{}\" holds no asset \"{}\"", file->string(), *asset);
     }
     if (!*made)
         co_return;

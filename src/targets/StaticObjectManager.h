@@ -17,6 +17,7 @@
 // Main thread only; one preload at a time.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "engine/scene/Routine.h"
 #include "src/core/Core.h"
 #include "src/core/HardwareFeature.h"
+#include "src/core/IEquipPrefabLoader.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
 #include "src/data/proto/ProConfigRows.h"
@@ -52,6 +54,9 @@ public:
     // The device's material tier handed to the equipment loads (the hardware
     // probe, once start-up made it); none keeps the pieces' own materials.
     static inline const IHardwareFeature* hardware = nullptr;
+    // Makes the one loader a preload loads its equipment with; unset, an
+    // EquipPrefabLoader (a test hands in its own).
+    static inline std::function<std::unique_ptr<Loader::IEquipPrefabLoader>()> equipLoader;
 
     StaticObjectManager() = default;
 
@@ -80,7 +85,9 @@ public:
 private:
     static void sendLoading(const char* type);
     static void sendProgress(float value);
-    static void fail(const std::string& error, const std::string& startScene);
+    // Ends a preload that cannot go on. `error` is logged as the error,
+    // unless the part that failed has logged it already.
+    static void fail(const std::string& error, const std::string& startScene, bool logged = false);
     static void park(engine::GameObject& piece);
     static void onShootLoaded();
     static engine::Routine jumpToBakedField(std::string startScene);

@@ -29,8 +29,11 @@ namespace {
 
 class Recorder : public engine::mvc::Mediator {
 public:
-    explicit Recorder(std::shared_ptr<std::vector<Event>> log) : Mediator("FieldTestRecorder"), log_(std::move(log)) {}
-    std::vector<std::string> ListNotificationInterests() const override { return {SOM::kLoading, SOM::kLoadPro}; }
+    explicit Recorder(std::shared_ptr<std::vector<Event>> log)
+        : Mediator("FieldTestRecorder"), log_(std::move(log)) {}
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {SOM::kLoading, SOM::kLoadPro};
+    }
     void HandleNotification(const engine::mvc::Notification& n) override {
         const long frame = static_cast<long>(engine::World::current().time().frameCount());
         if (n.Name() == SOM::kLoadPro)
@@ -58,7 +61,8 @@ private:
     std::shared_ptr<std::vector<Event>> log_;
 };
 
-const char* kFieldTemplate = R"({ "name": "FieldA", "components": [ { "type": "MilitaryPlugin" }, { "type": "Light" } ],
+const char* kFieldTemplate =
+    R"({ "name": "FieldA", "components": [ { "type": "MilitaryPlugin" }, { "type": "Light" } ],
   "children": [ { "name": "ground" },
                 { "name": "sky", "components": [ { "type": "Animator" } ] },
                 { "name": "stand", "children": [ { "name": "speaker", "tag": "amsound",
@@ -83,6 +87,7 @@ void FieldWorld::registerTypes(engine::ComponentRegistry& registry) {
 
 void FieldWorld::SetUp() {
     LoaderWorld::SetUp();
+    events->clear();
     world->time().fixedFrameDelta(0.02);
     engine::AnimationSystem::install(*world);
     engine::TweenSystem::install(*world);
@@ -94,17 +99,21 @@ void FieldWorld::SetUp() {
                    "children": [ { "name": "ground" } ] } ] })");
     writeText(res() / "Scenes/Bake_NoRoot.scene", R"({ "children": [ { "name": "Elsewhere" } ] })");
     writeText(res() / "UnPack/FieldA.template", kFieldTemplate);
-    writeText(res() / "UnPack/ShootScene.template", R"({ "name": "ShootScene", "children": [ { "name": "Shooter" } ] })");
+    writeText(res() / "UnPack/ShootScene.template",
+              R"({ "name": "ShootScene", "children": [ { "name": "Shooter" } ] })");
     writeText(res() / "Prefabs/Arm/ArmA.template", R"({ "name": "ArmA" })");
-    writeText(res() / "Prefabs/Bow/BowA/BowA.template", R"({ "name": "BowA", "children": [ { "name": "grip" } ] })");
+    writeText(res() / "Prefabs/Bow/BowA/BowA.template",
+              R"({ "name": "BowA", "children": [ { "name": "grip" } ] })");
     writeText(res() / "Prefabs/Crosshair/CrossA.template", R"({ "name": "CrossA" })");
     writeText(res() / "Prefabs/Environment/open1.anim", clip("open1", "1.5"));
     writeText(res() / "Prefabs/Environment/open2.anim", clip("open2", "1.5"));
     writeText(res() / "Prefabs/Environment/factory_jump_down.anim", clip("factory_jump_down", "2"));
     engine::BundleWriter bundle;
-    bundle.addAsset("FieldB", "FieldB.template", R"({ "name": "FieldB", "components": [ { "type": "GaragePlugin" } ],
+    bundle.addAsset("FieldB", "FieldB.template",
+                    R"({ "name": "FieldB", "components": [ { "type": "GaragePlugin" } ],
       "children": [ { "name": "ground" } ] })");
     ASSERT_TRUE(writeBundle(bundle, "BG/fields@FieldB"));
+    ASSERT_TRUE(writeBundle(bundle, "BG/other@FieldC")); // holds FieldB only
     openAssets(res());
 
     Singleton<DataCore>::DestroyInstance();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/mvc/Mediator.h"
+#include "src/core/CoroutineProvider.h"
 #include "src/core/GameStates.h"
 #include "src/data/PlayerProxy.h"
 #include "src/targets/StaticObjectManager.h"
