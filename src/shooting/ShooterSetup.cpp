@@ -357,6 +357,8 @@ engine::GameObject* Shooter::nodeOf(engine::GameObject* piece, const std::option
 }
 
 void Shooter::ArmLoaded(engine::GameObject* obj) {
+    if (!obj)
+        return; // a piece that did not come leaves its bit unset
     Go_Arm = obj;
     applyFieldMaterial(obj, mFm);
     setSpecLayer(obj, "Arm");
@@ -373,6 +375,8 @@ void Shooter::ArmLoaded(engine::GameObject* obj) {
 }
 
 void Shooter::BowLoaded(engine::GameObject* obj) {
+    if (!obj)
+        return; // a piece that did not come leaves its bit unset
     Go_Bow = obj;
     applyFieldMaterial(obj, mFm);
     bowCtrl = &obj->addIfMissing<Bow>();
@@ -422,6 +426,8 @@ void Shooter::mountArrow() {
 }
 
 void Shooter::CrosshairLoaded(engine::GameObject* crosshair) {
+    if (!crosshair)
+        return; // a piece that did not come leaves its bit unset
     Go_Crosshair = crosshair;
     mountCrosshair();
     crosshairCtrl = crosshair ? crosshair->get<CrosshairObject>() : nullptr;
@@ -440,6 +446,8 @@ void Shooter::CrosshairLoaded(engine::GameObject* crosshair) {
 }
 
 void Shooter::ArrowLoaded(ArrowObject* arrow) {
+    if (!arrow)
+        return;
     Go_Arrow = &arrow->gameObject();
     applyFieldMaterial(Go_Arrow.get(), mFm);
     if (bowCtrl)
