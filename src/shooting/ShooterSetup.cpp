@@ -28,6 +28,7 @@
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/Bow.h"
 #include "src/shooting/DelayDisable.h"
+#include "src/shooting/DragProcessor.h"
 #include "src/shooting/FieldManager.h"
 #include "src/shooting/FieldMaterial.h"
 #include "src/shooting/FingerDetect.h"
@@ -36,7 +37,6 @@
 #include "src/shooting/MagicNum.h"
 #include "src/shooting/ShootTables.h"
 #include "src/shooting/Shooter.h"
-#include "src/shooting/ShooterInput.h"
 #include "src/shooting/SoundFx.h"
 
 using Tarvo::EquipType;
@@ -127,8 +127,8 @@ void Shooter::onCreate() {
             engine::log::warning("Shooter: no default aim row, the shot switches keep their defaults");
         }
     }
-    ShooterInput::activated(true);
-    ShooterInput::watchMode(true);
+    Tarvo::Util::DragProcessor::IsActivated = true;
+    Tarvo::Util::DragProcessor::IsWatchMode = true;
     if (eyeCamera)
         original_Fov = eyeCamera->fieldOfView();
     Status(Shoot_Status::Idle);
@@ -214,7 +214,7 @@ void Shooter::SetPlayer(ShootTables* mMediator, std::shared_ptr<PlayerInfo> play
         return;
     }
     if (mCurPlayer->mode == GameMode::Play)
-        ShooterInput::watchMode(false);
+        Tarvo::Util::DragProcessor::IsWatchMode = false;
     if (!m_transCrosshairPos)
         onStart();
     fDetector = std::make_shared<FingerDetect>(eyeCamera.get(), mCurPlayer->curHand);
@@ -516,7 +516,7 @@ void Shooter::Set_Load_Status(int32_t curStatus) {
         aimCtrl->curPlayer = mCurPlayer.get();
         aimCtrl->targetMgr = targetMgr();
     }
-    ShooterInput::watchMode(mCurPlayer && mCurPlayer->mode == GameMode::Watch);
+    Tarvo::Util::DragProcessor::IsWatchMode = mCurPlayer && mCurPlayer->mode == GameMode::Watch;
 }
 
 void Shooter::Clear_Load_Status(int32_t curStatus) {
@@ -574,7 +574,7 @@ void Shooter::dropPiece(EquipType kind) {
 }
 
 void Shooter::reload(const Tarvo::Data::PlayerProxy& pPlayer) {
-    ShooterInput::activated(true);
+    Tarvo::Util::DragProcessor::IsActivated = true;
     if (!mCurPlayer)
         return;
     PlayerInfo& p = *mCurPlayer;
