@@ -494,10 +494,10 @@ void Shooter::setSpecLayer(engine::GameObject* go, std::string_view layer_name) 
 // --- loading bits ---
 
 void Shooter::Set_Load_Status(int32_t curStatus) {
-    loadStatus |= curStatus;
+    loadStatus = Shoot_ResCls::set(loadStatus, curStatus);
     if (curStatus == AttendAnim && mCurPlayer)
         mCurPlayer->startTime = engine::World::current().time().time();
-    if ((loadStatus & (Arm_Loaded | Bow_Loaded)) == (Arm_Loaded | Bow_Loaded)) {
+    if (Shoot_ResCls::check(loadStatus, Arm_Loaded | Bow_Loaded)) {
         prepareBowAnimSpeed();
         PlayBowAnimation(Bow_Anim::idle, DrawAnim::Normal);
     }
@@ -520,7 +520,7 @@ void Shooter::Set_Load_Status(int32_t curStatus) {
 }
 
 void Shooter::Clear_Load_Status(int32_t curStatus) {
-    loadStatus &= ~curStatus;
+    loadStatus = Shoot_ResCls::clear(loadStatus, curStatus);
 }
 
 void Shooter::JumpFieldAttendAnim(int32_t curStatus) {
