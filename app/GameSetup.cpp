@@ -7,6 +7,7 @@
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
 #include "src/shooting/ShootingComponents.h"
+#include "src/targets/FieldPlugins.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
     Screens::registerStartupComponents(registry);
     Shooting::registerShootingComponents(registry);
+    Tarvo::Fields::registerFieldComponents(registry);
     Screens::registerScreens(registry);
     Screens::installResLoader();
     Screens::installPointerRaycaster();

@@ -90,11 +90,14 @@ StaticObjectManager::LoadMethod StaticObjectManager::methodOf(const Protobuf::Pr
     }
 }
 
+// Both are logged too, so a run without the overlay shows how far it got.
 void StaticObjectManager::sendLoading(const char* type) {
+    engine::log::info(fmt::format("Field preload: \"{}\" {}", kLoading, type));
     VexaFacade::Instance()->SendNotification(kLoading, std::string("mute"), type);
 }
 
 void StaticObjectManager::sendProgress(float value) {
+    engine::log::info(fmt::format("Field preload: \"{}\" {}", kLoadPro, value));
     VexaFacade::Instance()->SendNotification(kLoadPro, value);
 }
 

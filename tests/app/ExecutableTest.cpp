@@ -26,11 +26,14 @@ struct GameRun {
     std::string err; // stderr alone
 };
 
-// Runs the game headless for `frames` frames on `dataDir`, with `env` before the command.
-GameRun runGame(const fs::path& dataDir, int frames, const std::string& env = "") {
+// Runs the game headless for `frames` frames on `dataDir`, with `env` before the command
+// and `args` after it.
+GameRun runGame(const fs::path& dataDir, int frames, const std::string& env = "",
+                const std::string& args = "") {
     const fs::path errFile = dataDir.parent_path() / "stderr.txt";
     const std::string cmd = env + " '" ARCHERY_EXE "' --headless --frames " + std::to_string(frames) +
-                            " --data-dir '" + dataDir.string() + "' 2>'" + errFile.string() + "'";
+                            " --data-dir '" + dataDir.string() + "' " + args + " 2>'" + errFile.string() +
+                            "'";
     GameRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p)
@@ -159,6 +162,15 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuits
     EXPECT_NE(second.err.find("is in use by another running game"), std::string::npos) << second.err;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(ExecutableTest, AChallengeWhoseFieldIsMissingEndsItsPreloadAndStaysPut) {
+    // The landed tables' first field shape names a template the content lacks.
+    const GameRun r = runGame(root / "data", 600, "", "--challenge 1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("[error] Field preload: the field template \"UnPack/"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\"loading\" out"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("\"loadpro\" 2"), std::string::npos) << r.err;
 }
 
 } // namespace
