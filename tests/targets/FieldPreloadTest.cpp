@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "FieldWorld.h"
+#include "engine/base/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "src/core/PrventMultipleCall.h"
 #include "src/shooting/MagicNum.h"
 #include "src/targets/BaseField.h"
+#include "src/targets/FieldPlugins.h"
+#include <filesystem>
 
 namespace fieldtest {
 namespace {
@@ -139,6 +143,26 @@ TEST_F(FieldPreloadTest, TheBakedFieldGetsTheShootingRigAndDiesWithItsScene) {
     ASSERT_TRUE(world->scenes().load("Game"));
     EXPECT_FALSE(SOM::goField) << "a destroyed field reads as none";
     EXPECT_TRUE(SOM::goBow) << "the equipment is kept";
+}
+
+// The build packs "bundles/fields@Packed/" into "fields@Packed.ab"; put under
+// the persistent root, it is a bundle field like any other.
+TEST_F(FieldPreloadTest, ABundlePackedFromSourcesLoadsAsAField) {
+    std::filesystem::create_directories(persist() / "BG");
+    std::filesystem::copy_file(std::filesystem::path(PACKED_BUNDLES_DIR) / "fields@Packed.ab",
+                               persist() / "BG" / "fields@Packed.ab");
+    addChallenge(8, 80, 800, "fields@Packed", 2);
+    engine::log::Capture log;
+    startPreload(8);
+    ASSERT_TRUE(runUntilOut());
+    EXPECT_EQ(log.count(engine::log::Level::Error), 0);
+    ASSERT_TRUE(SOM::goField);
+    EXPECT_EQ(SOM::goField->name(), "fields@Packed");
+    EXPECT_NE(SOM::goField->get<HarbourPlugin>(), nullptr);
+    engine::GameObject* ground = SOM::goField->findDeep("ground");
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(ground->get<engine::MeshRenderer>(), nullptr);
+    EXPECT_NE(ground->get<engine::MeshRenderer>()->sharedMaterial(), nullptr) << "found inside the bundle";
 }
 
 } // namespace
