@@ -186,6 +186,7 @@ TEST_F(FieldEquipmentTest, SafeReuseParksThePiecesAndClearsTheBowsArrows) {
     SOM::goArm = &arm;
     SOM::goCrossHair = &cross;
     ArrowManager::getInstance(nullptr, 3);
+    const engine::Ref<GameObject> innerRef(&inner), nockedRef(&nocked), gripRef(&grip);
 
     SOM::safeReuse();
     EXPECT_FALSE(flight.bRef);
@@ -193,9 +194,9 @@ TEST_F(FieldEquipmentTest, SafeReuseParksThePiecesAndClearsTheBowsArrows) {
     EXPECT_EQ(treasures.saves, 2);
     EXPECT_EQ(ArrowManager::current(), nullptr);
     steps(1);
-    EXPECT_FALSE(engine::Ref<GameObject>(&inner)) << "destroyed with the arrow it sits in";
-    EXPECT_FALSE(engine::Ref<GameObject>(&nocked));
-    EXPECT_TRUE(engine::Ref<GameObject>(&grip)) << "other children stay";
+    EXPECT_FALSE(innerRef) << "destroyed with the arrow it sits in";
+    EXPECT_FALSE(nockedRef);
+    EXPECT_TRUE(gripRef) << "other children stay";
     for (GameObject* piece : {&bow, &arm, &cross}) {
         SCOPED_TRACE(piece->name());
         EXPECT_EQ(piece->parent(), nullptr);
