@@ -15,7 +15,7 @@ void WindEffect::onStart() {
 }
 
 engine::Routine WindEffect::pushParticles() {
-    const float windX = WindManager::Instance()->getActivatedWind().x * REV_WIND_FORCE;
+    const float windX = WindManager::Instance().getActivatedWind().x * REV_WIND_FORCE;
     std::vector<engine::Particle> particles;
     for (size_t i = 0; i < windParticles.size(); ++i) {
         if (i > 0)

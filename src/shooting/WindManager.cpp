@@ -8,6 +8,23 @@
 #include "src/core/RandomGenerator.h"
 #include "src/data/proto/ProConfigRows.h"
 
+namespace {
+std::unique_ptr<WindManager> g_own;
+WindManager* g_chosen = nullptr;
+} // namespace
+
+WindManager& WindManager::Instance() {
+    if (!g_chosen) {
+        g_own = std::make_unique<WindManager>();
+        g_chosen = g_own.get();
+    }
+    return *g_chosen;
+}
+
+void WindManager::Instance(WindManager* wind) {
+    g_chosen = wind;
+}
+
 void WindManager::Init(std::shared_ptr<RandomGenerator> random) {
     globalRandom_ = std::move(random);
     strong_Layer = -1;

@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "engine/scene/Math.h"
-#include "src/core/Singleton.h"
 #include "src/services/SoundEnum.h"
 #include "src/shooting/WindAttri.h"
 
@@ -42,7 +41,15 @@ public:
     // Squared shown length from which a wind is strong (a shown length of 1.5).
     static constexpr float kStrongSquared = 2.25f;
 
-    static WindManager* Instance() { return Singleton<WindManager>::Instance(); }
+    // The single instance, made on first use. A test may put its own in
+    // place; nullptr puts a fresh one back on next use.
+    static WindManager& Instance();
+    static void Instance(WindManager* wind);
+
+    WindManager() = default;
+    virtual ~WindManager() = default;
+    WindManager(const WindManager&) = delete;
+    WindManager& operator=(const WindManager&) = delete;
 
     // Binds the manager to the match's generator. The previous match's end
     // stopped every sound, so the remembered channels are forgotten here;
@@ -54,8 +61,9 @@ public:
     // The wind becomes zero and the generator is emptied.
     void Clear();
 
-    engine::vec3 realWind() const { return m_activatedWindForce; }
-    engine::vec3 getActivatedWind() const { return m_activatedWindForce * kShownScale; }
+    // World units added to the aim direction.
+    virtual engine::vec3 realWind() const { return m_activatedWindForce; }
+    engine::vec3 getActivatedWind() const { return realWind() * kShownScale; }
     static WindPower getWindPower(const engine::vec3& wind);
 
     // The player's wind power rate; stored for the shooting screen, the
@@ -73,10 +81,10 @@ public:
 
     const std::shared_ptr<RandomGenerator>& globalRandom() const { return globalRandom_; }
 
-private:
-    friend class ::Singleton<WindManager>;
-    WindManager() = default;
+    // The real wind of the current match; zero at creation.
+    engine::vec3 m_activatedWindForce{0.0f};
 
+private:
     void drawAnyAngle(int32_t power);
     void drawListed(int32_t windRate, int32_t power);
     void fadeWindSound();
@@ -84,6 +92,5 @@ private:
     void fadeOut(int32_t layer);
 
     std::shared_ptr<RandomGenerator> globalRandom_;
-    engine::vec3 m_activatedWindForce{0.0f};
     float currPlayRate_ = 0.0f;
 };

@@ -24,17 +24,17 @@ protected:
         world.time().fixedFrameDelta(0.02);
         engine::render::registerComponents(world.components());
         registerAimWindComponents(world.components());
-        Singleton<WindManager>::DestroyInstance();
+        WindManager::Instance(nullptr);
         Tarvo::Protobuf::ProRoundFactorGCfg row;
         row.WindRate = static_cast<int32_t>(WindAttri::Right);
         row.MinWindPower = 10;
         row.MaxWindPower = 11;
         auto random = std::make_shared<RandomGenerator>(1);
         random->Init(50);
-        WindManager::Instance()->Init(random);
-        WindManager::Instance()->CalcWind(&row);
+        WindManager::Instance().Init(random);
+        WindManager::Instance().CalcWind(&row);
     }
-    ~WindEffectTest() override { Singleton<WindManager>::DestroyInstance(); }
+    ~WindEffectTest() override { WindManager::Instance(nullptr); }
 
     // Gives each system `n` live particles moving at (0.5, 0.2, 0.1).
     static void fill(engine::ParticleSystem& ps, int n) {

@@ -43,8 +43,8 @@ struct SoundCall {
 class WindManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Singleton<WindManager>::DestroyInstance();
-        wind = WindManager::Instance();
+        WindManager::Instance(nullptr);
+        wind = &WindManager::Instance();
         wind->sound.FadeInSound = [this](SoundEnum se, bool loop, float fade) {
             EXPECT_TRUE(loop);
             EXPECT_FLOAT_EQ(fade, 1.0f);
@@ -57,7 +57,7 @@ protected:
         };
         newMatch();
     }
-    void TearDown() override { Singleton<WindManager>::DestroyInstance(); }
+    void TearDown() override { WindManager::Instance(nullptr); }
 
     // A match's generator, moved on by `skip` values first.
     void newMatch(int skip = 0) {
