@@ -1,8 +1,10 @@
 #include "src/shooting/AimWindComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "src/shooting/AimController.h"
 #include "src/shooting/WindEffect.h"
 
 void registerAimWindComponents(engine::ComponentRegistry& registry) {
+    registry.add<AimController>("AimController");
     registry.add<WindEffect>("WindEffect");
 }
