@@ -3,6 +3,7 @@
 #include "src/core/CoreComponents.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
+#include "src/screens/PointerOverUI.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
 #include "src/shooting/AimWindComponents.h"
@@ -17,6 +18,7 @@ void registerGame(engine::ComponentRegistry& registry) {
     Screens::registerScreens(registry);
     registerAimWindComponents(registry);
     Screens::installResLoader();
+    Screens::installPointerRaycaster();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
 }
