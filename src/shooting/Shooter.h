@@ -316,8 +316,11 @@ private:
     // The piece's own kept slot, emptied and the piece destroyed, for a reload.
     void dropPiece(Tarvo::EquipType kind);
     void stopZoom();
-    engine::Routine ZoomInRoutine(engine::Ref<engine::Camera> cam, float time);
-    engine::Routine ZoomOutRoutine(engine::Ref<engine::Camera> cam, float time);
+    // Eases the camera's field of view from where it is to `target` (`other`
+    // being the far end of the zoom) over `time`, running `alongside` with the
+    // eased ratio at every step and `done` at the end; ends at once without a camera.
+    engine::Routine ZoomRoutine(engine::Ref<engine::Camera> cam, float target, float other, float time,
+                                std::function<void(float)> alongside, std::function<void()> done);
     engine::Routine RestoreAnimRoutine(float t);
     void pauseRound();
     void resumeRound();

@@ -350,5 +350,40 @@ TEST_F(ShooterStates, ARandomCueStopsTheLineAfterItsClipAndAPause) {
     EXPECT_FALSE(shooter->isCallPending("stopSoundRandom"));
 }
 
+TEST_F(ShooterStates, ABowWithoutClipsAimsAtTheNextFrameAndNoEyeCameraEndsTheZoom) {
+    loaded();
+    // A bow model without its clips: zero draw time.
+    GameObject& bare = GameObject::create("bare");
+    GameObject::create("arrow", &bare);
+    shooter->BowLoaded(&bare);
+    EXPECT_FLOAT_EQ(shooter->mDefaultDrawTime, 0.0f);
+    EXPECT_FLOAT_EQ(shooter->mDefaultShootTime, 0.0f);
+    shooter->OnInput(vec3(640, 360, 0));
+    EXPECT_EQ(shooter->Status(), Status::Drawing);
+    frame();
+    EXPECT_EQ(shooter->Status(), Status::Aiming);
+
+    shooter->eyeCamera = nullptr;
+    shooter->ZoomInCamera();
+    EXPECT_FALSE(shooter->CorCameraZoom.running());
+    shooter->ZoomOutCamera();
+    EXPECT_FALSE(shooter->CorCameraZoom.running());
+}
+
+TEST_F(ShooterStates, WithoutATargetManagerTheRoundHasNoTargets) {
+    ITargetLookup::tm(nullptr);
+    shooter->IsTrack = true;
+    loaded();
+    aimDirect();
+    EXPECT_EQ(shooter->OnInputEnd(vec3(640, 360, 0)), End::Loosing);
+    frame(2);
+    auto shot = shooter->mCurPlayer->curShoot();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(shot->listResults.empty());
+    ASSERT_TRUE(frameUntil([this] { return arrow()->shot != nullptr; }, 6));
+    EXPECT_EQ(arrow()->final_to, nullptr);
+    EXPECT_TRUE(round.calls.empty());
+}
+
 } // namespace
 } // namespace shootingtest
