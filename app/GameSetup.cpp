@@ -6,7 +6,6 @@
 #include "src/screens/PointerOverUI.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
-#include "src/shooting/AimWindComponents.h"
 #include "src/shooting/ShootingComponents.h"
 
 namespace app {
@@ -16,7 +15,6 @@ void registerGame(engine::ComponentRegistry& registry) {
     Screens::registerStartupComponents(registry);
     Shooting::registerShootingComponents(registry);
     Screens::registerScreens(registry);
-    registerAimWindComponents(registry);
     Screens::installResLoader();
     Screens::installPointerRaycaster();
     Tarvo::Data::DataCore::Install();

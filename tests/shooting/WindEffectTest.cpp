@@ -11,7 +11,7 @@
 #include "engine/scene/World.h"
 #include "src/core/RandomGenerator.h"
 #include "src/data/proto/ProConfigRows.h"
-#include "src/shooting/AimWindComponents.h"
+#include "src/shooting/ShootingComponents.h"
 #include "src/shooting/WindManager.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
     WindEffectTest() {
         world.time().fixedFrameDelta(0.02);
         engine::render::registerComponents(world.components());
-        registerAimWindComponents(world.components());
+        Shooting::registerShootingComponents(world.components());
         WindManager::Instance(nullptr);
         Tarvo::Protobuf::ProRoundFactorGCfg row;
         row.WindRate = static_cast<int32_t>(WindAttri::Right);
