@@ -5,6 +5,7 @@
 #include "src/data/PlayerProxy.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/services/ServiceComponents.h"
 
 namespace app {
 
@@ -12,9 +13,11 @@ void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
     Screens::registerStartupComponents(registry);
     Screens::registerScreens(registry);
+    Services::registerServiceComponents(registry);
     Screens::installResLoader();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
+    Services::installServices();
 }
 
 } // namespace app

@@ -12,7 +12,9 @@ const std::string& DeviceInfo::StreamingPath() {
     return path;
 }
 
-std::string DeviceInfo::GetDocumentsPath() { return engine::device::Paths::PersistentDataPath(); }
+std::string DeviceInfo::GetDocumentsPath() {
+    return engine::device::Paths::PersistentDataPath();
+}
 
 std::string DeviceInfo::PersisitFullPath(const std::string& name) {
     return engine::device::Paths::Combine(PersistRootPath(), name);
