@@ -15,15 +15,15 @@
 namespace Tarvo::Data {
 class DataCore;
 class EngineCfg;
-} // namespace Tarvo::Data
+}  // namespace Tarvo::Data
 namespace Tarvo::FSM {
 class DeviceFSM;
 class GamePlayFSM;
-} // namespace Tarvo::FSM
+}  // namespace Tarvo::FSM
 namespace Tarvo::Util {
 class AsyncTask;
 class MonoAsyncTask;
-} // namespace Tarvo::Util
+}  // namespace Tarvo::Util
 namespace Tarvo::Loader {
 class ResLoaderMgr;
 }
@@ -77,4 +77,4 @@ public:
     static void resetForTests();
 };
 
-} // namespace TarvoCore
+}  // namespace TarvoCore

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <atomic>
-#include <chrono>
 #include <memory>
 #include <stdexcept>
-#include <string>
 #include <thread>
+#include <atomic>
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "engine/mvc/Command.h"
@@ -33,10 +33,10 @@ public:
     std::shared_ptr<EngineCfg> cfg;
     std::optional<std::vector<TarvoCore::ExportedType>> scanned;
 };
-} // namespace Tarvo::Data
+}  // namespace Tarvo::Data
 namespace Tarvo::Sound {
 class SoundManager {};
-} // namespace Tarvo::Sound
+}
 class DetectHardware {};
 
 namespace {
@@ -67,8 +67,7 @@ struct CoreFixture : ::testing::Test {
             return &sound;
         };
         s.hardware = [this] {
-            order.push_back(Core::phase == Init_Phase::phase_finish ? "hardware after finish"
-                                                                    : "hardware early");
+            order.push_back(Core::phase == Init_Phase::phase_finish ? "hardware after finish" : "hardware early");
             return &hw;
         };
     }
@@ -80,7 +79,7 @@ struct CoreFixture : ::testing::Test {
 };
 
 TEST_F(CoreFixture, StartUpFillsTheLocatorInOrderAndOnlyOnce) {
-    static const bool registered = [] { // the registration list lives for the run
+    static const bool registered = [] {  // the registration list lives for the run
         TarvoCore::iocContainer::registerType({"BowCfgProxy", "Tarvo.Data", {}, {}});
         TarvoCore::iocContainer::registerType({"Shooter", "Tarvo.Shoot", {}, {}});
         TarvoCore::iocContainer::registerType({"Lookalike", "Tarvo.DataExtra", {}, {}});
@@ -97,7 +96,7 @@ TEST_F(CoreFixture, StartUpFillsTheLocatorInOrderAndOnlyOnce) {
     EXPECT_EQ(Core::DCore, &data);
     EXPECT_EQ(data.cfg, cfg);
     ASSERT_TRUE(data.scanned.has_value());
-    ASSERT_EQ(data.scanned->size(), 2u); // a plain prefix test
+    ASSERT_EQ(data.scanned->size(), 2u);  // a plain prefix test
     EXPECT_EQ((*data.scanned)[0].name, "BowCfgProxy");
     EXPECT_EQ(Core::DevFSM, Tarvo::FSM::DeviceFSM::Instance());
     EXPECT_EQ(Core::GameFSM, Tarvo::FSM::GamePlayFSM::Instance());
@@ -158,7 +157,7 @@ TEST_F(CoreFixture, FacadeRegistersAFreshStartupCommandPerSending) {
     VexaFacade::StartupCommandFactory() = nullptr;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -166,9 +165,7 @@ struct CredListener : engine::mvc::Mediator {
     using Mediator::Mediator;
     std::vector<std::thread::id> heard;
     std::vector<std::string> ListNotificationInterests() const override { return {"cred"}; }
-    void HandleNotification(const engine::mvc::Notification&) override {
-        heard.push_back(std::this_thread::get_id());
-    }
+    void HandleNotification(const engine::mvc::Notification&) override { heard.push_back(std::this_thread::get_id()); }
 };
 
 TEST_F(CoreFixture, WorkerResultsComeBackOnTheMainThreadInALaterFrame) {
@@ -179,13 +176,12 @@ TEST_F(CoreFixture, WorkerResultsComeBackOnTheMainThreadInALaterFrame) {
     VexaFacade::Instance()->RegisterMediator(listener);
     std::atomic<bool> read{false};
     ASSERT_TRUE(Core::ThreadTask->RunAsync([&] {
-        read = true; // the slow read, off the main thread
+        read = true;  // the slow read, off the main thread
         Core::MonoTask->QueueOnMainThread([] { VexaFacade::Instance()->SendNotification("cred"); });
     }));
     for (int i = 0; i < 500 && listener->heard.empty(); ++i) {
         world.step();
-        if (listener->heard.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (listener->heard.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(read.load());
     ASSERT_EQ(listener->heard.size(), 1u);
@@ -193,4 +189,4 @@ TEST_F(CoreFixture, WorkerResultsComeBackOnTheMainThreadInALaterFrame) {
     VexaFacade::Instance()->RemoveMediator("CredListener");
 }
 
-} // namespace
+}  // namespace
