@@ -13,9 +13,12 @@
 
 namespace {
 
+// The player record: the data core's, else the one the sound manager was given.
 Tarvo::Data::PlayerProxy* player() {
-    auto* dc = TarvoCore::Core::DCore;
-    return dc ? dc->getNetworkProxy<Tarvo::Data::PlayerProxy>() : nullptr;
+    if (auto* dc = TarvoCore::Core::DCore)
+        return dc->getNetworkProxy<Tarvo::Data::PlayerProxy>();
+    auto* sound = TarvoCore::Core::Sound;
+    return sound ? sound->playerProxy : nullptr;
 }
 
 } // namespace
