@@ -8,6 +8,7 @@
 #include "engine/device/Network.h"
 #include "engine/device/PublisherSdkStub.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -21,8 +22,8 @@ namespace {
 using engine::device::PublisherSdkStub;
 
 // Screen points (from the bottom-left of the 1280 x 720 screen).
-constexpr glm::vec2 kPrivacyLink{640.0f, 280.0f};
-constexpr glm::vec2 kPrivacyAccept{640.0f, 190.0f};
+constexpr glm::vec2 kPrivacyLink{640.0f, 260.0f};
+constexpr glm::vec2 kPrivacyAccept{640.0f, 180.0f};
 constexpr glm::vec2 kPageClose{1180.0f, 665.0f};
 
 class PublisherRoad : public RoadFixture {
@@ -128,6 +129,23 @@ TEST_F(PublisherRoad, PagesCountDownOrCloseEarlyAndVideosRewardOnlyWhenWatched) 
     tap(kPageClose);
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(PublisherRoad, InAWindowAPageCoversTheScreenWithItsCountdownAndCloseControl) {
+    PublisherSdkStub::Settings s;
+    s.privacyPromptNeeded = false;
+    configure(s);
+    start(true);
+    ASSERT_TRUE(started());
+    AdPlacements::ShowLuckOut(nullptr);
+    steps(3);
+    ASSERT_TRUE(overlay()->shown());
+    const fs::path shot = dataDir / "page.png";
+    EXPECT_TRUE(systems->display().screenshot(shot.string()));
+    if (const char* keep = std::getenv("ROAD_SCREENSHOTS"))
+        fs::copy_file(shot, fs::path(keep) / "page.png", fs::copy_options::overwrite_existing);
+    tap(kPageClose);
+    EXPECT_FALSE(overlay()->shown());
 }
 
 TEST_F(PublisherRoad, OfflineEveryShowReportsAtOnce) {
