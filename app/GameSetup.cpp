@@ -6,12 +6,14 @@
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
 #include "src/services/ServiceComponents.h"
+#include "src/shooting/ShootingComponents.h"
 
 namespace app {
 
 void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
     Screens::registerStartupComponents(registry);
+    Shooting::registerShootingComponents(registry);
     Screens::registerScreens(registry);
     Services::registerServiceComponents(registry);
     Screens::installResLoader();
