@@ -6,6 +6,7 @@
 #include "src/screens/PointerOverUI.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/services/ServiceComponents.h"
 #include "src/shooting/ShootingComponents.h"
 
 namespace app {
@@ -15,10 +16,12 @@ void registerGame(engine::ComponentRegistry& registry) {
     Screens::registerStartupComponents(registry);
     Shooting::registerShootingComponents(registry);
     Screens::registerScreens(registry);
+    Services::registerServiceComponents(registry);
     Screens::installResLoader();
     Screens::installPointerRaycaster();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
+    Services::installServices();
 }
 
 } // namespace app
