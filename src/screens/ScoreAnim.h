@@ -23,7 +23,7 @@ public:
     engine::Color Color_Head{0.384f, 0.886f, 0.0f, 0.0f};
     engine::Color Color_Body{0.753f, 0.878f, 0.647f, 0.0f};
 
-    void showScore(int32_t /*score*/, bool /*head*/, const engine::vec3& /*worldPos*/) {}
+    virtual void showScore(int32_t /*score*/, bool /*head*/, const engine::vec3& /*worldPos*/) {}
 
     void serialize(engine::FieldArchive& ar) override {
         ar("txtScore", txtScore)("imgHeadShot", imgHeadShot)("anim", anim)("Color_Head", Color_Head)(

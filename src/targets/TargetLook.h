@@ -1,7 +1,8 @@
 #pragma once
 // What a target shows beside its model: the shatter gauge, the renderer
 // tuning by device grade and the model's bounds. They carry their template
-// fields; the gauge and the tuning act not yet (their calls do nothing).
+// fields; the gauge keeps its values but draws no bars yet, and the tuning
+// calls do nothing yet.
 
 #include <cstdint>
 #include <vector>
@@ -21,8 +22,10 @@ public:
     int32_t totalValue = 0;
     int32_t curValue = 0;
 
-    void init(int32_t /*total*/) {}
-    void hurt(int32_t /*hurtVal*/) {}
+    // Shows the gauge full: both values become total.
+    void init(int32_t total) { totalValue = curValue = total; }
+    // Takes damage, down to 0.
+    void hurt(int32_t hurtVal) { curValue = curValue > hurtVal ? curValue - hurtVal : 0; }
 
     void serialize(engine::FieldArchive& ar) override;
 };

@@ -79,16 +79,16 @@ TEST_F(TargetStatesTest, VisibilityAndLivesByTheAttributeWord) {
         int32_t life; // lives after (3 configured; 1 left before)
     };
     const Case cases[] = {
-        {0, false, true, false, false, true, false, 1},  // always alive and shown
-        {1, false, false, true, false, false, true, 1},  // always dead and hidden
-        {8, false, true, false, false, true, false, 3},  // reborn with full lives
-        {8, false, false, true, true, true, false, 3},   // first activation: full lives
+        {0, false, true, false, false, true, false, 1},   // always alive and shown
+        {1, false, false, true, false, false, true, 1},   // always dead and hidden
+        {8, false, true, false, false, true, false, 3},   // reborn with full lives
+        {8, false, false, true, true, true, false, 3},    // first activation: full lives
         {8, false, false, false, false, false, false, 1}, // alive later: unchanged
-        {2, false, false, false, false, true, false, 1}, // shown exactly when alive
+        {2, false, false, false, false, true, false, 1},  // shown exactly when alive
         {2, false, true, true, false, false, true, 1},
-        {4, false, true, true, false, true, true, 1},    // penetrative dead: left as it is
+        {4, false, true, true, false, true, true, 1}, // penetrative dead: left as it is
         {4, false, false, false, false, true, false, 1},
-        {66, true, true, false, false, true, false, 1},  // shatter mode reads 0
+        {66, true, true, false, false, true, false, 1}, // shatter mode reads 0
     };
     for (const Case& c : cases) {
         shatterMode(c.shatter);
@@ -107,8 +107,8 @@ TEST_F(TargetStatesTest, VisibilityAndLivesByTheAttributeWord) {
 
 TEST_F(TargetStatesTest, TheControlClipStartsAtOnceOnlyInsideTheStartDelayWindow) {
     writeRing("ring");
-    const std::pair<float, bool> cases[] = {{0.0f, true}, {0.0099f, true}, {-0.0099f, true}, {0.01f, false},
-                                            {-0.01f, false}};
+    const std::pair<float, bool> cases[] = {
+        {0.0f, true}, {0.0099f, true}, {-0.0099f, true}, {0.01f, false}, {-0.01f, false}};
     for (auto [delay, atOnce] : cases) {
         Row row = addRow(5, "ring", 2, 1);
         row->CtrlAniFileName = "swing";
@@ -238,10 +238,11 @@ TEST_F(TargetStatesTest, PlayAnimationRoutesThroughThePlayerFirst) {
     EXPECT_TRUE(player.calls.empty());
     EXPECT_EQ(player.PlayAnimation(static_cast<TargetObjAniState>(9), {}, {}), 0.0f);
     EXPECT_TRUE(player.calls.empty());
-    const std::pair<TargetObjAniState, const char*> routes[] = {{TargetObjAniState::idle, "idle"},
-                                                                {TargetObjAniState::reaction, "reaction"},
-                                                                {TargetObjAniState::death, "death"},
-                                                                {TargetObjAniState::explorsion, "explorsion"}};
+    const std::pair<TargetObjAniState, const char*> routes[] = {
+        {TargetObjAniState::idle, "idle"},
+        {TargetObjAniState::reaction, "reaction"},
+        {TargetObjAniState::death, "death"},
+        {TargetObjAniState::explorsion, "explorsion"}};
     for (auto [state, name] : routes) {
         player.calls.clear();
         player.PlayAnimation(state, {}, {});
@@ -271,12 +272,14 @@ class AnimationExtTest : public TargetWorld {
 protected:
     AnimationExt& makeExt(float delay, float speed = 1.0f) {
         writeClip("spin", 5.0f);
-        Json node = {{"name", "spinner"},
-                     {"components",
-                      Json::array({{{"type", "Animation"},
-                                    {"fields", {{"clips", {"Prefabs/AnimationClips/spin"}}, {"playAutomatically", false}}}},
-                                   {{"type", "AnimationExt"},
-                                    {"fields", {{"delay", delay}, {"speed", speed}, {"normalizedTime", 0.5}}}}})}};
+        Json node = {
+            {"name", "spinner"},
+            {"components",
+             Json::array(
+                 {{{"type", "Animation"},
+                   {"fields", {{"clips", {"Prefabs/AnimationClips/spin"}}, {"playAutomatically", false}}}},
+                  {{"type", "AnimationExt"},
+                   {"fields", {{"delay", delay}, {"speed", speed}, {"normalizedTime", 0.5}}}}})}};
         writeResource("UnPack/spinner.template", node);
         auto tpl = assets->resources().load<engine::Template>("UnPack/spinner");
         engine::GameObject& go = tpl->instantiate(nullptr);
