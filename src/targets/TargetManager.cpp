@@ -363,8 +363,16 @@ void TargetManager::linkSuccessor(const Target& t) {
     if (!t->hasNextTarObj() || !t->nextTarObj.expired())
         return;
     const int32_t reId = t->m_targetData->ReID;
+    // A successor never leads back to t: that would park a chain for good.
+    auto leadsTo = [&t](Target from) {
+        for (std::set<const TargetObject*> seen; from && seen.insert(from.get()).second;
+             from = from->nextTarObj.lock())
+            if (from == t)
+                return true;
+        return false;
+    };
     for (const Target& u : targets) {
-        if (u == t || u->m_targetData->ID != reId || !u->prevTarObj.expired())
+        if (u->m_targetData->ID != reId || !u->prevTarObj.expired() || leadsTo(u))
             continue;
         t->nextTarObj = u;
         u->prevTarObj = t;
