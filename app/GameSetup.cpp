@@ -5,6 +5,7 @@
 #include "src/data/PlayerProxy.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/shooting/ShootingComponents.h"
 #include "src/targets/TargetComponents.h"
 
 namespace app {
@@ -12,6 +13,7 @@ namespace app {
 void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
     Screens::registerStartupComponents(registry);
+    Shooting::registerShootingComponents(registry);
     Screens::registerScreens(registry);
     Targets::registerTargetComponents(registry);
     Screens::installResLoader();
