@@ -9,6 +9,7 @@
 #include "src/screens/ScoreAnim.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SplashView.h"
+#include "src/screens/StatuimProfilerTest.h"
 
 namespace Screens {
 
@@ -20,6 +21,7 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<GameView>("GameView");
     registry.add<RoomIsFullView>("RoomIsFullView");
     registry.add<ScoreAnim>("ScoreAnim");
+    registry.add<StatuimProfilerTest>("StatuimProfilerTest");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
