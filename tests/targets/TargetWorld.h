@@ -83,7 +83,7 @@ protected:
     std::unique_ptr<engine::Physics> physics;
     std::unique_ptr<engine::Assets> assets;
     FakeHost host{1234};
-    int greenEye = 12;
+    int greenEye = 15;
 
 private:
     void aimRow(bool shatter, bool capital);
