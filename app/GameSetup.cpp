@@ -5,6 +5,7 @@
 #include "src/data/PlayerProxy.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/services/ServiceComponents.h"
 #include "src/shooting/ShootingComponents.h"
 #include "src/targets/TargetComponents.h"
 
@@ -16,9 +17,11 @@ void registerGame(engine::ComponentRegistry& registry) {
     Shooting::registerShootingComponents(registry);
     Screens::registerScreens(registry);
     Targets::registerTargetComponents(registry);
+    Services::registerServiceComponents(registry);
     Screens::installResLoader();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
+    Services::installServices();
 }
 
 } // namespace app
