@@ -12,6 +12,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
+#include "src/core/HardwareFeature.h"
+#include "src/services/DetectHardware.h"
 
 class IBaseField;
 
@@ -41,11 +43,10 @@ public:
     bool enable_gross = false;
     float default_shadow_height = 0.0f;
 
-    // The grade's shadow and specular look (shadow and material feature
-    // values of the device grade); applied by the renderer tuning.
-    void ApplyShadow(int32_t /*shadowType*/, IBaseField* /*field*/, float /*groundHeight*/,
+    // The grade's shadow and specular look; applied by the renderer tuning.
+    void ApplyShadow(Tarvo::Shadow_Feature /*shadowType*/, IBaseField* /*field*/, float /*groundHeight*/,
                      float /*targetHeight*/) {}
-    void ApplySpecular(int32_t /*materialType*/, IBaseField* /*field*/) {}
+    void ApplySpecular(Tarvo::Material_Feature /*materialType*/, IBaseField* /*field*/) {}
 
     void serialize(engine::FieldArchive& ar) override;
 };

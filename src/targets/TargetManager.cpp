@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "src/core/Core.h"
 #include "src/core/RandomGenerator.h"
 #include "src/core/VexaUtils.h"
 #include "src/data/CommonDefines.h"
@@ -18,6 +19,7 @@
 #include "src/data/TargetDataProxy.h"
 #include "src/data/TargetGroupProxy.h"
 #include "src/data/TargetScoreProxy.h"
+#include "src/services/DetectHardware.h"
 #include "src/shooting/MagicNum.h"
 #include "src/shooting/PlayerInfo.h"
 #include "src/shooting/ShootData.h"
@@ -35,9 +37,6 @@ using Tarvo::Data::CommonDefines;
 using Tarvo::Data::DataCore;
 using Tarvo::Data::DataSource;
 
-// Until the device grade is read, targets take the low grade's look.
-constexpr int32_t kShadowFeature = 0;   // Disable_Shadow
-constexpr int32_t kMaterialFeature = 4; // MOBILEDIFF
 constexpr float kMarkShadowFalloff = 0.5f;
 constexpr float kTargetShadowFalloff = 0.03f;
 constexpr float kWideBoundsX = 100.0f;
@@ -325,12 +324,16 @@ engine::GameObject* TargetManager::parentTransNode(const Row& row, const Target&
 
 void TargetManager::postProcessIfLoadFinished(const std::optional<std::string>& mark, IBaseField* env) {
     const std::string m = mark.value_or("");
+    // Without the hardware probe (bare test worlds) targets take the low grade's look.
+    DetectHardware* hw = TarvoCore::Core::hardware;
+    const auto shadow = hw ? hw->s_feature() : Tarvo::Shadow_Feature::Disable_Shadow;
+    const auto look = hw ? hw->m_feature() : Tarvo::Material_Feature::MOBILEDIFF;
     for (const Target& t : targets) {
         if (TargetRendererGather* g = t->customerRenderer()) {
             const bool isMark = t->isDistanceMark();
-            g->ApplyShadow(kShadowFeature, env, isMark ? t->getWorldPos().y : 0.0f,
+            g->ApplyShadow(shadow, env, isMark ? t->getWorldPos().y : 0.0f,
                            isMark ? kMarkShadowFalloff : kTargetShadowFalloff);
-            g->ApplySpecular(kMaterialFeature, env);
+            g->ApplySpecular(look, env);
             widenBounds(t);
         }
         if (t->isDistanceMark() && !t->theSpecDistance(m))

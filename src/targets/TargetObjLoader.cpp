@@ -8,7 +8,7 @@
 #include "engine/scene/Template.h"
 #include "src/core/ResLoaderMgr.h"
 #include "src/data/ABVersion.h"
-#include "src/targets/TargetVariant.h"
+#include "src/services/ABGroup.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void loadInstance(const std::string& path, engine::GameObject* parent,
 } // namespace
 
 int32_t TargetObjLoader::runningVariant() {
-    const Tarvo::Data::ABVersion* ab = TargetVariant::mGroup();
+    const Tarvo::Data::ABVersion* ab = ABGroup().mGroup();
     return ab ? ab->kindOfVersion() : 0;
 }
 

@@ -33,7 +33,6 @@
 #include "src/targets/TargetObjLoader.h"
 #include "src/targets/TargetSound.h"
 #include "src/targets/TargetText.h"
-#include "src/targets/TargetVariant.h"
 
 namespace {
 
@@ -775,7 +774,7 @@ bool TargetObject::IsShatterOn() const {
         if (auto* player = DataCore::Instance()->getNetworkProxy<Tarvo::Data::PlayerProxy>())
             if (player->param().choosenFieldID > 100)
                 return false;
-    Tarvo::Data::ABVersion* ab = TargetVariant::mGroup();
+    Tarvo::Data::ABVersion* ab = mGroup();
     return ab && ab->Shatter();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "src/data/CommonDefines.h"
 #include "src/data/proto/ProConfigRows.h"
+#include "src/services/ABGroup.h"
 #include "src/shooting/TargetLookup.h"
 #include "src/targets/TargetEffectPools.h"
 #include "src/targets/TargetEnums.h"
@@ -47,7 +48,7 @@ class TargetManager;
 class TargetRendererGather;
 class TargetTerrorist;
 
-class TargetObject : public IShotTarget, public std::enable_shared_from_this<TargetObject> {
+class TargetObject : public IShotTarget, public ABGroup, public std::enable_shared_from_this<TargetObject> {
 public:
     using Row = std::shared_ptr<Tarvo::Protobuf::ProTargetDataCfg>;
     static constexpr float radius = 1.8f;

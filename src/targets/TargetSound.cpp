@@ -4,21 +4,27 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
+#include "src/core/Core.h"
+#include "src/services/SoundManager.h"
 
 namespace {
 
-void wouldPlay(std::string_view what) {
-    engine::log::debug("targets: sound " + std::string(what) + " on channel " +
-                       std::to_string(TargetSound::kEffectsChannel));
+void note(std::string_view what) {
+    engine::log::debug("targets: sound " + std::string(what));
 }
 
 } // namespace
 
 void TargetSound::PlayCache(std::string_view name) {
-    wouldPlay(name);
+    note(name);
+    if (auto* sound = TarvoCore::Core::Sound)
+        sound->PlayCache(std::string(name), MuteType::SoundEff, false, 1.0f);
 }
 
 void TargetSound::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (clip)
-        wouldPlay(clip->name());
+    if (!clip)
+        return;
+    note(clip->name());
+    if (auto* sound = TarvoCore::Core::Sound)
+        sound->PlayClip(clip, false, MuteType::SoundEff);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The target side's sound effects: played once, at volume 1, on the effects
-// channel. Until the game's sound manager is in, each call writes a debug
-// line naming what would play, and nothing sounds.
+// The target side's sound effects: played once, at volume 1, as sound
+// effects through the game's sound manager (silent while the player has
+// muted effects). Each call also writes a debug line naming what plays, and
+// without a sound manager (bare test worlds) that line is all.
 
 #include <memory>
 #include <string_view>
@@ -12,8 +13,6 @@ class AudioClip;
 
 class TargetSound {
 public:
-    static constexpr int kEffectsChannel = 1;
-
     // A sound effect by name, from the sound cache.
     static void PlayCache(std::string_view name);
     // A loaded clip; nothing for none.

@@ -3,14 +3,13 @@
 #include "engine/scene/FieldArchive.h"
 #include "src/data/ABVersion.h"
 #include "src/targets/TargetObject.h"
-#include "src/targets/TargetVariant.h"
 
 void TreasureTarget::serialize(engine::FieldArchive& ar) {
     ar("tType", tType)("reward", reward)("gExplorePs", gExplorePs)("rootTrans", rootTrans);
 }
 
 bool TreasureManager::enable() const {
-    Tarvo::Data::ABVersion* ab = TargetVariant::mGroup();
+    Tarvo::Data::ABVersion* ab = mGroup();
     return ab && ab->Capital();
 }
 

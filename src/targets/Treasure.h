@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "src/core/Singleton.h"
+#include "src/services/ABGroup.h"
 
 class RandomGenerator;
 class TargetObject;
@@ -34,7 +35,7 @@ public:
     void serialize(engine::FieldArchive& ar) override;
 };
 
-class TreasureManager {
+class TreasureManager : public ABGroup {
 public:
     static TreasureManager* Instance() { return Singleton<TreasureManager>::Instance(); }
 
