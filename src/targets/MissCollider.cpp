@@ -9,7 +9,7 @@ MissCollider* MissCollider::ctorOne() {
         auto tpl = std::dynamic_pointer_cast<engine::Template>(Tarvo::Loader::ResLoaderMgr::Instance()->Load(
             TemplatePath, "", Tarvo::Loader::ResCacheMode::Prefab));
         if (!tpl) {
-            engine::log::error(std::string("targets: no backstop template \"") + TemplatePath + "\"");
+            engine::log::warning(std::string("targets: no backstop template \"") + TemplatePath + "\"");
             return nullptr;
         }
         _go.reset(&tpl->instantiate(nullptr));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
@@ -58,6 +59,12 @@ bool hasAttrib(const TargetObject& t, TargetAttribs a) {
     return TargetAttriExt::check(t.viewAttribute(), a);
 }
 
+std::string depthText(float z) {
+    std::ostringstream out;
+    out << z;
+    return out.str();
+}
+
 std::string rowText(const TargetManager::Row& row) {
     return "targets: row " + std::to_string(row ? row->ID : 0);
 }
@@ -88,6 +95,10 @@ TargetManager* TargetManager::Instance(TargetHost* host) {
     if (engine::World::currentOrNull())
         engine::GameObject::create("TargetManager").add<TargetManagerScope>(_tm.get());
     return _tm.get();
+}
+
+bool TargetManager::reportOnce(const std::string& problem) {
+    return reported_.insert(problem).second;
 }
 
 void TargetManager::releaseInstance(const TargetManager* m) {
@@ -152,8 +163,8 @@ void TargetManager::load(const Tarvo::Protobuf::ProChallengeData*,
     for (const auto& [r, list] : roundTargets)
         rounds += r >= 0 ? 1 : 0;
     engine::log::info("targets: field " + std::to_string(field.ID) + ": " + std::to_string(targets.size()) +
-                      " targets, " + std::to_string(rounds) + " rounds, depths " +
-                      std::to_string(minTargetZ_) + " to " + std::to_string(maxTargetZ_));
+                      " targets, " + std::to_string(rounds) + " rounds, depths " + depthText(minTargetZ_) +
+                      " to " + depthText(maxTargetZ_));
 }
 
 void TargetManager::LoadMarkTargets(const std::optional<std::string>& mark) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,10 @@ public:
     }
     // Whether a real target has set Min_Target_Z yet.
     bool hasMin_Target_Z() const { return hasMinTargetZ_; }
+    // True the first time a problem text is reported during this manager's
+    // life, so a row loaded in several rounds logs its problem once.
+    bool reportOnce(const std::string& problem);
+
     // The farthest depth the following camera tracks to.
     float MaxTrackZ() const { return maxTargetZ_ + 20.0f; }
 
@@ -129,6 +134,7 @@ private:
     engine::GameObject* targetRoot() const;
 
     static inline std::unique_ptr<TargetManager> _tm;
+    std::set<std::string> reported_;
     float maxTargetZ_ = 0.0f;
     float minTargetZ_ = 0.0f;
     bool hasMinTargetZ_ = false;

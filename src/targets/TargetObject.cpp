@@ -99,7 +99,10 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetHost* mediator, cons
     const std::string resName = cfg->ResourceName.value_or("");
     auto tpl = TargetObjLoader::loadTargetRes(resName, cfg->ID, inEdit);
     if (!tpl) {
-        engine::log::warning("targets: row " + std::to_string(cfg->ID) + ": no template \"" + resName + "\"");
+        const std::string problem =
+            "targets: row " + std::to_string(cfg->ID) + ": no template \"" + resName + "\"";
+        if (!targetMgr || targetMgr->reportOnce(problem))
+            engine::log::warning(problem);
         return nullptr;
     }
     engine::GameObject& go = tpl->instantiate(parent);
