@@ -6,11 +6,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "src/core/RandomGenerator.h"
 #include "src/core/Singleton.h"
 #include "src/data/DataCore.h"
 #include "src/data/FieldDataProxy.h"
-#include "src/shooting/PlayerInfo.h"
 #include "src/targets/TargetHost.h"
 #include "src/targets/TargetManager.h"
 #include "src/targets/TargetObject.h"
@@ -21,20 +19,6 @@ namespace app {
 namespace {
 
 constexpr const char* kProbeScene = "TargetsProbe";
-
-class ProbeHost : public TargetHost {
-public:
-    explicit ProbeHost(engine::GameObject& root) : rng(TargetsProbe::kSeed), root_(root) { rng.Init(50); }
-    RandomGenerator* globalRandom() override { return &rng; }
-    PlayerInfo* playerInfo() override { return &info; }
-    engine::GameObject* transTarget() override { return &root_; }
-
-    RandomGenerator rng;
-    PlayerInfo info;
-
-private:
-    engine::GameObject& root_;
-};
 
 std::string describe(const TargetManager::TargetList& list) {
     std::ostringstream out;
@@ -62,7 +46,7 @@ int TargetsProbe::run(engine::World& world) const {
     }
     world.scenes().add(kProbeScene, [](engine::Scene&) {});
     world.scenes().load(kProbeScene);
-    ProbeHost host(engine::GameObject::create("TargetRoot"));
+    StandInTargetHost host(kSeed, &engine::GameObject::create("TargetRoot"));
     TargetManager* mgr = TargetManager::Instance(&host);
     mgr->load(nullptr, *row, nullptr, TreasureManager::Instance());
 

@@ -31,16 +31,8 @@ namespace targettest {
 using Json = nlohmann::json;
 using Row = std::shared_ptr<Tarvo::Protobuf::ProTargetDataCfg>;
 
-class FakeHost : public TargetHost {
-public:
-    explicit FakeHost(int32_t seed) : rng(seed) { rng.Init(50); }
-    RandomGenerator* globalRandom() override { return &rng; }
-    PlayerInfo* playerInfo() override { return &info; }
-    engine::GameObject* transTarget() override { return root; }
-
-    RandomGenerator rng;
-    PlayerInfo info;
-    engine::GameObject* root = nullptr;
+struct FakeHost : StandInTargetHost {
+    explicit FakeHost(int32_t seed) : StandInTargetHost(seed) {}
 };
 
 class TargetWorld : public ::testing::Test {
