@@ -20,6 +20,9 @@ class GameObject;
 class Template;
 } // namespace engine
 
+// How a target's resources are made; nothing branches on it yet.
+enum class LoadMethod : int32_t { Prefab = 0, PlaceHolder = 1, AssetBundle = 2 };
+
 class TargetObjLoader {
 public:
     static constexpr const char* TargetRootPath = "Prefabs/Targets/";
