@@ -92,7 +92,9 @@ TEST_F(TargetManagerTest, LoadFilesRoundsMarksAndTheBackstopBehindTheFarthest) {
 }
 
 TEST_F(TargetManagerTest, TreasureIsLoadedOnlyWithTheGoldEconomyAndNeverSetsTheNearestDepth) {
-    writeTemplate("treasure_gold", ringTarget("treasure_gold", 1));
+    Json gold = ringTarget("treasure_gold", 1);
+    gold["components"].push_back({{"type", "TreasureTarget"}});
+    writeTemplate("treasure_gold", gold);
     addRow(1, "treasure_gold", 0, 1)->PosZ = 5;
     ringRow(101, 40);
     addGroup(1, {101});
@@ -110,6 +112,17 @@ TEST_F(TargetManagerTest, TreasureIsLoadedOnlyWithTheGoldEconomyAndNeverSetsTheN
     EXPECT_FLOAT_EQ(on.Min_Target_Z(), 40.0f);
     EXPECT_EQ(TreasureManager::Instance()->minZ, 40);
     EXPECT_EQ(TreasureManager::Instance()->maxZ, 40);
+    EXPECT_EQ(TreasureManager::Instance()->vexaTreasureObjects.count(TreasureType::Treasure_Gold), 1u);
+    EXPECT_FALSE(TreasureManager::Instance()->createTreasure());
+
+    // The treasure joins a round by its kind; it stays in its own round too.
+    on.switchRoundTarget(-2, 0, TreasureType::Treasure_Cash);
+    EXPECT_EQ(roundIds(on, 0), std::vector<int32_t>{101});
+    on.switchRoundTarget(-2, 0, TreasureType::Treasure_Gold);
+    EXPECT_EQ(roundIds(on, 0), (std::vector<int32_t>{101, 1}));
+    EXPECT_EQ(roundIds(on, -2), std::vector<int32_t>{1});
+    on.switchRoundTarget(-2, 4, TreasureType::Treasure_Gold); // no round 4: nothing
+    EXPECT_EQ(on.roundTargets.count(4), 0u);
 }
 
 TEST_F(TargetManagerTest, MarkTextsLoadTheirDistancesBothSidesOrNothing) {
