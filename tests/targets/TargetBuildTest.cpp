@@ -75,12 +75,13 @@ TEST_F(TargetBuildTest, RingsFromColliderNamesAndShatterFromTheLargestScore) {
 TEST_F(TargetBuildTest, ListedCollidersOnlyAndNoScoreGroupLogged) {
     Json tpl = ringTarget("ring", 3);
     tpl["components"][0]["fields"]["colliders"] = Json::array({"body/score/3"});
-    tpl["components"][0]["fields"]["center"] = "body";
+    tpl["components"][0]["fields"]["shape"]["center"] = "body";
     writeTemplate("ring", tpl);
     engine::log::Capture log;
     auto t = build(addRow(8, "ring"), nullptr);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->m_dicScoreColliders.size(), 1u);
+    EXPECT_EQ(t->transCenter(), t->m_objShape->findDeep("body"));
     EXPECT_EQ(t->getScore(0), -1);
     EXPECT_EQ(t->m_shatter(), 0);
     EXPECT_TRUE(log.contains("row 8: no score group 1"));

@@ -142,6 +142,12 @@ TEST_F(TargetHitTest, LivesRunOutIntoDeathAndAPenetrableBodyHidesAfterItsClip) {
         shoot(*t, 1); // a dead target ignores hits
         EXPECT_EQ(t->m_life, 0);
     }
+    // The hide after the death clip finds its object gone: nothing happens.
+    auto gone = build(4, 1);
+    shoot(*gone, 1);
+    engine::GameObject::destroyImmediate(gone->m_objShape.get());
+    stepSeconds(1.0f);
+    EXPECT_FALSE(gone->m_objShape);
 }
 
 TEST_F(TargetHitTest, RandomOneTargetsWaitAfterAHitUnlessShatterModeClearsTheBit) {

@@ -130,6 +130,23 @@ TEST_F(TargetStatesTest, TheControlClipStartsAtOnceOnlyInsideTheStartDelayWindow
     EXPECT_EQ(ctrlSpeed(*t, "swing"), 1.0f);
 }
 
+TEST_F(TargetStatesTest, RebornTargetsRestartTheControlClipAtEveryActivation) {
+    writeRing("ring");
+    for (int32_t attrib : {2, 8 | 2}) {
+        Row row = addRow(5, "ring", attrib, 1);
+        row->CtrlAniFileName = "move";
+        auto t = build(row);
+        t->Activate();
+        stepSeconds(0.5f);
+        t->Activate();
+        const float time = t->m_aniEventCtrl->state("move")->time();
+        if (attrib & 8)
+            EXPECT_LT(time, 0.05f);
+        else
+            EXPECT_GT(time, 0.4f);
+    }
+}
+
 TEST_F(TargetStatesTest, APausedDelayedStartWaitsForTheNextActivation) {
     writeRing("ring");
     Row row = addRow(5, "ring", 2, 1);
