@@ -12,6 +12,7 @@
 
 #include "app/SdkSettings.h"
 #include "app/Systems.h"
+#include "app/TargetsProbe.h"
 #include "engine/base/Log.h"
 #include "engine/device/Paths.h"
 #include "engine/render/Display.h"
@@ -30,6 +31,7 @@ struct Options {
     std::string screenshot;
     bool offline = false;
     std::string sdkSettings;
+    int targetsProbe = -1; // a field row id; -1: no probe
 };
 
 constexpr const char* kFirstScene = "Splash";
@@ -83,6 +85,10 @@ int run(const Options& opt) {
             break;
         }
         world.step();
+        if (opt.targetsProbe >= 0 && app::TargetsProbe::ready()) {
+            app.quit(app::TargetsProbe(opt.targetsProbe).run(world));
+            break;
+        }
         if (g_stopRequested)
             app.quit(0);
     }
@@ -139,6 +145,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--offline", opt.offline, "Test aid: no network, no advert page or video ready");
     cli.add_option("--sdk-settings", opt.sdkSettings,
                    "Test aid: the publisher SDK stand-in's settings (JSON)");
+    cli.add_option(
+           "--targets-probe", opt.targetsProbe,
+           "Test aid: once the tables are read, build the targets of field row FIELD, log them and exit")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::Level level{};

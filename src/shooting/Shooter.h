@@ -72,7 +72,16 @@ class FingerDetect;
 class ISoundFx;
 class LocalMoveCamera;
 class ShootTables;
-class TreasureManager;
+class TreasureControl;
+
+// The three operations on a set of loading bits.
+class Shoot_ResCls {
+public:
+    // True when every bit of `totest` is set in `flags`.
+    static constexpr bool check(int32_t flags, int32_t totest) { return (flags & totest) == totest; }
+    static constexpr int32_t set(int32_t flags, int32_t totest) { return flags | totest; }
+    static constexpr int32_t clear(int32_t flags, int32_t clear) { return flags & ~clear; }
+};
 
 class Shooter : public engine::Behaviour {
 public:
@@ -201,7 +210,7 @@ public:
     Aiming_Status aimStatus() const { return aimStatus_; }
     void aimStatus(Aiming_Status s) { aimStatus_ = s; }
     engine::vec3 LastDragging() const { return mlastTouch; }
-    bool VisionOk() const { return (loadStatus & All_Done) == All_Done; }
+    bool VisionOk() const { return Shoot_ResCls::check(loadStatus, All_Done); }
     float PullSpeed() const;
     float t_DrawBow() const;
     static Tarvo::Data::AimConfigData::AimMethods AimMethod();
@@ -291,7 +300,7 @@ public:
     std::shared_ptr<FingerDetect> fDetector;
     ShootTables* mShootMediator = nullptr;
     FieldManager* mFm = nullptr;
-    TreasureManager* treasureMgr = nullptr;
+    TreasureControl* treasureMgr = nullptr;
 
     float mDefaultDrawSpeed = 1.0f;
     float mDefaultDrawTime = 0.0f;

@@ -21,13 +21,13 @@
 #include "src/shooting/AimController.h"
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/DelayDisable.h"
+#include "src/shooting/DragProcessor.h"
 #include "src/shooting/FieldManager.h"
 #include "src/shooting/FingerDetect.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/MagicNum.h"
 #include "src/shooting/Shooter.h"
-#include "src/shooting/ShooterInput.h"
 #include "src/shooting/SoundFx.h"
 
 using Tarvo::Data::GameMode;
@@ -305,7 +305,7 @@ Shooter::MoveEndStatus Shooter::CancelDrawBowAnim() {
             startRoutine(Shoot());
         else
             ParabolicShoot();
-        ShooterInput::activated(false);
+        Tarvo::Util::DragProcessor::IsActivated = false;
         return MoveEndStatus::Loosing;
     case Shoot_Status::Drawing:
         Status(Shoot_Status::Idle);
@@ -334,7 +334,7 @@ void Shooter::UICancelAiming() {
 }
 
 void Shooter::PlayerOnReady() {
-    ShooterInput::activated(true);
+    Tarvo::Util::DragProcessor::IsActivated = true;
     if (eyeCamera)
         eyeCamera->enabled(true);
     if (camTrack)

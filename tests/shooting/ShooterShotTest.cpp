@@ -163,7 +163,7 @@ TEST_F(ShooterShot, AStopEarlyInThePathStoresTheShotInTheReleaseFrame) {
     EXPECT_THAT(round.calls, ElementsAre("pause"));
 }
 
-TEST_F(ShooterShot, TheLastStepReachesJustBeyondTheAimPoint) {
+TEST_F(ShooterShot, AShotAtATargetRaisesTheControlPointAndTheFastPaceAddsSpeed) {
     shooter->IsTrack = true;
     shooter->IsFastPace = true;
     target(3, false, 50.0f);
@@ -320,6 +320,23 @@ TEST_F(ShooterShot, TheFinalTargetAndTheNextArrow) {
     ASSERT_TRUE(frameUntil([this] { return shooter->VisionOk(); }, 20));
     EXPECT_NE(arrow(), old);
     EXPECT_EQ(shooter->bowCtrl->arrowObj.get(), arrow());
+}
+
+TEST_F(ShooterShot, TheLastStepReachesJustBeyondTheAimPoint) {
+    shooter->IsTrack = true;
+    // The rays stop at the wall's face; a trigger target lies 0.005 behind
+    // it, inside the wall, where only the last step's extra 0.01 reaches.
+    box("wall", "Wall", 40.5f, vec3(20, 20, 1));
+    FakeTarget& behind = target(4, false, 40.006f);
+    auto* zone = const_cast<engine::Collider*>(behind.zones[0]);
+    zone->isTrigger(true);
+    static_cast<engine::BoxCollider*>(zone)->size(vec3(2, 2, 0.002f));
+    engine::Physics::syncTransforms();
+    loose();
+    frame(2);
+    ASSERT_NE(stored(), nullptr);
+    ASSERT_EQ(stored()->listResults.size(), 1u);
+    EXPECT_EQ(stored()->listResults[0]->id, 4);
 }
 
 } // namespace
