@@ -6,8 +6,11 @@
 #include "src/screens/PointerOverUI.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/services/ServiceComponents.h"
+#include "src/services/WindAmbience.h"
 #include "src/shooting/ShootingComponents.h"
 #include "src/targets/FieldPlugins.h"
+#include "src/targets/TargetComponents.h"
 
 namespace app {
 
@@ -17,10 +20,14 @@ void registerGame(engine::ComponentRegistry& registry) {
     Shooting::registerShootingComponents(registry);
     Tarvo::Fields::registerFieldComponents(registry);
     Screens::registerScreens(registry);
+    Targets::registerTargetComponents(registry);
+    Services::registerServiceComponents(registry);
     Screens::installResLoader();
     Screens::installPointerRaycaster();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
+    Services::installServices();
+    Services::installWindAmbience();
 }
 
 } // namespace app

@@ -10,7 +10,9 @@
 #include <exception>
 #include <string>
 
+#include "app/SdkSettings.h"
 #include "app/Systems.h"
+#include "app/TargetsProbe.h"
 #include "engine/base/Log.h"
 #include "engine/device/Paths.h"
 #include "engine/render/Display.h"
@@ -31,11 +33,16 @@ struct Options {
     std::string logLevel = "info";
     std::string screenshot;
     int challenge = 0; // test aid: 0 none, else the challenge started once the tables are read
+    bool offline = false;
+    std::string sdkSettings;
+    int targetsProbe = -1; // a field row id; -1: no probe
 };
 
 constexpr const char* kFirstScene = "Splash";
 constexpr int kFrameRate = 60;
-constexpr double kHeadlessFrameDelta = 1.0 / kFrameRate;
+// One physics step per headless frame: recordings and replays rely on each
+// frame taking exactly one step.
+constexpr double kHeadlessFrameDelta = engine::Time::defaultFixedStep;
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -91,6 +98,10 @@ int run(const Options& opt) {
             break;
         }
         world.step();
+        if (opt.targetsProbe >= 0 && app::TargetsProbe::ready()) {
+            app.quit(app::TargetsProbe(opt.targetsProbe).run(world));
+            break;
+        }
         if (g_stopRequested)
             app.quit(0);
     }
@@ -147,6 +158,13 @@ int main(int argc, char** argv) {
     cli.add_option("--challenge", opt.challenge,
                    "Test aid: once the tables are read, start challenge N as a pick on the map does")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--offline", opt.offline, "Test aid: no network, no advert page or video ready");
+    cli.add_option("--sdk-settings", opt.sdkSettings,
+                   "Test aid: the publisher SDK stand-in's settings (JSON)");
+    cli.add_option(
+           "--targets-probe", opt.targetsProbe,
+           "Test aid: once the tables are read, build the targets of field row FIELD, log them and exit")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::Level level{};
@@ -176,6 +194,15 @@ int main(int argc, char** argv) {
     const bool noDisplay = !opt.headless && !engine::Display::windowSystemAvailable();
     opt.headless = opt.headless || noDisplay;
     announceHeadless(opt, noDisplay);
+
+    engine::device::PublisherSdkStub::Settings sdk;
+    if (!opt.sdkSettings.empty()) {
+        if (auto error = app::readSdkSettings(opt.sdkSettings, sdk)) {
+            std::fprintf(stderr, "error: %s\n", error->c_str());
+            return 2;
+        }
+    }
+    app::applySdkSettings(std::move(sdk), opt.offline);
 
     try {
         return run(opt);
