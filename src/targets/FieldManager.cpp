@@ -13,11 +13,14 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "src/core/Core.h"
 #include "src/core/ResLoaderMgr.h"
 #include "src/core/Utils.h"
 #include "src/core/VexaAnimUtility.h"
 #include "src/core/VexaUtils.h"
 #include "src/data/CommonDefines.h"
+#include "src/services/MuteType.h"
+#include "src/services/SoundManager.h"
 #include "src/shooting/FieldManager.h"
 
 namespace Tarvo::Fields {
@@ -48,7 +51,8 @@ const std::map<int32_t, std::string>& FieldManager::ShooterMoveAnims() {
 
 FieldManager::SoundPlayer& FieldManager::ambientPlayer() {
     static SoundPlayer player = [](const std::string& name, bool loop, float volume) {
-        engine::log::info(fmt::format("sound: would play \"{}\" (loop {}, volume {})", name, loop, volume));
+        if (auto* sound = TarvoCore::Core::Sound)
+            sound->Play(name, MuteType::SoundEff, loop, volume);
     };
     return player;
 }

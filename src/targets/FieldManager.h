@@ -32,8 +32,8 @@ public:
     // Fields whose opening moves the shooter and cannot be skipped, by field id;
     // the clip lists are in the form of the shape row's AttendAnim.
     static const std::map<int32_t, std::string>& ShooterMoveAnims();
-    // Where the ambient loop goes. The sound layer sets it at start-up; until
-    // then the loop is only logged.
+    // Where the ambient loop goes: the sound manager (Core::Sound) as a sound
+    // effect, nothing before it exists. A test hands in its own.
     static SoundPlayer& ambientPlayer();
 
     // Where the opening plays, and the clip picked for this match (none: no opening).

@@ -24,6 +24,7 @@
 #include "src/data/CrosshairCfgProxy.h"
 #include "src/data/FieldDataProxy.h"
 #include "src/data/FieldShapeProxy.h"
+#include "src/services/DetectHardware.h"
 #include "src/shooting/ArrowManager.h"
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/MagicNum.h"
@@ -182,7 +183,8 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID
             co_return;
         }
         const std::string asset = equipAsset(kind, *resource);
-        loader->init(asset, hardware, kind);
+        // The device's material tier (none before the hardware probe: the pieces keep their own).
+        loader->init(asset, TarvoCore::Core::hardware, kind);
         loader->LoadAsync(nullptr, [kept, kind, asset, failure](GameObject* piece) {
             if (!piece) { // the loader has logged the path
                 *failure = fmt::format("Field preload: stopped, the {} \"{}\" could not be made",
@@ -380,7 +382,7 @@ void StaticObjectManager::safeReuse() {
         }
     }
     ArrowManager::clearInstance();
-    if (TreasureManager* treasures = TreasureManager::Instance())
+    if (TreasureControl* treasures = TreasureControl::Instance())
         treasures->saveCache();
 }
 

@@ -25,7 +25,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "src/core/Core.h"
-#include "src/core/HardwareFeature.h"
 #include "src/core/IEquipPrefabLoader.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
@@ -51,9 +50,6 @@ public:
     static inline CacheStatus cacheStatus = CacheStatus::Create;
     // Scratch list of the arrows found on the bow by safeReuse.
     static inline std::vector<engine::GameObject*> found;
-    // The device's material tier handed to the equipment loads (the hardware
-    // probe, once start-up made it); none keeps the pieces' own materials.
-    static inline const IHardwareFeature* hardware = nullptr;
     // Makes the one loader a preload loads its equipment with; unset, an
     // EquipPrefabLoader (a test hands in its own).
     static inline std::function<std::unique_ptr<Loader::IEquipPrefabLoader>()> equipLoader;

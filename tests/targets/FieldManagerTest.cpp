@@ -31,12 +31,13 @@ class FieldManagerTest : public FieldWorld {
 protected:
     void SetUp() override {
         FieldWorld::SetUp();
+        savedPlayer = FieldManager::ambientPlayer();
         FieldManager::ambientPlayer() = [this](const std::string& name, bool loop, float volume) {
             played.push_back(name + (loop ? " loop " : " once ") + std::to_string(volume));
         };
     }
     void TearDown() override {
-        FieldManager::ambientPlayer() = nullptr;
+        FieldManager::ambientPlayer() = savedPlayer;
         engine::RenderSettings::reset();
         FieldWorld::TearDown();
     }
@@ -57,6 +58,7 @@ protected:
         s.EnvSoundName = sound;
         return s;
     }
+    FieldManager::SoundPlayer savedPlayer;
     std::vector<std::string> played;
     std::vector<int> reported;
     std::vector<Proto::ProBtnEnum> buttons;
