@@ -33,7 +33,8 @@ public:
     int32_t TIME_PART = 50;
     // True while the arrow belongs to a live match; cleared when the bow it
     // was left on is parked between matches, just before it is destroyed.
-    bool bRef = true;
+    bool bRef() const { return bRef_; }
+    void bRef(bool on) { bRef_ = on; }
     // The model's head node, or none.
     engine::Ref<engine::GameObject> m_transHeader;
     // Where the shot ends: the target (none for a miss) and the final hit point.
@@ -59,4 +60,7 @@ public:
     virtual void ReadyOnAnimation() {}
 
     void serialize(engine::FieldArchive& ar) override;
+
+private:
+    bool bRef_ = true;
 };
