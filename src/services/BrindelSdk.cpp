@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "src/services/BrindelPrivacyPrompt.h"
+#include "src/services/SdkPageOverlay.h"
 
 namespace brn = engine::device::brn;
 using engine::device::NativeLibrary;
@@ -272,6 +273,8 @@ void BrindelSdk::onCreate() {
     live_ = this;
     mainThread_ = std::this_thread::get_id();
     gameObject().keepAcrossLoads();
+    if (!gameObject().get<SdkPageOverlay>())
+        gameObject().add<SdkPageOverlay>(); // the desktop draws the stand-in's pages
 }
 
 void BrindelSdk::onUpdate() {

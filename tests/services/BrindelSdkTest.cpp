@@ -168,7 +168,9 @@ TEST_F(BridgeTest, TheContinueVideoRewardsOrCancels) {
 }
 
 TEST_F(BridgeTest, EntryPointsAreLookedUpOnceAndTheUuidAskedUntilGiven) {
-    FakeBrindelSdk fake({.uuids = {"", "", "uuid-7"}});
+    FakeBrindelSdk::Script script;
+    script.uuids = {"", "", "uuid-7"};
+    FakeBrindelSdk fake(script);
     EXPECT_EQ(BrindelSdk::GetUserUuid(), "");
     EXPECT_EQ(BrindelSdk::GetUserUuid(), "");
     EXPECT_EQ(BrindelSdk::GetUserUuid(), "uuid-7");
@@ -238,7 +240,9 @@ TEST_F(BridgeTest, PrivacyWithoutTheNeedRunsTheActionAndAMissingPopupConfirmsNot
 }
 
 TEST_F(BridgeTest, MissingEntryPointsAndShowsBeforeStartReportAtOnce) {
-    FakeBrindelSdk fake({.missing = {"brnAdShow", "brnVideoShow", "brnAdIsReady", "brnGetUserUuid"}});
+    FakeBrindelSdk::Script script;
+    script.missing = {"brnAdShow", "brnVideoShow", "brnAdIsReady", "brnGetUserUuid"};
+    FakeBrindelSdk fake(script);
     engine::log::Capture cap;
     int closes = 0, cancels = 0, rewards = 0;
     BrindelSdk::AdShow("LuckOut", [&] { ++closes; }); // not started yet
