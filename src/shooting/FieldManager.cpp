@@ -43,16 +43,16 @@ void StaticObjectManager::forgetAll() {
 }
 
 namespace {
-TreasureManager*& treasureInstance() {
-    static TreasureManager* instance = nullptr;
+ITreasureManager*& treasureInstance() {
+    static ITreasureManager* instance = nullptr;
     return instance;
 }
 } // namespace
 
-TreasureManager* TreasureManager::Instance() {
+ITreasureManager* ITreasureManager::Instance() {
     return treasureInstance();
 }
 
-void TreasureManager::Instance(TreasureManager* manager) {
+void ITreasureManager::Instance(ITreasureManager* manager) {
     treasureInstance() = manager;
 }

@@ -57,14 +57,15 @@ public:
     static void forgetAll();
 };
 
-// The moving treasures of a match.
-class TreasureManager {
+// What the shooter asks of the match's moving treasures. The treasure
+// manager of the targets library implements it and installs itself here.
+class ITreasureManager {
 public:
-    virtual ~TreasureManager() = default;
+    virtual ~ITreasureManager() = default;
     virtual void pauseTreasure() {}
     virtual void resumeTreasure() {}
 
-    // The single treasure manager, or none; a test or the treasure layer sets it.
-    static TreasureManager* Instance();
-    static void Instance(TreasureManager* manager);
+    // The installed treasure manager, or none; a test or the treasure layer sets it.
+    static ITreasureManager* Instance();
+    static void Instance(ITreasureManager* manager);
 };

@@ -26,6 +26,9 @@ void registerTargetComponents(engine::ComponentRegistry& registry) {
     registry.add<TargetRendererGather>("TargetRendererGather");
     registry.add<VexaBounds>("VexaBounds");
     registry.add<TreasureTarget>("TreasureTarget");
+    // The shooter reaches the match's treasure through its own interface;
+    // the manager installs itself there when it is made.
+    TreasureManager::Instance();
 }
 
 } // namespace Targets

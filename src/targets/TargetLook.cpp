@@ -12,5 +12,5 @@ void TargetRendererGather::serialize(engine::FieldArchive& ar) {
 }
 
 void VexaBounds::serialize(engine::FieldArchive& ar) {
-    ar("offset", offset)("shatterPos", shatterPos);
+    ar("offset", offset)("shatterPos", shatterPos)("maxBounds", maxBounds);
 }

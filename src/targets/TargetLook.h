@@ -55,6 +55,7 @@ class VexaBounds : public engine::Component {
 public:
     engine::vec3 offset{0.0f};
     engine::vec3 shatterPos{0.0f};
+    engine::Bounds maxBounds;
 
     const engine::vec3& ShatterPos() const { return shatterPos; }
 

@@ -121,7 +121,9 @@ public:
     bool IsActivated() const { return !isDead_ && (m_life > 0 || m_isImmortal); }
     bool IsShatterOn() const;
     bool IsShowShatter() const;
-    engine::GameObject* transCenter() const { return transCenter_.get(); }
+    engine::Transform* transCenter() const override {
+        return transCenter_ ? &transCenter_.get()->transform() : nullptr;
+    }
     EnvMaterials material() const;
     std::string Tag() const;
     bool hasDistanceLimit() const;
