@@ -14,23 +14,9 @@
 #include "engine/scene/Ref.h"
 #include "src/core/HardwareFeature.h"
 #include "src/services/DetectHardware.h"
+#include "src/targets/ShatterMeshView.h"
 
 class IBaseField;
-
-class ShatterMeshView : public engine::Component {
-public:
-    float animTime = 0.0f;
-    bool hideIfZero = false;
-    int32_t totalValue = 0;
-    int32_t curValue = 0;
-
-    // Shows the gauge full: both values become total.
-    void init(int32_t total) { totalValue = curValue = total; }
-    // Takes damage, down to 0.
-    void hurt(int32_t hurtVal) { curValue = curValue > hurtVal ? curValue - hurtVal : 0; }
-
-    void serialize(engine::FieldArchive& ar) override;
-};
 
 class TargetRendererGather : public engine::Component {
 public:
