@@ -29,16 +29,14 @@ struct Options {
     std::string dataDir;
     std::string logLevel = "info";
     std::string screenshot;
-    int targetsProbe = -1; // a field row id; -1: no probe
     bool offline = false;
     std::string sdkSettings;
+    int targetsProbe = -1; // a field row id; -1: no probe
 };
 
 constexpr const char* kFirstScene = "Splash";
 constexpr int kFrameRate = 60;
-// One physics step per headless frame: recordings and replays rely on each
-// frame taking exactly one step.
-constexpr double kHeadlessFrameDelta = engine::Time::defaultFixedStep;
+constexpr double kHeadlessFrameDelta = 1.0 / kFrameRate;
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -142,13 +140,13 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", opt.logLevel, "debug, info, warning, error or off");
     cli.add_option("--screenshot", opt.screenshot,
                    "Write the screen to this PNG file when --frames ends the run");
+    cli.add_flag("--offline", opt.offline, "Test aid: no network, no advert page or video ready");
+    cli.add_option("--sdk-settings", opt.sdkSettings,
+                   "Test aid: the publisher SDK stand-in's settings (JSON)");
     cli.add_option(
            "--targets-probe", opt.targetsProbe,
            "Test aid: once the tables are read, build the targets of field row FIELD, log them and exit")
         ->check(CLI::NonNegativeNumber);
-    cli.add_flag("--offline", opt.offline, "Test aid: no network, no advert page or video ready");
-    cli.add_option("--sdk-settings", opt.sdkSettings,
-                   "Test aid: the publisher SDK stand-in's settings (JSON)");
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::Level level{};

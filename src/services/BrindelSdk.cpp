@@ -266,7 +266,7 @@ void BrindelSdk::executeGLThreadJobs(const std::string& /*msg*/) {
 
 void BrindelSdk::onCreate() {
     if (Instance && Instance.get() != this) {
-        engine::GameObject::destroy(&gameObject());
+        engine::Component::destroy(this); // one bridge per run
         return;
     }
     Instance = this;

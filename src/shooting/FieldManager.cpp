@@ -43,16 +43,16 @@ void StaticObjectManager::forgetAll() {
 }
 
 namespace {
-ITreasureManager*& treasureInstance() {
-    static ITreasureManager* instance = nullptr;
+TreasureControl*& treasureInstance() {
+    static TreasureControl* instance = nullptr;
     return instance;
 }
 } // namespace
 
-ITreasureManager* ITreasureManager::Instance() {
+TreasureControl* TreasureControl::Instance() {
     return treasureInstance();
 }
 
-void ITreasureManager::Instance(ITreasureManager* manager) {
+void TreasureControl::Instance(TreasureControl* manager) {
     treasureInstance() = manager;
 }

@@ -57,15 +57,14 @@ public:
     static void forgetAll();
 };
 
-// What the shooter asks of the match's moving treasures. The treasure
-// manager of the targets library implements it and installs itself here.
-class ITreasureManager {
+// The moving treasures of a match.
+class TreasureControl {
 public:
-    virtual ~ITreasureManager() = default;
+    virtual ~TreasureControl() = default;
     virtual void pauseTreasure() {}
     virtual void resumeTreasure() {}
 
-    // The installed treasure manager, or none; a test or the treasure layer sets it.
-    static ITreasureManager* Instance();
-    static void Instance(ITreasureManager* manager);
+    // The single treasure manager, or none; a test or the treasure layer sets it.
+    static TreasureControl* Instance();
+    static void Instance(TreasureControl* manager);
 };

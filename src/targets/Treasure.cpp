@@ -111,7 +111,7 @@ const std::map<TreasureType, int32_t> TreasureManager::MAX_TIMES{{TreasureType::
 
 TreasureManager::TreasureManager() {
     player();
-    ITreasureManager::Instance(this);
+    TreasureControl::Instance(this);
 }
 
 // The data hub is replaced between test worlds, so the player is read again

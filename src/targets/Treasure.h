@@ -60,7 +60,9 @@ protected:
     void bindMethods() override;
 };
 
-class TreasureManager : public ABGroup, public ITreasureManager {
+// The shooter reaches it through its pause and resume (TreasureControl);
+// the manager registers itself there when it is made.
+class TreasureManager : public ABGroup, public TreasureControl {
 public:
     static TreasureManager* Instance() { return Singleton<TreasureManager>::Instance(); }
 
@@ -83,6 +85,11 @@ public:
     // Nothing is ever cached in this version.
     void saveCache() {}
 
+    ~TreasureManager() override {
+        if (TreasureControl::Instance() == this)
+            TreasureControl::Instance(nullptr);
+    }
+
     int32_t totalGain() const { return _gainGod; }
     void totalGain(int32_t v) { _gainGod = v; }
 
@@ -98,7 +105,7 @@ public:
 
 private:
     friend class ::Singleton<TreasureManager>;
-    // Takes the player from the data hub and installs itself as the shooter's treasure manager.
+    // Takes the player from the data hub and registers itself as the shooter's treasure control.
     TreasureManager();
     Tarvo::Data::PlayerProxy* player();
     int32_t _gainGod = 0;

@@ -218,6 +218,12 @@ TEST_F(BridgeTest, CallbackKeysAreUniqueRunOnceAndOffThreadKeysRunNextFrameOnThe
     world.application().setPaused(false);
     EXPECT_EQ(fake.take(), (Calls{"brnApplicationDidEnterBackground", "brnApplicationWillEnterForeground"}));
 
+    engine::GameObject& second = engine::GameObject::create("Another");
+    second.add<BrindelSdk>(); // one bridge per run: the newcomer goes
+    frames(1);
+    EXPECT_EQ(second.get<BrindelSdk>(), nullptr);
+    EXPECT_EQ(BrindelSdk::Instance.get(), sdk);
+
     engine::log::Capture cap;
     EXPECT_TRUE(
         engine::GameObject::findByName("BrindelSdk")->sendMessage("executeGLThreadJobs", std::string("x")));

@@ -152,7 +152,7 @@ TEST_F(TreasureTest, PauseAndResumeTheGoldOneOnlyWhileOutAndOn) {
     goldT->onEnd();
     mgr->pauseTreasure();
     EXPECT_FLOAT_EQ(speedOf(goldT), 1.0f) << "not out: no pause";
-    EXPECT_EQ(ITreasureManager::Instance(), mgr);
+    EXPECT_EQ(TreasureControl::Instance(), mgr);
 }
 
 TEST_F(TreasureTest, TheLastHitBlowsItUpPaysAndLetsTheArrowGo) {
