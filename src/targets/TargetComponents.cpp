@@ -24,6 +24,12 @@ void registerTargetComponents(engine::ComponentRegistry& registry) {
     registry.add<GeneralExplode>("GeneralExplode");
     registry.add<ShatterMeshView>("ShatterMeshView");
     registry.add<TargetRendererGather>("TargetRendererGather");
+    registry.add<RendererGather>("RendererGather");
+    registry.add<FxRendererTune>("FxRendererTune");
+    registry.add<RefreshShader>("RefreshShader");
+    registry.add<Find_Missing_Shader>("Find_Missing_Shader");
+    registry.add<MirrorReflection>("MirrorReflection");
+    registry.add<VexaDistance>("VexaDistance");
     registry.add<VexaBounds>("VexaBounds");
     registry.add<TreasureTarget>("TreasureTarget");
     // The shooter reaches the match's treasure through its own interface;
