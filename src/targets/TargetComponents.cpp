@@ -5,6 +5,7 @@
 #include "src/targets/AnimationPlayer.h"
 #include "src/targets/MissCollider.h"
 #include "src/targets/RoundAnimation.h"
+#include "src/targets/Shadows.h"
 #include "src/targets/TargetData.h"
 #include "src/targets/TargetKinds.h"
 #include "src/targets/TargetLook.h"
@@ -32,6 +33,8 @@ void registerTargetComponents(engine::ComponentRegistry& registry) {
     registry.add<VexaDistance>("VexaDistance");
     registry.add<VexaBounds>("VexaBounds");
     registry.add<TreasureTarget>("TreasureTarget");
+    registry.add<ShadowPlane>("ShadowPlane");
+    registry.add<TargetShadow>("TargetShadow");
     // The shooter reaches the match's treasure through its own interface;
     // the manager installs itself there when it is made.
     TreasureManager::Instance();
