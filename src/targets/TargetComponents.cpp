@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "src/targets/AnimationExt.h"
 #include "src/targets/AnimationPlayer.h"
+#include "src/targets/EditorData.h"
 #include "src/targets/MissCollider.h"
 #include "src/targets/RoundAnimation.h"
 #include "src/targets/Shadows.h"
@@ -34,6 +35,7 @@ void registerTargetComponents(engine::ComponentRegistry& registry) {
     registry.add<VexaBounds>("VexaBounds");
     registry.add<TreasureTarget>("TreasureTarget");
     registry.add<ShadowPlane>("ShadowPlane");
+    registry.add<Tarvo::Editor::EditorBattleLevelProxy>("EditorBattleLevelProxy");
     registry.add<TargetShadow>("TargetShadow");
     // The shooter reaches the match's treasure through its own interface;
     // the manager installs itself there when it is made.
