@@ -106,6 +106,10 @@ void ShadowProjector::AdjustLightCamera() {
     if (!cam)
         return;
     ShadowUtils::SetLightCamera(b, *cam);
+    // The fit moved this object; the follow keeps the new offset, not the
+    // one recorded before, or the fitted view would be undone next frame.
+    if (m_followTarget && m_target)
+        m_localTargetPosition = gameObject().transform().worldToLocal(m_target->transform().position());
     if (engine::Projector* p = _projector.get()) {
         p->orthographic = true;
         p->aspectRatio = cam->aspect();

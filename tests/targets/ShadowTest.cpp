@@ -147,16 +147,18 @@ TEST_F(ShadowTest, TrackingFitsHalfASecondLaterAndFollowsAfterUpdatesAlsoReparen
     stepSeconds(0.2f);
     EXPECT_NEAR(sp._lightCamera->orthographicSize(), 0.5f, 1e-4f) << "fitted to the box";
 
+    // The fit put the camera 2 behind the box's centre; that offset is followed.
+    EXPECT_EQ(sp.gameObject().transform().position(), vec3(0, 5, -2));
     arrow.transform().position({3, 4, 20});
     step(1);
-    EXPECT_EQ(sp.gameObject().transform().position(), vec3(3, 9, 20));
+    EXPECT_EQ(sp.gameObject().transform().position(), vec3(3, 4, 18));
     engine::GameObject& board = engine::GameObject::create("board");
     board.transform().position({0, 0, 50});
     sp.gameObject().setParent(&board);
     arrow.transform().position({1, 4, 40});
     board.transform().position({0, 0, 60});
     step(1);
-    EXPECT_EQ(sp.gameObject().transform().position(), vec3(1, 9, 40));
+    EXPECT_EQ(sp.gameObject().transform().position(), vec3(1, 4, 38));
 }
 
 TEST_F(ShadowTest, TheCardLiesOnTheGroundAndFollowsTheAnimatedNode) {
