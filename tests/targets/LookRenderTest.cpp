@@ -1,5 +1,6 @@
-// Shadows drawn in a window: a target's planar shadow by device grade, and
-// the flying arrow's projected shadow from its light camera.
+// Looks drawn in a window: a target's planar shadow by device grade, the
+// flying arrow's projected shadow from its light camera, and a shatter
+// target's gauge after a hit.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,13 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "src/shooting/ShadowProjector.h"
 #include "src/targets/BaseField.h"
 #include "src/targets/RendererTuning.h"
+#include "src/targets/ShatterMeshView.h"
 #include "tests/targets/TargetWorld.h"
 
 namespace targettest {
@@ -28,7 +33,7 @@ struct SunField : IBaseField {
     engine::Color sunColor() override { return {1, 1, 1, 1}; }
 };
 
-class ShadowRenderTest : public TargetWorld {
+class LookRenderTest : public TargetWorld {
 protected:
     void SetUp() override {
         TargetWorld::SetUp();
@@ -44,6 +49,7 @@ protected:
         engine::RenderSettings::reset();
         pipeline = std::make_unique<engine::RenderPipeline>(*world, *display);
         engine::GameObject& cam = engine::GameObject::create("Main Camera");
+        cam.tag("MainCamera");
         cam.transform().position({0, 7, -7});
         cam.transform().lookAt(engine::vec3(0, 0, 1));
         auto& camera = cam.add<engine::Camera>();
@@ -85,11 +91,11 @@ protected:
     }
     std::unique_ptr<engine::Display> display;
     std::unique_ptr<engine::RenderPipeline> pipeline;
-    const std::string dir = std::string(GAME_BINARY_DIR) + "/shadow_render";
+    const std::string dir = std::string(GAME_BINARY_DIR) + "/look_render";
     SunField sun;
 };
 
-TEST_F(ShadowRenderTest, TargetsCastPlanarShadowsOnHighAndMiddleDevicesOnly) {
+TEST_F(LookRenderTest, TargetsCastPlanarShadowsOnHighAndMiddleDevicesOnly) {
     engine::MeshRenderer& target = box("target", {0, 1, 0}, {1, 2, 0.3f}, {0.9f, 0.2f, 0.1f, 1});
     auto& gather = target.gameObject().add<TargetRendererGather>();
     gather.Renderers.emplace_back(&target);
@@ -111,7 +117,7 @@ TEST_F(ShadowRenderTest, TargetsCastPlanarShadowsOnHighAndMiddleDevicesOnly) {
     }
 }
 
-TEST_F(ShadowRenderTest, TheArrowsProjectedShadowDarkensTheGroundButNotTheArrow) {
+TEST_F(LookRenderTest, TheArrowsProjectedShadowDarkensTheGroundButNotTheArrow) {
     world->layers().name(12, ShadowProjector::kCasterLayer);
     engine::MeshRenderer& arrow = box("arrow", {0, 2.0f, 0}, {0.4f, 0.4f, 3.0f}, {0.9f, 0.9f, 0.9f, 1});
     arrow.gameObject().layer(12);
@@ -138,6 +144,69 @@ TEST_F(ShadowRenderTest, TheArrowsProjectedShadowDarkensTheGroundButNotTheArrow)
         for (int x = 0; x < img.width; ++x)
             bright += img.at(x, y)[0] > 215;
     EXPECT_GT(bright, 100);
+}
+
+// Pixels of one colour in a screenshot.
+int countColour(const std::string& path, int r, int g, int b) {
+    engine::Image img;
+    if (!engine::Image::loadPng(path, img))
+        return -1;
+    int n = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const auto* p = img.at(x, y);
+            n += std::abs(p[0] - r) < 30 && std::abs(p[1] - g) < 30 && std::abs(p[2] - b) < 30;
+        }
+    return n;
+}
+
+TEST_F(LookRenderTest, AShatterTargetsGaugeShowsTheRedBarLeftAfterAHit) {
+    engine::ui::UiSystem ui{*world, engine::ui::UiSystem::Options{false}};
+    ui.attach(*pipeline);
+    box("target", {0, 1, 0}, {1, 2, 0.3f}, {0.9f, 0.5f, 0.1f, 1});
+    using engine::ui::RectTransform;
+    engine::GameObject& root = engine::GameObject::create("shatter_mesh");
+    root.add<engine::ui::Canvas>().renderMode(engine::ui::Canvas::RenderMode::WorldSpace);
+    auto& rt = root.add<RectTransform>();
+    rt.sizeDelta({20, 80});
+    root.transform().position({1.2f, 1.2f, 0});
+    root.transform().localScale(engine::vec3(0.02f));
+    auto stretched = [](const char* name, engine::GameObject* parent,
+                        glm::vec4 colour) -> engine::GameObject& {
+        engine::GameObject& o = engine::GameObject::create(name, parent);
+        auto& r = o.add<RectTransform>();
+        r.anchorMin({0, 0});
+        r.anchorMax({1, 1});
+        r.sizeDelta({0, 0});
+        if (colour.a > 0)
+            o.add<engine::ui::Image>().color(colour);
+        return o;
+    };
+    auto& view = root.add<ShatterMeshView>();
+    view.imgFull.reset(stretched("full", &root, {0, 1, 0, 1}).get<engine::ui::Image>());
+    engine::GameObject& part = stretched("hurt", &root, {0, 0, 0, 0});
+    view.goHurtPart.reset(&part);
+    view.imgGrey.reset(stretched("grey", &part, {0.5f, 0.5f, 0.5f, 1}).get<engine::ui::Image>());
+    view.imgRed.reset(stretched("red", &part, {1, 0, 0, 1}).get<engine::ui::Image>());
+    view.curve = std::make_shared<engine::CurveAsset>(engine::AnimationCurve::linear(0, 0, 1, 1));
+    view.animTime = 0.3f;
+    view.init(10);
+    step(2);
+    const std::string full = dir + "/gauge_full.png";
+    ASSERT_TRUE(display->screenshot(full));
+    const int green = countColour(full, 0, 255, 0);
+    EXPECT_GT(green, 100);
+    EXPECT_EQ(countColour(full, 255, 0, 0), 0);
+
+    view.hurt(6);
+    stepSeconds(1.0f);
+    const std::string hit = dir + "/gauge_hit.png";
+    ASSERT_TRUE(display->screenshot(hit));
+    const int red = countColour(hit, 255, 0, 0);
+    EXPECT_EQ(countColour(hit, 0, 255, 0), 0);
+    // 4 of 10 points left: the red bar spans (74 - 46.4) of the full bar's 80.
+    EXPECT_NEAR(static_cast<float>(red) / static_cast<float>(green), 27.6f / 80.0f, 0.08f);
+    ui.detach();
 }
 
 } // namespace
