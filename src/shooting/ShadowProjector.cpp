@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/FieldArchive.h"
@@ -93,14 +94,22 @@ void ShadowProjector::onStart() {
 void ShadowProjector::AdjustLightCamera() {
     engine::Bounds b;
     bool any = false;
-    for (const auto& ref : CasterTarget)
-        if (engine::Renderer* r = ref.get()) {
-            if (any)
-                b.encapsulate(r->bounds());
-            else
-                b = r->bounds();
-            any = true;
+    int missing = 0;
+    for (const auto& ref : CasterTarget) {
+        engine::Renderer* r = ref.get();
+        if (!r) {
+            ++missing;
+            continue;
         }
+        if (any)
+            b.encapsulate(r->bounds());
+        else
+            b = r->bounds();
+        any = true;
+    }
+    if (missing > 0)
+        engine::log::warning("shadow projector \"" + gameObject().name() + "\": " + std::to_string(missing) +
+                             " shadow caster(s) missing");
     b.size += engine::vec3(2.0f * boundsOffset);
     engine::Camera* cam = _lightCamera.get();
     if (!cam)

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Animation.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
@@ -109,7 +110,9 @@ TEST_F(ShadowTest, NoCastersFitACubeOfTheOffsetAtTheOrigin) {
     ShadowProjector& sp = projector(2.0f);
     step(1);
     sp.CasterTarget.emplace_back(nullptr);
+    engine::log::Capture log;
     sp.AdjustLightCamera();
+    EXPECT_EQ(log.count(engine::log::Level::Warning), 1) << "the missing caster";
     engine::Camera& cam = *sp._lightCamera;
     EXPECT_EQ(cam.gameObject().transform().position(), vec3(0, 0, -2));
     EXPECT_FLOAT_EQ(cam.orthographicSize(), 2.0f);
