@@ -88,9 +88,9 @@ TEST(TouchLineRender, TheTrackShowsOverTheFieldAndNothingElseOfTheOverlay) {
     const std::uint8_t* end = lineAt(690, 273);
     ASSERT_NE(start, nullptr);
     ASSERT_NE(end, nullptr);
-    EXPECT_GT(start[2], start[0]); // blue at the start
-    EXPECT_GT(end[0], end[2]);     // red at the end
-    EXPECT_TRUE(near(pixel(400, 100), 51, 153, 51)); // the field, untouched
+    EXPECT_GT(start[2], start[0]);                     // blue at the start
+    EXPECT_GT(end[0], end[2]);                         // red at the end
+    EXPECT_TRUE(near(pixel(400, 100), 51, 153, 51));   // the field, untouched
     EXPECT_TRUE(near(pixel(400, 550), 128, 178, 230)); // the sky
     int magenta = 0;
     for (int y = 0; y < out.height; y += 5)
