@@ -47,12 +47,12 @@ Tarvo::Framework::Fiber endRoutine(std::weak_ptr<SimulateTouchInput*> self, floa
     }
 }
 
-engine::vec3 pixels(engine::vec2 fraction) {
+} // namespace
+
+engine::vec3 SimulateTouchInput::screenPixels(engine::vec2 fraction) {
     return {fraction.x * static_cast<float>(engine::Screen::width()),
             fraction.y * static_cast<float>(engine::Screen::height()), 0.0f};
 }
-
-} // namespace
 
 SimulateTouchInput::SimulateTouchInput() : self_(std::make_shared<SimulateTouchInput*>(this)) {}
 
@@ -363,7 +363,7 @@ void SimulateTouchInput::dispatchTrack() {
     TouchLineCamera* drawer = lineCamera.get();
     if (frameInditor < curFrameCount()) {
         if (drawer)
-            drawer->addPoint(pixels(curPoint()));
+            drawer->addPoint(screenPixels(curPoint()));
         ++frameInditor;
         return;
     }

@@ -59,6 +59,9 @@ public:
 
     static constexpr float kEndWait = 6.0f;
 
+    // A recorded position (fractions of the screen) in pixels, z 0.
+    static engine::vec3 screenPixels(engine::vec2 fraction);
+
     SimulateTouchInput();
     ~SimulateTouchInput();
     SimulateTouchInput(const SimulateTouchInput&) = delete;
