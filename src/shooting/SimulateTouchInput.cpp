@@ -287,6 +287,10 @@ void SimulateTouchInput::dispatchTouch() {
         return;
     case Dispatch::dis_begin:
     case Dispatch::dis_move: {
+        if (!_curTouch) { // the touch was taken away from outside
+            disMode_ = Dispatch::dis_none;
+            return;
+        }
         disMode_ = Dispatch::dis_move;
         const int32_t samples = sampleCount(*_curTouch);
         if (samples > 0 && !due(_curTouch->end.t)) {
@@ -304,7 +308,7 @@ void SimulateTouchInput::dispatchTouch() {
         [[fallthrough]];
     }
     case Dispatch::dis_end:
-        if (due(_curTouch->end.t))
+        if (_curTouch && due(_curTouch->end.t))
             endTouch();
         return;
     }
