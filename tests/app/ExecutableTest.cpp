@@ -26,11 +26,14 @@ struct GameRun {
     std::string err; // stderr alone
 };
 
-// Runs the game headless for `frames` frames on `dataDir`, with `env` before the command.
-GameRun runGame(const fs::path& dataDir, int frames, const std::string& env = "") {
+// Runs the game headless for `frames` frames on `dataDir`, with `env` before
+// the command and `args` after it.
+GameRun runGame(const fs::path& dataDir, int frames, const std::string& env = "",
+                const std::string& args = "") {
     const fs::path errFile = dataDir.parent_path() / "stderr.txt";
     const std::string cmd = env + " '" ARCHERY_EXE "' --headless --frames " + std::to_string(frames) +
-                            " --data-dir '" + dataDir.string() + "' 2>'" + errFile.string() + "'";
+                            " --data-dir '" + dataDir.string() + "' " + args + " 2>'" + errFile.string() +
+                            "'";
     GameRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p)
@@ -101,6 +104,25 @@ TEST_F(ExecutableTest, BrokenEngineConfigExitsNonZeroWithOneLine) {
     EXPECT_NE(last.find("Engine.cfg"), std::string::npos) << last;
 }
 
+// The landed tables name a target template that no content holds yet: the
+// probe says so once, lists the field's rounds empty and still exits with 0.
+TEST_F(ExecutableTest, TargetsProbeListsTheRoundsOfAFieldRowAndExits) {
+    GameRun r = runGame(root / "data", 600, "", "--targets-probe 1");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string missing = "row 1: no template \"Target_Round\"";
+    const auto first = r.err.find(missing);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(missing, first + 1), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets: field 1: 0 targets, 0 rounds"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets-probe: round 1: (none)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets-probe: round 2: (none)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets-probe: maxRound 0, depths 0 to 0"), std::string::npos) << r.err;
+
+    GameRun bad = runGame(root / "data", 600, "", "--targets-probe 99");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("targets-probe: no field row 99"), std::string::npos) << bad.err;
+}
+
 TEST_F(ExecutableTest, ASecondGameOnOneDataFolderIsRefusedAndTouchesNothing) {
     ASSERT_EQ(runGame(root / "data", 30).code, 0);
     const auto before = listing(root / "data");
@@ -162,3 +184,46 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuits
 }
 
 } // namespace
+
+TEST_F(ExecutableTest, AFirstHeadlessStartLeavesTheSdkStartAndPreloadsInItsLog) {
+    GameRun run = runGame(root / "data", 120);
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::ifstream in(root / "data" / "publisher-sdk" / "events.jsonl");
+    std::stringstream log;
+    log << in.rdbuf();
+    const std::string events = log.str();
+    const auto init = events.find("\"event\":\"Init\"");
+    ASSERT_NE(init, std::string::npos) << events;
+    EXPECT_NE(events.find("\"page\":\"GameLaunch\"", init), std::string::npos) << events;
+    EXPECT_NE(events.find("\"page\":\"LuckOut\"", init), std::string::npos) << events;
+}
+
+TEST_F(ExecutableTest, BadSdkSettingsEndTheRunWithCodeTwoNamingFileAndKey) {
+    const fs::path good = root / "good.json";
+    std::ofstream(good) << R"({"adsReady": false, "interstitialSeconds": 0.5, "uuid": "u-1"})";
+    GameRun ok = runGame(root / "data", 5, "", "--offline --sdk-settings '" + good.string() + "'");
+    EXPECT_EQ(ok.code, 0) << ok.err;
+
+    struct Case {
+        const char* file;
+        const char* content; // nullptr: no file
+        const char* named;
+    };
+    const Case cases[] = {
+        {"missing.json", nullptr, "missing.json"},
+        {"broken.json", "{ not json", "broken.json"},
+        {"list.json", "[1, 2]", "list.json"},
+        {"unknown.json", R"({"adsReady": true, "colour": 1})", "colour"},
+        {"type.json", R"({"videoSeconds": "five"})", "videoSeconds"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = root / c.file;
+        if (c.content)
+            std::ofstream(file) << c.content;
+        GameRun run = runGame(root / "data", 5, "", "--sdk-settings '" + file.string() + "'");
+        EXPECT_EQ(run.code, 2) << c.file;
+        EXPECT_NE(run.err.find(c.file), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
