@@ -47,7 +47,11 @@ protected:
         makeRig();
         auto p = player(mode);
         p->curHand = Hand::RightHand;
-        ASSERT_TRUE(load(p));
+        // Each match its own field, whose arrival plays out at once or waits for a skip.
+        fields.push_back(std::make_unique<FieldDouble>());
+        fields.back()->instantArrival = instantArrival;
+        shooter->SetPlayer(&tables, p, fields.back().get());
+        ASSERT_TRUE(frameUntil([this] { return (shooter->loadStatusBits() & 15) == 15; }, 30));
         shooter->OnTouchStart = [this](vec3 at) {
             log.push_back(std::to_string(offset()) + " touch " + std::to_string(std::lround(at.x)) + "," +
                           std::to_string(std::lround(at.y)));
@@ -133,7 +137,9 @@ protected:
             begin(GameMode::Watch);
             ASSERT_TRUE(DragProcessor::IsWatchMode);
             auto driver = std::make_unique<SimulateTouchInput>();
-            WatchInput::connect(*driver, *shooter, rec.match, {});
+            WatchInput::Hooks hooks;
+            hooks.field = fields.back().get();
+            WatchInput::connect(*driver, *shooter, rec.match, hooks);
             DragProcessor::WatchStep = [&driver] { WatchInput::step(*driver); };
             touchDown({10, 10}); // a real finger in a watched match changes nothing
             step(1);
@@ -147,6 +153,8 @@ protected:
     }
 
     ReplayRecording rec;
+    bool instantArrival = true;
+    std::vector<std::unique_ptr<FieldDouble>> fields;
     std::vector<std::string> timeline;
     std::vector<std::string> log;
     Status last = Status::Idle;
@@ -191,6 +199,39 @@ TEST_F(WatchReplay, AReleaseOverFinishRecordsItsCancelAndItsEnd) {
     EXPECT_FLOAT_EQ(rec.match->brec->front()->t, touch.end.t);
     EXPECT_GT(touch.end.t, touch.begin.t);
     expectReplayed(60);
+}
+
+TEST_F(WatchReplay, ASkippedArrivalIsSkippedAgain) {
+    instantArrival = false;
+    begin(GameMode::Play);
+    record();
+    until(2);
+    touchDown({640, 360});
+    until(10);
+    touchUp({640, 360});
+    until(30);
+    ASSERT_EQ(timeline, (std::vector<std::string>{"3 1", "12 0"}));
+    ASSERT_EQ(rec.match->brec->size(), 1u);
+    EXPECT_EQ(rec.match->brec->front()->b, ProBtnEnum::BTN_JUMPATTEND);
+    EXPECT_EQ(fields.back()->jumps, 1);
+    expectReplayed(30);
+    EXPECT_EQ(fields.back()->jumps, 1);
+
+    // The recorded skip acts on its own, without the touch that came with it.
+    rec = ReplayRecording();
+    rec.round().button(0.1f, ProBtnEnum::BTN_JUMPATTEND);
+    begin(GameMode::Watch);
+    SimulateTouchInput driver;
+    WatchInput::Hooks hooks;
+    hooks.field = fields.back().get();
+    WatchInput::connect(driver, *shooter, rec.match, hooks);
+    DragProcessor::WatchStep = [&driver] { WatchInput::step(driver); };
+    step(4);
+    EXPECT_FALSE(shooter->VisionOk());
+    step(1);
+    DragProcessor::WatchStep = nullptr;
+    EXPECT_TRUE(fields.back()->attendDone());
+    EXPECT_TRUE(shooter->VisionOk());
 }
 
 } // namespace
