@@ -7,12 +7,14 @@
 #include "src/shooting/CameraOrbit.h"
 #include "src/shooting/CrosshairObject.h"
 #include "src/shooting/DelayDisable.h"
+#include "src/shooting/FingerControlTarget.h"
 #include "src/shooting/Follower.h"
 #include "src/shooting/GLDrawLines.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/Shooter.h"
 #include "src/shooting/TouchLineCamera.h"
+#include "src/shooting/WindEffect.h"
 
 namespace Shooting {
 
@@ -27,6 +29,8 @@ void registerShootingComponents(engine::ComponentRegistry& registry) {
     registry.add<AimController>("AimController");
     registry.add<LocalMoveCamera>("LocalMoveCamera");
     registry.add<ShadowProjector>("ShadowProjector");
+    registry.add<FingerControlTarget>("FingerControlTarget");
+    registry.add<WindEffect>("WindEffect");
     registry.add<CameraOrbit>("CameraOrbit");
     registry.add<Follower>("Follower");
     registry.add<TouchLineCamera>("TouchLineCamera");
