@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "src/shooting/AimController.h"
 #include "src/shooting/DragProcessor.h"
 #include "src/shooting/FieldManager.h"
 #include "src/shooting/Shooter.h"
@@ -14,6 +15,16 @@ using Tarvo::Protobuf::ProBtnEnum;
 
 engine::vec3 pixels(const engine::vec3& fraction) {
     return SimulateTouchInput::screenPixels(engine::vec2(fraction));
+}
+
+// The shooter's aim controller takes the samples, with the finger where the
+// recorded track has it in this frame (for the assistant's cover test).
+SimulateTouchInput::TouchIng recordedAim(engine::Ref<Shooter> self, const SimulateTouchInput& driver) {
+    return [self, d = &driver](Tarvo::Protobuf::ProVec2 v1, Tarvo::Protobuf::ProVec2 v2) {
+        if (self && self->aimCtrl)
+            self->aimCtrl->ApplyRecordedAim({v1.x, v1.y}, {v2.x, v2.y},
+                                            SimulateTouchInput::screenPixels(d->curPoint()));
+    };
 }
 
 double physicsClock() {
@@ -34,7 +45,7 @@ void WatchInput::connect(SimulateTouchInput& driver, Shooter& shooter,
         [self](engine::vec3 at) {
             return self ? self->OnInputEnd(pixels(at)) : Tarvo::Util::MoveEndStatus::None;
         },
-        hooks.applyAim);
+        hooks.applyAim ? std::move(hooks.applyAim) : recordedAim(self, driver));
     driver.RegisterBtnCallBack(ProBtnEnum::BTN_CANCEL, [self] {
         if (!self)
             return false;

@@ -21,7 +21,8 @@ class SimulateTouchInput;
 class WatchInput {
 public:
     struct Hooks {
-        // Applies one recorded aim sample: the pivot's and the body's angles.
+        // Applies one recorded aim sample, the pivot's and the body's angles;
+        // by default the shooter's aim controller takes it.
         std::function<void(Tarvo::Protobuf::ProVec2, Tarvo::Protobuf::ProVec2)> applyAim;
         // Mirrors the view for the hand the shooter switched to.
         std::function<void(Tarvo::Data::Hand)> mirrorView;
