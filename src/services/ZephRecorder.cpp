@@ -1,0 +1,34 @@
+#include "src/services/ZephRecorder.h"
+
+#include "src/services/LevelEvents.h"
+
+namespace {
+
+constexpr int kCrownStar = 4;
+
+} // namespace
+
+void ZephRecorder::LevelInfoEvent(int level, int status, int arrow, int score, int star, int,
+                                  const std::string&) {
+    const int skill = star == kCrownStar ? 1 : 0;
+    const std::string screenInfo;
+    switch (static_cast<LevelStatus>(status)) {
+    case LevelStatus::LevelState_start:
+    case LevelStatus::LevelState_retry:
+        LevelEvents::LevelStart(level);
+        break;
+    case LevelStatus::LevelState_finish:
+        LevelEvents::LevelFinish(level, arrow, score, star, skill, skill, screenInfo);
+        break;
+    case LevelStatus::LevelState_fail:
+        LevelEvents::LevelFail(level, skill, skill, screenInfo);
+        break;
+    case LevelStatus::LevelState_quit:
+        LevelEvents::LevelQuit(level, skill, skill, screenInfo);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZephRecorder::RecordUserBehavior(int) {}
