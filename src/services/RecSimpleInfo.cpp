@@ -21,7 +21,10 @@ template <class T> bool parseWhole(std::string_view text, T& out) {
 } // namespace
 
 RecSimpleInfo::RecSimpleInfo(const std::string& FullPath) : file_name(FullPath) {
-    const std::string base = std::filesystem::path(FullPath).stem().string();
+    // The name without its last extension (".so" alone leaves nothing).
+    std::string base = std::filesystem::path(FullPath).filename().string();
+    if (const auto dot = base.rfind('.'); dot != std::string::npos)
+        base.erase(dot);
     const std::string_view view(base);
     const auto hash = view.find('#');
     const std::string_view first = view.substr(0, hash);

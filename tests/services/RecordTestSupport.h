@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct SdkCall {
     std::vector<int> ints;
     std::string text;
     friend bool operator==(const SdkCall&, const SdkCall&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const SdkCall& call) {
+        out << call.entry << '(';
+        for (int v : call.ints)
+            out << v << ',';
+        return out << " \"" << call.text << "\")";
+    }
 };
 
 // Provides a fake "brindelsdk" while it lives and records its level calls.
