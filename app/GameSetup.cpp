@@ -5,6 +5,7 @@
 #include "src/data/PlayerProxy.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/shooting/AimWindComponents.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
     Screens::registerStartupComponents(registry);
     Screens::registerScreens(registry);
+    registerAimWindComponents(registry);
     Screens::installResLoader();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();

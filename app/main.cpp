@@ -29,7 +29,9 @@ struct Options {
 };
 
 constexpr const char* kFirstScene = "Splash";
-constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
+// One physics step per headless frame: recordings and replays rely on each
+// frame taking exactly one step.
+constexpr double kHeadlessFrameDelta = engine::Time::defaultFixedStep;
 
 std::atomic<bool> g_stopRequested{false};
 
