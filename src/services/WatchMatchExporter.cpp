@@ -14,6 +14,7 @@
 #include "src/data/proto/VexaProtobuf.h"
 #include "src/services/Vec3Extend.h"
 #include "src/shooting/PlayerInfo.h"
+#include "src/shooting/ShootFps.h"
 
 namespace Tarvo::Record {
 
@@ -51,7 +52,7 @@ WatchMatchExporter::Sources WatchMatchExporter::Sources::game() {
         auto* world = engine::World::currentOrNull();
         return world ? world->time().fixedTimeAsDouble() : 0.0;
     };
-    sources.frameRate = [] { return std::int32_t{0}; };
+    sources.frameRate = [] { return ShootFps::Instance().End(); };
     sources.result = playerResult;
     return sources;
 }

@@ -4,6 +4,9 @@
 
 #include "RecorderFixture.h"
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/scene/World.h"
+#include "src/shooting/ShootFps.h"
 
 using namespace Tarvo::Protobuf;
 using recordtest::RecorderFixture;
@@ -258,4 +261,32 @@ TEST_F(Recorder, AWatchedMatchRecordsNothing) {
     EXPECT_TRUE(recordtest::recordings(dir / "Rec").empty());
     EXPECT_TRUE(recordtest::FakeSdk::calls().empty());
     EXPECT_TRUE(log.contains("watched match"));
+}
+
+TEST_F(Recorder, TheGamesClockGivesEveryHeadlessFrameItsOwnTime) {
+    engine::World world;
+    world.time().fixedFrameDelta(0.02);
+    auto game = Tarvo::Record::WatchMatchExporter::Sources::game();
+    game.result = [this] { return result; };
+    Tarvo::Record::WatchMatchExporter recorder(steps.tasks(), game);
+    ShootFps::Instance().Start();
+    for (int i = 0; i < 5; ++i)
+        world.step();
+    recorder.MatchBegin(recordtest::player(), 1);
+    for (int i = 0; i < 200; ++i) {
+        world.step();
+        ShootFps::Instance().Update();
+        recorder.BtnRecord(ProBtnEnum::BTN_HAND);
+    }
+    recorder.MatchEnd();
+    EXPECT_FALSE(ShootFps::Instance().running()); // the frame rate was taken at the end
+    steps.runWorker();
+    const auto files = recordtest::recordings(dir / "Rec");
+    ASSERT_EQ(files.size(), 1u);
+    auto match = Tarvo::Record::WatchMatchImporter::decode(*engine::io::ReadAllBytes(files[0]), "game clock");
+    ASSERT_TRUE(match && match->brec);
+    ASSERT_EQ(match->brec->size(), 200u);
+    for (std::size_t i = 0; i < 200; ++i)
+        EXPECT_NEAR(match->brec->at(i)->t, 0.02 * double(i + 1), 1e-6) << i;
+    EXPECT_GT(match->fr, 0);
 }
