@@ -5,6 +5,7 @@
 #include "src/core/Core.h"
 #include "src/core/MonoAsyncTask.h"
 #include "src/services/DeviceInfo.h"
+#include "src/services/WatchMatchImporter.h"
 
 namespace Tarvo::Record {
 
@@ -20,7 +21,7 @@ RecordTasks RecordTasks::game() {
         else
             engine::log::error("RecordTasks: no main-thread queue; a recording job is dropped");
     };
-    tasks.folder = [] { return DeviceInfo::PersisitFullPath("Rec"); };
+    tasks.folder = [] { return DeviceInfo::PersisitFullPath(WatchMatchImporter::LoadFolder); };
     return tasks;
 }
 

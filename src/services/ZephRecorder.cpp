@@ -1,5 +1,8 @@
 #include "src/services/ZephRecorder.h"
 
+#include <string>
+
+#include "engine/base/Log.h"
 #include "src/services/LevelEvents.h"
 
 namespace {
@@ -8,8 +11,12 @@ constexpr int kCrownStar = 4;
 
 } // namespace
 
-void ZephRecorder::LevelInfoEvent(int level, int status, int arrow, int score, int star, int,
-                                  const std::string&) {
+void ZephRecorder::LevelInfoEvent(int level, int status, int arrow, int score, int star, int fps,
+                                  const std::string& record) {
+    // The frame rate and the record text end here: no SDK call carries them.
+    engine::log::debug("ZephRecorder: level " + std::to_string(level) + " status " + std::to_string(status) +
+                       " fps " + std::to_string(fps) + ", record text of " + std::to_string(record.size()) +
+                       " characters");
     const int skill = star == kCrownStar ? 1 : 0;
     const std::string screenInfo;
     switch (static_cast<LevelStatus>(status)) {

@@ -116,8 +116,8 @@ TEST_F(Flush, AFolderThatCannotBeMadeLosesOnlyTheFile) {
 }
 
 TEST_F(Flush, AMatchThatCannotBeSerialisedIsLoggedAndStillReported) {
+    FakeSdk sdk;
     engine::log::Capture log;
-    std::vector<std::string> texts;
     rec.MatchBegin(recordtest::player(), 1);
     rec.BtnRecord(static_cast<ProBtnEnum>(9));
     rec.MatchEnd();
@@ -125,8 +125,10 @@ TEST_F(Flush, AMatchThatCannotBeSerialisedIsLoggedAndStillReported) {
     EXPECT_EQ(log.count(engine::log::Level::Error), 1);
     EXPECT_TRUE(log.contains("cannot be written"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Rec"));
-    // The event goes out; its record text is empty (checked in the hand-over tests).
-    EXPECT_EQ(steps.main.size(), 1u);
+    // The level event still goes out, with an empty record text.
+    steps.runMain();
+    EXPECT_EQ(FakeSdk::calls().size(), 1u);
+    EXPECT_TRUE(log.contains("record text of 0 characters"));
 }
 
 TEST_F(Flush, AQuittingWorkerLeavesTheRecordingWrittenHere) {

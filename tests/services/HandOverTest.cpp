@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecorderFixture.h"
+#include "engine/base/Log.h"
 #include "engine/device/NativeLibrary.h"
 #include "engine/device/PublisherSdkStub.h"
 #include "engine/io/Base64.h"
@@ -95,12 +96,16 @@ class HandOver : public recordtest::RecorderFixture {};
 
 TEST_F(HandOver, TheResultIsTakenWhenTheMatchEnds) {
     FakeSdk sdk;
+    engine::log::Capture log;
     rec.MatchBegin(recordtest::player(7), 1);
     rec.MatchEnd();
     // The game scene applies the result and a new match picks another challenge.
     result = UploadToServer::LevelResult{ShootPhase::None, 0, 0, 8};
     steps.runAll();
     EXPECT_EQ(FakeSdk::calls(), (std::vector<SdkCall>{{"brnLevelFinish", {7, 10, 120, 3, 0, 0}, ""}}));
+    // The frame rate and a record text reached the event, and no further.
+    EXPECT_TRUE(log.contains("fps 58, record text of "));
+    EXPECT_FALSE(log.contains("record text of 0 characters"));
 }
 
 TEST_F(HandOver, AFinishedMatchReachesTheStandInsEventLog) {
