@@ -89,10 +89,8 @@ void BM_MatchEndLongMatch(benchmark::State& state) {
         state.ResumeTiming();
         rec.MatchEnd();
     }
-    state.PauseTiming();
     held.worker.clear();
     std::filesystem::remove_all(folder);
-    state.ResumeTiming();
 }
 BENCHMARK(BM_MatchEndLongMatch)->Unit(benchmark::kMillisecond);
 
