@@ -5,6 +5,7 @@
 #include "src/data/PlayerProxy.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/services/ServiceComponents.h"
 #include "src/shooting/AimWindComponents.h"
 
 namespace app {
@@ -14,9 +15,11 @@ void registerGame(engine::ComponentRegistry& registry) {
     Screens::registerStartupComponents(registry);
     Screens::registerScreens(registry);
     registerAimWindComponents(registry);
+    Services::registerServiceComponents(registry);
     Screens::installResLoader();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
+    Services::installServices();
 }
 
 } // namespace app

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "src/core/EquipType.h"
+
 namespace Tarvo::Data {
 
 enum class Hand : int32_t { LeftHand = 0, RightHand = 1 };
@@ -13,7 +15,8 @@ enum class GameMode : int32_t { Watch = 0, Play = 1 };
 enum class WinOrLose : int32_t { Win = 0, Lose = 1 };
 // The medal of a match, lowest to highest.
 enum class ShootPhase : uint8_t { None = 0, Fail = 1, Copper = 2, Silver = 3, Gold = 4, Crown = 5 };
-enum class EquipType : int32_t { Arm = 0, Bow = 1, Arrow = 2, Crosshair = 3 };
+// Defined with the equipment loaders in the core.
+using Tarvo::EquipType;
 
 inline constexpr std::array<std::pair<Hand, const char*>, 2> kHandNames{
     {{Hand::LeftHand, "LeftHand"}, {Hand::RightHand, "RightHand"}}};

@@ -8,6 +8,7 @@
 #include "src/screens/RoomIsFullView.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SplashView.h"
+#include "src/screens/StatuimProfilerTest.h"
 
 namespace Screens {
 
@@ -18,6 +19,7 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<SplashView>("SplashView");
     registry.add<GameView>("GameView");
     registry.add<RoomIsFullView>("RoomIsFullView");
+    registry.add<StatuimProfilerTest>("StatuimProfilerTest");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));

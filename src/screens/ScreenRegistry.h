@@ -1,6 +1,7 @@
 #pragma once
 // Registers the screens' view components with the engine's registry and
-// their mediator classes with the mediator plugs.
+// their mediator classes with the mediator plugs; also the development
+// screens a template may place ("StatuimProfilerTest").
 
 namespace engine {
 class ComponentRegistry;
