@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "src/services/LevelEvents.h"
+#include "src/services/BrindelSdk.h"
 
 namespace {
 
@@ -22,16 +22,16 @@ void ZephRecorder::LevelInfoEvent(int level, int status, int arrow, int score, i
     switch (static_cast<LevelStatus>(status)) {
     case LevelStatus::LevelState_start:
     case LevelStatus::LevelState_retry:
-        LevelEvents::LevelStart(level);
+        BrindelSdk::LevelStart(level);
         break;
     case LevelStatus::LevelState_finish:
-        LevelEvents::LevelFinish(level, arrow, score, star, skill, skill, screenInfo);
+        BrindelSdk::LevelFinish(level, arrow, score, star, skill, skill, screenInfo);
         break;
     case LevelStatus::LevelState_fail:
-        LevelEvents::LevelFail(level, skill, skill, screenInfo);
+        BrindelSdk::LevelFail(level, skill, skill, screenInfo);
         break;
     case LevelStatus::LevelState_quit:
-        LevelEvents::LevelQuit(level, skill, skill, screenInfo);
+        BrindelSdk::LevelQuit(level, skill, skill, screenInfo);
         break;
     default:
         break;

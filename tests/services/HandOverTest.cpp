@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "src/core/TextCodecs.h"
+#include "src/services/BrindelSdk.h"
 #include "src/services/UploadToServer.h"
 #include "src/services/ZephRecorder.h"
 
@@ -112,6 +113,7 @@ TEST_F(HandOver, AFinishedMatchReachesTheStandInsEventLog) {
     engine::device::PublisherSdkStub::Settings settings;
     settings.eventLog = dir / "events.jsonl";
     engine::device::PublisherSdkStub::Configure(settings);
+    BrindelSdk::resetForTests();
     result = UploadToServer::LevelResult{ShootPhase::Crown, 480, 11, 7};
     rec.MatchBegin(recordtest::player(7), 1);
     rec.RoundBegin(0, {});
@@ -129,4 +131,5 @@ TEST_F(HandOver, AFinishedMatchReachesTheStandInsEventLog) {
     EXPECT_EQ(events[0]["skillLv"], 1);
     EXPECT_EQ(events[0]["screenInfo"], "");
     engine::device::PublisherSdkStub::Configure({});
+    BrindelSdk::resetForTests();
 }

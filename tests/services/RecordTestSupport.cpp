@@ -2,6 +2,7 @@
 
 #include "engine/device/NativeLibrary.h"
 #include "engine/device/PublisherSdkStub.h"
+#include "src/services/BrindelSdk.h"
 
 namespace recordtest {
 
@@ -68,10 +69,12 @@ FakeSdk::FakeSdk() {
             record("brnLevelReplay", {level, cur, lv}, s);
         });
     engine::device::NativeLibrary::Provide(engine::device::PublisherSdkStub::kLibraryName, library);
+    BrindelSdk::resetForTests(); // the bridge opens the fake on its next call
 }
 
 FakeSdk::~FakeSdk() {
     engine::device::NativeLibrary::Provide(engine::device::PublisherSdkStub::kLibraryName, nullptr);
+    BrindelSdk::resetForTests();
 }
 
 PlayerInfo player(std::int32_t challenge) {
