@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/World.h"
+#include "src/services/Vec3Extend.h"
 #include "src/shooting/ShootFps.h"
 
 using namespace Tarvo::Protobuf;
@@ -289,4 +290,13 @@ TEST_F(Recorder, TheGamesClockGivesEveryHeadlessFrameItsOwnTime) {
     for (std::size_t i = 0; i < 200; ++i)
         EXPECT_NEAR(match->brec->at(i)->t, 0.02 * double(i + 1), 1e-6) << i;
     EXPECT_GT(match->fr, 0);
+}
+
+TEST(Vec3Extend, RecordedPositionsLieOnTheScreenPlane) {
+    using Tarvo::Record::Vec3Extend;
+    const glm::vec3 v{1.5f, -2.0f, 7.0f};
+    const ProVec3 three = Vec3Extend::toProVec3(v);
+    EXPECT_EQ(glm::vec3(three.x, three.y, three.z), v);
+    EXPECT_EQ(Vec3Extend::toVexaVec3(three), glm::vec3(1.5f, -2.0f, 0.0f));
+    EXPECT_EQ(Vec3Extend::toVexaVec3(Vec3Extend::toProVec2(v)), glm::vec3(1.5f, -2.0f, 0.0f));
 }
