@@ -7,12 +7,14 @@
 #include "src/screens/StartupComponents.h"
 #include "src/services/ServiceComponents.h"
 #include "src/shooting/AimWindComponents.h"
+#include "src/shooting/ShootingComponents.h"
 
 namespace app {
 
 void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
     Screens::registerStartupComponents(registry);
+    Shooting::registerShootingComponents(registry);
     Screens::registerScreens(registry);
     registerAimWindComponents(registry);
     Services::registerServiceComponents(registry);

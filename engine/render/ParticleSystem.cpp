@@ -26,7 +26,7 @@ std::shared_ptr<Texture> softDot() {
             }
         auto t = std::make_shared<Texture>(n, n);
         t->name = "Default-Particle";
-        t->wrapMode = WrapMode::Clamp;
+        t->wrapMode = TextureWrapMode::Clamp;
         t->setPixels(n, n, std::move(px));
         return t;
     }();

@@ -16,7 +16,7 @@ namespace engine {
 struct Image;
 
 enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
-enum class WrapMode : std::uint8_t { Repeat, Clamp };
+enum class TextureWrapMode : std::uint8_t { Repeat, Clamp };
 enum class TextureFormat : std::uint8_t { RGBA8, RGBAHalf };
 
 class Texture : public Asset, public std::enable_shared_from_this<Texture> {
@@ -28,7 +28,7 @@ public:
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
-    WrapMode wrapMode = WrapMode::Repeat;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -135,7 +135,7 @@ const std::shared_ptr<Texture>& Font::texture() {
     if (!texture_) {
         texture_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize);
         texture_->name = "font atlas " + name_;
-        texture_->wrapMode = WrapMode::Clamp; // glyphs at the atlas edge must not pick up the far edge
+        texture_->wrapMode = TextureWrapMode::Clamp; // glyphs at the atlas edge must not pick up the far edge
     }
     return texture_;
 }

@@ -1,5 +1,6 @@
 #include "src/shooting/DelayDisable.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/Transform.h"
 

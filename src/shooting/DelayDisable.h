@@ -7,10 +7,15 @@
 
 #include <vector>
 
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
+
+// Only declared here: the render and animation headers cannot meet in one
+// source file, and the shooter's sources include this with the bow's.
+namespace engine {
+class ParticleSystem;
+}
 
 class DelayDisable : public engine::Behaviour {
 public:
