@@ -3,16 +3,20 @@
 #include "src/core/CoreComponents.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
+#include "src/screens/PointerOverUI.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/shooting/ShootingComponents.h"
 
 namespace app {
 
 void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
     Screens::registerStartupComponents(registry);
+    Shooting::registerShootingComponents(registry);
     Screens::registerScreens(registry);
     Screens::installResLoader();
+    Screens::installPointerRaycaster();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
 }

@@ -19,6 +19,10 @@ namespace app {
 
 Systems::Systems(engine::World& world, const Options& options) {
     engine::device::Device::Attach(world);
+    // Templates and scenes name their layers, so the names come first.
+    std::string layerError;
+    if (!world.layers().readFile(options.resourcesDir + "/" + kLayerFile, layerError))
+        throw std::runtime_error(layerError);
 
     engine::DisplayOptions display;
     display.headless = options.headless;

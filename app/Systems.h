@@ -32,7 +32,11 @@ public:
         std::string persistentDir; // where bundles and saves live
     };
 
-    // Throws std::runtime_error when the window cannot be opened.
+    // The layer names, below the built-in resources.
+    static constexpr const char* kLayerFile = "Settings/Layers.json";
+
+    // Throws std::runtime_error when the layer file cannot be read or the
+    // window cannot be opened.
     Systems(engine::World& world, const Options& options);
     ~Systems();
     Systems(const Systems&) = delete;

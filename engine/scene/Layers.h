@@ -26,6 +26,13 @@ public:
     // The bit mask of the named layers (unknown names add nothing).
     std::uint32_t mask(std::initializer_list<std::string_view> names) const;
 
+    // Names layers from a JSON file holding one object from layer index to
+    // name, e.g. {"8": "Ground", "9": "Wall"}. Layers 0 and 2 keep their
+    // names. A missing or malformed file, an index that is not a number of
+    // 1..31 other than 2, an empty name or a name given twice names nothing
+    // and returns false with one message naming the file in `error`.
+    bool readFile(const std::string& path, std::string& error);
+
 private:
     std::array<std::string, count> names_;
 };

@@ -54,6 +54,10 @@ TEST(ContentBuild, BuiltInResourcesLoadFromTheBuildTree) {
         EXPECT_TRUE(io::FileExists(io::Path(GAME_RESOURCES_DIR) / f.substr(std::string("Resources/").size())))
             << f;
     World world;
+    std::string layerError;
+    ASSERT_TRUE(
+        world.layers().readFile(std::string(GAME_RESOURCES_DIR) + "/Settings/Layers.json", layerError))
+        << layerError;
     render::registerComponents(world.components());
     Assets assets(world, {GAME_RESOURCES_DIR, GAME_STREAMING_DIR, std::filesystem::temp_directory_path()});
     log::Capture logs;

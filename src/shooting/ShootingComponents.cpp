@@ -1,0 +1,28 @@
+#include "src/shooting/ShootingComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "src/shooting/AimController.h"
+#include "src/shooting/ArrowObject.h"
+#include "src/shooting/Bow.h"
+#include "src/shooting/CrosshairObject.h"
+#include "src/shooting/DelayDisable.h"
+#include "src/shooting/InputManager.h"
+#include "src/shooting/LocalMoveCamera.h"
+#include "src/shooting/Shooter.h"
+
+namespace Shooting {
+
+void registerShootingComponents(engine::ComponentRegistry& registry) {
+    registry.add<Shooter>("Shooter");
+    registry.add<Tarvo::Util::DragProcessor>("DragProcessor");
+    registry.add<Tarvo::Util::InputManager>("InputManager");
+    registry.add<Bow>("Bow");
+    registry.add<CrosshairObject>("CrosshairObject");
+    registry.add<DelayDisable>("DelayDisable");
+    registry.add<ArrowObject>("ArrowObject");
+    registry.add<AimController>("AimController");
+    registry.add<LocalMoveCamera>("LocalMoveCamera");
+    registry.add<ShadowProjector>("ShadowProjector");
+}
+
+} // namespace Shooting
