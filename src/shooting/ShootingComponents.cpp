@@ -2,12 +2,17 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "src/shooting/AimController.h"
+#include "src/shooting/ArrowFxDelay.h"
 #include "src/shooting/ArrowObject.h"
+#include "src/shooting/ArrowScar.h"
 #include "src/shooting/Bow.h"
 #include "src/shooting/CrosshairObject.h"
 #include "src/shooting/DelayDisable.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/LocalMoveCamera.h"
+#include "src/shooting/Shield.h"
+#include "src/shooting/Shoot.h"
+#include "src/shooting/ShootView.h"
 #include "src/shooting/Shooter.h"
 
 namespace Shooting {
@@ -23,6 +28,11 @@ void registerShootingComponents(engine::ComponentRegistry& registry) {
     registry.add<AimController>("AimController");
     registry.add<LocalMoveCamera>("LocalMoveCamera");
     registry.add<ShadowProjector>("ShadowProjector");
+    registry.add<ArrowScar>("ArrowScar");
+    registry.add<ArrowFxDelay>("ArrowFxDelay");
+    registry.add<Shoot>("Shoot");
+    registry.add<Shield>("Shield");
+    registry.add<ShootView>("ShootView");
 }
 
 } // namespace Shooting
