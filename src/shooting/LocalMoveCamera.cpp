@@ -146,14 +146,7 @@ void LocalMoveCamera::OnTrackEx(ShootData* data, engine::GameObject* arrowHeadTr
     const engine::vec3 d = m_targetPos - m_startPos;
     m_direction = glm::dot(d, d) > 0.0f ? glm::normalize(d) : engine::vec3(0.0f, 0.0f, 1.0f);
 
-    std::vector<TM> methods;
-    if (data->getHited() && !data->isFriutHitted()) {
-        if (m_targetPos.z > kFollowHalfDepth)
-            methods.push_back(TM::FollowHalf);
-        if (m_targetPos.z > kFollowDepth)
-            methods.push_back(TM::Follow);
-    }
-    methods.push_back(TM::Look);
+    const std::vector<TM> methods = trackCandidates(*data, m_targetPos);
     const int pick = engine::World::current().random().range(0, static_cast<int>(methods.size()));
     switch (methods[static_cast<std::size_t>(pick)]) {
     case TM::FollowHalf:
@@ -166,6 +159,19 @@ void LocalMoveCamera::OnTrackEx(ShootData* data, engine::GameObject* arrowHeadTr
         startTrack(Look());
         break;
     }
+}
+
+std::vector<LocalMoveCamera::TrackMethod> LocalMoveCamera::trackCandidates(const ShootData& data,
+                                                                         const engine::vec3& targetPos) {
+    std::vector<TM> methods;
+    if (data.getHited() && !data.isFriutHitted()) {
+        if (targetPos.z > kFollowHalfDepth)
+            methods.push_back(TM::FollowHalf);
+        if (targetPos.z > kFollowDepth)
+            methods.push_back(TM::Follow);
+    }
+    methods.push_back(TM::Look);
+    return methods;
 }
 
 engine::Routine LocalMoveCamera::FollowHalf() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -93,7 +94,7 @@ public:
     void OnMiss() override {}
     // A still close-up of the track's target point; only after a Look framing,
     // so a shot gets one at most.
-    void CloseUpShot(const engine::vec3& offset, const ShootData* sd);
+    virtual void CloseUpShot(const engine::vec3& offset, const ShootData* sd);
     // Idle again at the start position, the camera off; running routines go on.
     virtual void OnReset();
 
@@ -101,6 +102,9 @@ public:
     void OnHitTreasure(ITargetLookup* targetMgr, const ShootData* data);
     void attachToField(ArrowObject* arrowObj);
 
+    // The framings a shot may get, in the order the pick draws from: FollowHalf
+    // for a hit deeper than 35, Follow deeper than 55 (never for fruit), Look always.
+    static std::vector<TrackMethod> trackCandidates(const ShootData& data, const engine::vec3& targetPos);
     // The sound of an impact on a material; None for none.
     static SoundEnum impactSound(EnvMaterials material);
     // min(1, elapsed / moveTime); 1 when moveTime <= 0.
