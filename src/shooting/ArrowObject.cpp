@@ -149,12 +149,19 @@ engine::Routine ArrowObject::coUpdateBezierMove(std::shared_ptr<ShootData> data,
     while (true) {
         f.diff = now() - f.startTime;
         engine::vec3 p = bezierStep(path, f.diff, totalTime);
+        bool held = false;
         if (final_to) {
             const engine::vec3 o = engine::rotate(transform().rotation(), getHeadDiffPosFromCenter());
-            if ((p + o).z >= f.end.z)
+            held = (p + o).z >= f.end.z;
+            if (held)
                 p = f.end - o;
         }
-        moveTo(p);
+        // Held at the end the arrow keeps its heading: turning there would swing
+        // the head (computed with this heading) past the end point.
+        if (held)
+            transform().position(p);
+        else
+            moveTo(p);
         reportHit(f, targetMgr, kTrackCloseUp, true);
         if (f.diff > fly_t && f.indexForTarget >= f.count) {
             const ShootData& d = *f.data;

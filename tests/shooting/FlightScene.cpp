@@ -51,6 +51,7 @@ FlightScene::FlightScene() {
         *world,
         engine::Assets::Folders{GAME_RESOURCES_DIR, dir.path() / "streaming", dir.path() / "persist"});
     ISoundFx::current(&sound);
+    ITargetLookup::tm(&targets);
 }
 
 FlightScene::~FlightScene() {
@@ -59,6 +60,7 @@ FlightScene::~FlightScene() {
     physics.reset();
     world.reset();
     resetShared();
+    ITargetLookup::tm(nullptr);
     Singleton<Tarvo::Util::BulletTime>::DestroyInstance();
     Singleton<Tarvo::Loader::ResLoaderMgr>::DestroyInstance();
     TarvoCore::Core::resetForTests();

@@ -61,8 +61,9 @@ class TargetsDouble : public ITargetLookup {
 public:
     IShotTarget* foundTarget(int32_t round, const engine::Collider* c) override {
         calls.push_back("found " + std::to_string(round));
-        auto it = byCollider.find(c);
-        return round == -2 && it != byCollider.end() ? it->second : nullptr;
+        auto& in = round == -2 ? treasures : zones;
+        auto it = in.find(c);
+        return it != in.end() ? it->second : nullptr;
     }
     IShotTarget* FindObject(int32_t round, int32_t id) override {
         for (auto& t : targets)
@@ -87,7 +88,8 @@ public:
     }
 
     std::vector<std::unique_ptr<TargetDouble>> targets;
-    std::map<const engine::Collider*, IShotTarget*> byCollider;
+    std::map<const engine::Collider*, IShotTarget*> zones;     // round 0
+    std::map<const engine::Collider*, IShotTarget*> treasures; // round -2
     std::vector<std::string> calls;
     float maxZ = 120.0f;
     float minZ = 20.0f;
