@@ -14,11 +14,12 @@ void ArrowEffectManager::preLoadWhenArrowOK() {
         return;
     for (ArrowState state : {ArrowState::fly, ArrowState::hit}) {
         const std::string& path = arrowFxPath[state];
-        auto obj = Tarvo::Loader::ResLoaderMgr::Instance()->Load(path, "",
-                                                                 ResCacheMode::No_Cache | ResCacheMode::Prefab);
+        auto obj = Tarvo::Loader::ResLoaderMgr::Instance()->Load(
+            path, "", ResCacheMode::No_Cache | ResCacheMode::Prefab);
         engine::GameObject* copy = Tarvo::Loader::InstantiateInScene(obj);
         if (!copy) {
-            engine::log::error("ArrowEffectManager: no effect template at \"" + path + "\"; arrows fly without it");
+            engine::log::error("ArrowEffectManager: no effect template at \"" + path +
+                               "\"; arrows fly without it");
             continue;
         }
         DelayDisable* fx = copy->get<ArrowFxDelay>();

@@ -33,5 +33,6 @@ public:
 private:
     void load(const std::string& path, TemplateFn done);
     // The template handed to LoadAsync's callers; expires with the loader.
-    std::shared_ptr<std::shared_ptr<engine::Template>> held_ = std::make_shared<std::shared_ptr<engine::Template>>();
+    std::shared_ptr<std::shared_ptr<engine::Template>> held_ =
+        std::make_shared<std::shared_ptr<engine::Template>>();
 };

@@ -56,7 +56,8 @@ bool isHard(EnvMaterials m) {
 } // namespace
 
 engine::vec3 ArrowObject::getHeadDiffPosFromCenter() const {
-    return m_transHeader ? transform().worldToLocal(m_transHeader->transform().position()) : engine::vec3(0.0f);
+    return m_transHeader ? transform().worldToLocal(m_transHeader->transform().position())
+                         : engine::vec3(0.0f);
 }
 
 engine::vec3 ArrowObject::getHeadTailDiffPosFromCenter() const {
@@ -113,7 +114,8 @@ void ArrowObject::moveTo(const engine::vec3& p) {
     transform().position(p);
 }
 
-void ArrowObject::reportHit(Flight& f, ITargetLookup* targetMgr, const engine::vec3& closeUp, bool finalTarget) {
+void ArrowObject::reportHit(Flight& f, ITargetLookup* targetMgr, const engine::vec3& closeUp,
+                            bool finalTarget) {
     ShootData& d = *f.data;
     std::shared_ptr<ShootResult> sr = getNextHitTarget(f.indexForTarget, &d);
     if (!sr || f.diff < sr->hitTime)
@@ -182,7 +184,8 @@ engine::Routine ArrowObject::coUpdateParabolicMove(std::shared_ptr<ShootData> da
     const float angle = f.data->exitAngle;
     engine::vec3 along = f.end - f.start;
     along.y = 0.0f;
-    const engine::quat heading = glm::dot(along, along) > 0.0f ? engine::lookRotation(along) : engine::identityRotation;
+    const engine::quat heading =
+        glm::dot(along, along) > 0.0f ? engine::lookRotation(along) : engine::identityRotation;
     const float maxDistance = shooter ? shooter->Max_Target_Distance : 0.0f;
     bool flying = true;
     co_yield engine::nextFrame();
@@ -228,7 +231,8 @@ void ArrowObject::endProjectile(Flight& f, ITargetLookup* targetMgr, Shooter* sh
     if (mCam)
         mCam->OnCollision(final_to, this, &d, targetMgr);
     if (targetMgr)
-        targetMgr->roundCollision(shooter && shooter->mCurPlayer ? shooter->mCurPlayer->curRound : d.round, false);
+        targetMgr->roundCollision(shooter && shooter->mCurPlayer ? shooter->mCurPlayer->curRound : d.round,
+                                  false);
 }
 
 void ArrowObject::explodeBomb(const ShootData& d, ITargetLookup* targetMgr, Shooter* shooter) {
@@ -236,7 +240,8 @@ void ArrowObject::explodeBomb(const ShootData& d, ITargetLookup* targetMgr, Shoo
         engine::GameObject& bomb = c->gameObject();
         bomb.setActive(false);
         using Tarvo::Loader::ResCacheMode;
-        auto obj = Tarvo::Loader::ResLoaderMgr::Instance()->Load(kBoomPath, "", ResCacheMode::Cache | ResCacheMode::Prefab);
+        auto obj = Tarvo::Loader::ResLoaderMgr::Instance()->Load(kBoomPath, "",
+                                                                 ResCacheMode::Cache | ResCacheMode::Prefab);
         if (engine::GameObject* boom = Tarvo::Loader::InstantiateInScene(obj))
             boom->transform().position(bomb.transform().position());
         else

@@ -96,7 +96,8 @@ public:
     // no shooter), else as a projectile.
     virtual void Shoot(std::shared_ptr<ShootData> data, ITargetLookup* targetMgr, float velocity,
                        LocalMoveCamera* local, Shooter* shooter);
-    engine::Routine coUpdateBezierMove(std::shared_ptr<ShootData> data, float velocity, ITargetLookup* targetMgr);
+    engine::Routine coUpdateBezierMove(std::shared_ptr<ShootData> data, float velocity,
+                                       ITargetLookup* targetMgr);
     engine::Routine coUpdateParabolicMove(std::shared_ptr<ShootData> data, float velocity,
                                           ITargetLookup* targetMgr, Shooter* shooter);
     // The running flight, if any.

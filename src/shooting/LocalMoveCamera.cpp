@@ -98,7 +98,8 @@ float LocalMoveCamera::rateOf(float elapsed, float moveTime) {
 }
 
 engine::quat LocalMoveCamera::q() const {
-    return glm::dot(m_direction, m_direction) > 0.0f ? engine::lookRotation(m_direction) : engine::identityRotation;
+    return glm::dot(m_direction, m_direction) > 0.0f ? engine::lookRotation(m_direction)
+                                                     : engine::identityRotation;
 }
 
 void LocalMoveCamera::placeOrCreep(const engine::vec3& p, float limit) {
@@ -125,7 +126,8 @@ void LocalMoveCamera::startTrack(engine::Routine routine) {
     CorTrack = startRoutine(std::move(routine));
 }
 
-void LocalMoveCamera::OnTrackEx(ShootData* data, engine::GameObject* arrowHeadTrans, ITargetLookup* targetMgr) {
+void LocalMoveCamera::OnTrackEx(ShootData* data, engine::GameObject* arrowHeadTrans,
+                                ITargetLookup* targetMgr) {
     if (curStatus != status::None || !data)
         return;
     curStatus = status::Track;
@@ -162,7 +164,7 @@ void LocalMoveCamera::OnTrackEx(ShootData* data, engine::GameObject* arrowHeadTr
 }
 
 std::vector<LocalMoveCamera::TrackMethod> LocalMoveCamera::trackCandidates(const ShootData& data,
-                                                                         const engine::vec3& targetPos) {
+                                                                           const engine::vec3& targetPos) {
     std::vector<TM> methods;
     if (data.getHited() && !data.isFriutHitted()) {
         if (targetPos.z > kFollowHalfDepth)
@@ -246,7 +248,8 @@ void LocalMoveCamera::OnTrackEx(engine::GameObject* arrowHeadTrans, float fVeloc
     const engine::vec3 d = destPos - startPos;
     m_direction = glm::dot(d, d) > 0.0f ? glm::normalize(d) : engine::vec3(0.0f, 0.0f, 1.0f);
     engine::Random& random = engine::World::current().random();
-    m_startPos = startPos + engine::vec3(random.range(-m_startSideRange, -m_startSide_MinRange), m_startAddHeight, 0.0f);
+    m_startPos = startPos +
+                 engine::vec3(random.range(-m_startSideRange, -m_startSide_MinRange), m_startAddHeight, 0.0f);
     m_targetPos = destPos + engine::vec3(random.range(-m_destSideRange, 0.0f), m_destAddHeight, 0.0f);
     m_fGroundMaxHeight = max_height + 2.0f;
     m_moveTime = fVelocity > 0.0f ? (glm::length(d) + 30.0f) / fVelocity : 0.0f;
@@ -348,8 +351,9 @@ engine::Routine LocalMoveCamera::CollisionMove(ShootData* data, engine::Ref<Arro
     Tarvo::Util::Utils::SafeInvoke(CameraTrackFinished);
 }
 
-engine::Routine LocalMoveCamera::MissMove(ShootData* data, engine::Ref<ArrowObject> arrow, EnvMaterials material,
-                                          HitObjectType type, float limit, ITargetLookup* targetMgr) {
+engine::Routine LocalMoveCamera::MissMove(ShootData* data, engine::Ref<ArrowObject> arrow,
+                                          EnvMaterials material, HitObjectType type, float limit,
+                                          ITargetLookup* targetMgr) {
     Tarvo::Util::Utils::SafeInvoke(OnCollisionTarget);
     const float start = now();
     constexpr float ease = 0.7f;
@@ -359,8 +363,9 @@ engine::Routine LocalMoveCamera::MissMove(ShootData* data, engine::Ref<ArrowObje
     const engine::vec3 goal = lookGoal - m_direction * 10.0f;
     playMaterialSE(arrow.get(), material, m_windPos);
     const bool treasure = isTreasure(material);
-    const float wait = treasure && type == HitObjectType::Target ? MagicNum::TRACK_CAMERA_TREASURE
-                                                                 : MagicNum::TRACK_CAMERA_MISS_TARGET_DURATION;
+    const float wait = treasure && type == HitObjectType::Target
+                           ? MagicNum::TRACK_CAMERA_TREASURE
+                           : MagicNum::TRACK_CAMERA_MISS_TARGET_DURATION;
     co_yield engine::nextFrame();
 
     while (true) {
@@ -441,7 +446,8 @@ SoundEnum LocalMoveCamera::impactSound(EnvMaterials material) {
     }
 }
 
-void LocalMoveCamera::playMaterialSE(ArrowObject* arrowObj, EnvMaterials material, const engine::vec3& position) {
+void LocalMoveCamera::playMaterialSE(ArrowObject* arrowObj, EnvMaterials material,
+                                     const engine::vec3& position) {
     if (arrowObj) {
         if (engine::Animation* anim = arrowObj->m_aniShape.get())
             anim->stop("Arrow_Rotate");
@@ -475,5 +481,5 @@ void LocalMoveCamera::attachToField(ArrowObject* arrowObj) {
 void LocalMoveCamera::serialize(engine::FieldArchive& ar) {
     ar("m_startAddHeight", m_startAddHeight)("m_startSide_MinRange", m_startSide_MinRange)(
         "m_startSideRange", m_startSideRange)("m_destAddHeight", m_destAddHeight)("m_destSideRange",
-                                                                                 m_destSideRange);
+                                                                                  m_destSideRange);
 }

@@ -33,7 +33,8 @@ class ShootData;
 class IGameCamera {
 public:
     virtual ~IGameCamera() = default;
-    virtual void OnCollision(IShotTarget* target, ArrowObject* arrow, ShootData* data, ITargetLookup* targetMgr) = 0;
+    virtual void OnCollision(IShotTarget* target, ArrowObject* arrow, ShootData* data,
+                             ITargetLookup* targetMgr) = 0;
     virtual void OnMiss() = 0;
 };
 
@@ -90,7 +91,8 @@ public:
     void OnTrackEx(engine::GameObject* arrowHeadTrans, float fVelocity, float max_height,
                    const engine::vec3& startPos, const engine::vec3& destPos, const engine::vec3& destPosWind,
                    float MaxDis);
-    void OnCollision(IShotTarget* target, ArrowObject* arrow, ShootData* data, ITargetLookup* targetMgr) override;
+    void OnCollision(IShotTarget* target, ArrowObject* arrow, ShootData* data,
+                     ITargetLookup* targetMgr) override;
     void OnMiss() override {}
     // A still close-up of the track's target point; only after a Look framing,
     // so a shot gets one at most.

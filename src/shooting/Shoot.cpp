@@ -13,19 +13,21 @@ void ShootView::serialize(engine::FieldArchive& ar) {
 
 void Shoot::onStart() {
     using Tarvo::Loader::ResCacheMode;
-    LoadFinished(
-        Tarvo::Loader::ResLoaderMgr::Instance()->Load(kRootPath, "", ResCacheMode::No_Cache | ResCacheMode::Prefab));
+    LoadFinished(Tarvo::Loader::ResLoaderMgr::Instance()->Load(
+        kRootPath, "", ResCacheMode::No_Cache | ResCacheMode::Prefab));
 }
 
 void Shoot::LoadFinished(const std::shared_ptr<engine::Asset>& o) {
     engine::GameObject* copy = Tarvo::Loader::InstantiateInScene(o);
     if (!copy) {
-        engine::log::error(std::string("Shoot: no screen template at \"") + kRootPath + "\"; the match does not start");
+        engine::log::error(std::string("Shoot: no screen template at \"") + kRootPath +
+                           "\"; the match does not start");
         return;
     }
     auto* view = copy->get<ShootView>();
     if (!view) {
-        engine::log::error(std::string("Shoot: the screen \"") + kRootPath + "\" has no ShootView; the match does not start");
+        engine::log::error(std::string("Shoot: the screen \"") + kRootPath +
+                           "\" has no ShootView; the match does not start");
         return;
     }
     view->mTransShooter = mTranShooter;

@@ -132,8 +132,8 @@ TEST_F(ArrowFlight, AGroundShotWithANearControlPointEndsAtTheAimPointWithoutWind
         SCOPED_TRACE(c.controlZ);
         camera().collisions.clear();
         ArrowObject& a = arrow();
-        auto d = ShootData::GetData({0, 0, 0}, {0, 0, 80}, {1, 0, 90}, {0, 3, c.controlZ}, 0.2f, EnvMaterials::grass,
-                                    c.type, 0, 0.0f);
+        auto d = ShootData::GetData({0, 0, 0}, {0, 0, 80}, {1, 0, 90}, {0, 3, c.controlZ}, 0.2f,
+                                    EnvMaterials::grass, c.type, 0, 0.0f);
         ASSERT_TRUE(fly(a, d));
         const vec3 end = c.windless ? vec3(0, 0, 80) : vec3(1, 0, 90);
         EXPECT_NEAR(glm::distance(head(a), end), 0.0f, 1e-3f);
@@ -229,12 +229,12 @@ TEST_F(ArrowFlight, SettlingBouncesOnlyOffHardMaterialsOfGroundWallsAndTargets) 
         float force; // 0: stays stuck
     };
     const Case cases[] = {
-        {EnvMaterials::metal, HitObjectType::Ground, 1000}, {EnvMaterials::rock, HitObjectType::Wall, 1000},
+        {EnvMaterials::metal, HitObjectType::Ground, 1000},  {EnvMaterials::rock, HitObjectType::Wall, 1000},
         {EnvMaterials::concrete, HitObjectType::Target, 50}, {EnvMaterials::bomb, HitObjectType::Target, 50},
-        {EnvMaterials::shield, HitObjectType::Wall, 1000},  {EnvMaterials::metal, HitObjectType::None, 0},
-        {EnvMaterials::wood, HitObjectType::Ground, 0},     {EnvMaterials::grass, HitObjectType::Ground, 0},
-        {EnvMaterials::sand, HitObjectType::Wall, 0},       {EnvMaterials::cloth, HitObjectType::Target, 0},
-        {EnvMaterials::brick, HitObjectType::Wall, 0},      {EnvMaterials::miss, HitObjectType::Ground, 0},
+        {EnvMaterials::shield, HitObjectType::Wall, 1000},   {EnvMaterials::metal, HitObjectType::None, 0},
+        {EnvMaterials::wood, HitObjectType::Ground, 0},      {EnvMaterials::grass, HitObjectType::Ground, 0},
+        {EnvMaterials::sand, HitObjectType::Wall, 0},        {EnvMaterials::cloth, HitObjectType::Target, 0},
+        {EnvMaterials::brick, HitObjectType::Wall, 0},       {EnvMaterials::miss, HitObjectType::Ground, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mat) * 10 + static_cast<int>(c.type));
@@ -252,7 +252,8 @@ TEST_F(ArrowFlight, SettlingBouncesOnlyOffHardMaterialsOfGroundWallsAndTargets) 
             const vec3 before = a.m_rigid->velocity();
             frame();
             const vec3 dv = a.m_rigid->velocity() - before;
-            EXPECT_NEAR(dv.z, c.force / a.m_rigid->mass() * 0.02f, 0.05f * c.force / a.m_rigid->mass() * 0.02f);
+            EXPECT_NEAR(dv.z, c.force / a.m_rigid->mass() * 0.02f,
+                        0.05f * c.force / a.m_rigid->mass() * 0.02f);
         }
     }
     // On a real target the model sits back by half the tail offset, and nothing bounces.

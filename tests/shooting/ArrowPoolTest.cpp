@@ -89,7 +89,8 @@ TEST_F(ArrowPool, RunningOutRefillsAtMostFiveAndTheLastWaitingRequestIsServed) {
         ASSERT_TRUE(frameUntil([&] { return second != nullptr; }));
         EXPECT_EQ(first, nullptr);
         EXPECT_EQ(pool->container.size() + 1, c.refill);
-        EXPECT_EQ(arrowsUnder(pool->ArrowGroup.get()).size(), static_cast<std::size_t>(c.arrows + 1) + c.refill);
+        EXPECT_EQ(arrowsUnder(pool->ArrowGroup.get()).size(),
+                  static_cast<std::size_t>(c.arrows + 1) + c.refill);
         // The handed-out arrow is never given again.
         EXPECT_EQ(std::count(pool->used.begin(), pool->used.end(), engine::Ref<ArrowObject>(second)), 1);
     }
@@ -149,7 +150,8 @@ TEST_F(ArrowPool, AModelThatDoesNotLoadAnswersTheRequestWithNoArrow) {
         });
         EXPECT_TRUE(frameUntil([&] { return answered; }, 20));
         EXPECT_EQ(got, nullptr);
-        EXPECT_TRUE(resource.empty() ? log.contains("names no model") : log.contains("Prefabs/Arrow/NoSuchArrow"));
+        EXPECT_TRUE(resource.empty() ? log.contains("names no model")
+                                     : log.contains("Prefabs/Arrow/NoSuchArrow"));
     }
 }
 

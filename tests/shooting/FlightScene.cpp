@@ -96,7 +96,8 @@ std::shared_ptr<ShootData> FlightScene::shot(float depth, float total, EnvMateri
 }
 
 void FlightScene::addResult(ShootData& d, int32_t id, float hitTime, float z) {
-    d.listResults.push_back(ShootResult::GetData(id, 0, 10, nullptr, {0, 0, -1}, {0, 0, 1}, {0, 0, z}, hitTime));
+    d.listResults.push_back(
+        ShootResult::GetData(id, 0, 10, nullptr, {0, 0, -1}, {0, 0, 1}, {0, 0, z}, hitTime));
 }
 
 CameraSpy& FlightScene::camera() {

@@ -36,7 +36,8 @@ public:
     int32_t viewAttribute() const override { return stops_ ? 0 : IsPenetrative; }
     bool isExplodingFruit() const override { return false; }
     void OnCollider(ShootData&, ShootResult& sr, int32_t sequence, ITargetLookup*) override {
-        record("hit " + std::to_string(id_) + " #" + std::to_string(sequence) + " t=" + std::to_string(sr.hitTime));
+        record("hit " + std::to_string(id_) + " #" + std::to_string(sequence) +
+               " t=" + std::to_string(sr.hitTime));
     }
     void attachArrow(ArrowObject*, engine::Collider*) override { record("attach " + std::to_string(id_)); }
     void sparkleOnCollision(ArrowObject*, int32_t zone) override {
