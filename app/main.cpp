@@ -16,6 +16,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/World.h"
+#include "src/data/DataFolder.h"
 #include "src/screens/Global.h"
 
 namespace {
@@ -29,7 +30,8 @@ struct Options {
 };
 
 constexpr const char* kFirstScene = "Splash";
-constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
+constexpr int kFrameRate = 60;
+constexpr double kHeadlessFrameDelta = 1.0 / kFrameRate;
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -45,7 +47,10 @@ std::string startupFailure(engine::World& world) {
 }
 
 // Runs the frame loop until the game quits, a stop signal arrives or the
-// frame budget is spent; returns the exit code.
+// frame budget is spent; returns the exit code. A headless run with a frame
+// budget runs unpaced on a fixed frame delta (tests and checks want speed and
+// the same result every time); one without a budget runs until stopped, so it
+// keeps to the target frame rate as a windowed run does.
 int run(const Options& opt) {
     engine::World world;
     app::Systems::Options so;
@@ -55,10 +60,10 @@ int run(const Options& opt) {
     so.persistentDir = engine::device::Paths::PersistentDataPath();
     app::Systems systems(world, so);
     engine::Application& app = world.application();
-    if (opt.headless)
+    if (opt.headless && opt.frames >= 0)
         world.time().fixedFrameDelta(kHeadlessFrameDelta);
     else
-        world.time().targetFrameRate(60);
+        world.time().targetFrameRate(kFrameRate);
 
     if (!world.scenes().load(kFirstScene))
         throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
@@ -86,12 +91,41 @@ int run(const Options& opt) {
     return code;
 }
 
+// Takes the data folder for this run; false, with the one-line reason on
+// stderr, when another running game holds it or it cannot be locked.
+bool holdDataFolder(Tarvo::Data::DataFolder& folder) {
+    switch (folder.open()) {
+    case Tarvo::Data::DataFolder::Opening::Opened:
+        return true;
+    case Tarvo::Data::DataFolder::Opening::InUse:
+        std::fprintf(stderr, "error: the data folder '%s' is in use by another running game\n",
+                     folder.root().c_str());
+        return false;
+    case Tarvo::Data::DataFolder::Opening::Failed:
+        std::fprintf(stderr, "error: cannot lock the data folder: %s\n", folder.error().c_str());
+        return false;
+    }
+    return false;
+}
+
+// The first line of a headless run: why it is headless and, when it runs
+// until stopped, how to stop it.
+void announceHeadless(const Options& opt, bool noDisplay) {
+    if (opt.headless && opt.frames < 0)
+        std::fprintf(stderr,
+                     "%srunning headless until stopped: press Ctrl+C to quit (the game saves first)\n",
+                     noDisplay ? "no display found: " : "");
+    else if (noDisplay)
+        std::fprintf(stderr, "no display found: running headless\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     CLI::App cli{"A 3D archery game"};
-    cli.add_flag("--headless", opt.headless, "No window and no audio device; a fixed frame delta");
+    cli.add_flag("--headless", opt.headless,
+                 "No window and no audio device; with --frames, unpaced on a fixed frame delta");
     cli.add_option("--frames", opt.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", opt.dataDir, "The persistent data folder");
     cli.add_option("--log-level", opt.logLevel, "debug, info, warning, error or off");
@@ -105,11 +139,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::log::setLevel(level);
-
-    if (!opt.headless && !engine::Display::windowSystemAvailable()) {
-        std::fprintf(stderr, "no display found: running headless\n");
-        opt.headless = true;
-    }
+    // From here on Ctrl+C and a termination request quit through the save road.
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
 
     // The build tree's package folder, unless the environment names another.
     const std::string streaming = std::getenv("GAME_STREAMING_ASSETS") ? std::string() : GAME_STREAMING_DIR;
@@ -120,9 +152,15 @@ int main(int argc, char** argv) {
                                          : opt.dataDir.c_str());
         return 1;
     }
+    // One running game per data folder, decided before anything in it is read.
+    Tarvo::Data::DataFolder dataFolder(engine::device::Paths::PersistentDataPath());
+    if (!holdDataFolder(dataFolder))
+        return 1;
 
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
+    const bool noDisplay = !opt.headless && !engine::Display::windowSystemAvailable();
+    opt.headless = opt.headless || noDisplay;
+    announceHeadless(opt, noDisplay);
+
     try {
         return run(opt);
     } catch (const std::exception& e) {

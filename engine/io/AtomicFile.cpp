@@ -1,6 +1,7 @@
 #include "engine/io/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,21 @@ namespace engine::io {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kTempMarker = ".tmp-";
+constexpr std::size_t kTempSuffixLength = 6; // the XXXXXX of mkostemp
+
+// True when the file is a regular file that no one holds a lock on: its
+// writer is gone.
+bool Unheld(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool unheld = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return unheld;
+}
 
 void SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -48,6 +64,8 @@ bool AtomicFile::Open() {
     }
     temp_ = name.data();
     ::fchmod(fd_, 0644);
+    // Marks the file as owned by a live writer until the commit (see RemoveStale).
+    ::flock(fd_, LOCK_EX | LOCK_NB);
     return true;
 }
 
@@ -81,19 +99,22 @@ bool AtomicFile::Commit() {
         Discard();
         return false;
     }
-    if (::fsync(fd_) != 0 || ::close(fd_) != 0) {
-        fd_ = -1;
+    if (::fsync(fd_) != 0) {
         log::error("io: cannot flush " + temp_.string() + ": " + std::strerror(errno));
         Discard();
         return false;
     }
-    fd_ = -1;
+    // Renamed while still open, so the temporary file is held (see RemoveStale)
+    // until it is the target.
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         log::error("io: cannot replace " + target_.string() + ": " + std::strerror(errno));
         Discard();
         return false;
     }
     committed_ = true;
+    if (::close(fd_) != 0)
+        log::warning("io: closing " + target_.string() + " after its rename: " + std::strerror(errno));
+    fd_ = -1;
     SyncFolder(target_.parent_path());
     return true;
 }
@@ -106,6 +127,34 @@ void AtomicFile::Discard() {
         ::unlink(temp_.c_str());
     temp_.clear();
     failed_ = true;
+}
+
+bool AtomicFile::IsTempName(std::string_view name) {
+    const auto at = name.rfind(kTempMarker);
+    return name.size() > 1 && name.front() == '.' && at != std::string_view::npos && at >= 2 &&
+           name.size() - at - kTempMarker.size() == kTempSuffixLength;
+}
+
+std::size_t AtomicFile::RemoveStale(const fs::path& folder) {
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (IsTempName(it->path().filename().string()) && it->is_regular_file(typeError) &&
+            !it->is_symlink(typeError) && Unheld(it->path()))
+            stale.push_back(it->path());
+    }
+    std::size_t removed = 0;
+    for (const auto& path : stale) {
+        if (::unlink(path.c_str()) == 0) {
+            ++removed;
+            log::info("io: removed " + path.string() + ", left by a write that did not finish");
+        } else {
+            log::warning("io: cannot remove " + path.string() + ": " + std::strerror(errno));
+        }
+    }
+    return removed;
 }
 
 bool WriteFileAtomic(const fs::path& path, const void* data, std::size_t size) {

@@ -3,6 +3,10 @@
 // mix: the data goes to a temporary file in the same folder, is flushed to disk
 // (fsync), and only then renamed over the target. A writer destroyed before
 // Commit removes its temporary file and leaves the old file as it was.
+//
+// The temporary file is named ".<target name>.tmp-XXXXXX" and its writer holds
+// an advisory lock on it until the commit, so a file of that name that nobody
+// holds was left by a writer that died: RemoveStale finds and removes those.
 
 #include <filesystem>
 #include <string>
@@ -29,6 +33,12 @@ public:
     bool Commit();
 
     const std::filesystem::path& TempPath() const { return temp_; }
+
+    // Whether a file name has the form of a temporary file of this class.
+    static bool IsTempName(std::string_view name);
+    // Removes the temporary files in folder and below it (symlinked folders
+    // are not entered) that no live writer holds, each logged; answers how many.
+    static std::size_t RemoveStale(const std::filesystem::path& folder);
 
 private:
     bool Open();

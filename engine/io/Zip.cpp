@@ -1,12 +1,18 @@
 #include "engine/io/Zip.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
 namespace engine::io {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -200,26 +206,71 @@ bool ZipWriter::Close() {
 
 namespace {
 
+// Writes the entry to out, a path whose folders were resolved already. The
+// file is opened without following a symlink and must be a regular file (a
+// FIFO would block, a device would take the bytes).
 bool ExtractEntry(const ZipReader& reader, std::size_t index, const Path& out,
                   const ZipExtractOptions& options) {
     if (out.has_parent_path() && !CreateDirectories(out.parent_path()))
         return false;
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        log::error("io: cannot create " + out.string());
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log::error("io: cannot create " + out.string() + ": " + std::strerror(errno));
         return false;
     }
-    const bool ok = reader.ReadChunks(
-        index, options.blockSize, options.maxEntryBytes, [&file](const std::uint8_t* p, std::size_t n) {
-            file.write(reinterpret_cast<const char*>(p), static_cast<std::streamsize>(n));
-            return static_cast<bool>(file);
-        });
-    file.close();
-    if (!ok || !file) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+        log::error("io: " + out.string() + " is not a regular file; not written");
+        ::close(fd);
+        return false;
+    }
+    const bool ok = reader.ReadChunks(index, options.blockSize, options.maxEntryBytes,
+                                      [fd](const std::uint8_t* p, std::size_t n) {
+                                          while (n > 0) {
+                                              const ssize_t w = ::write(fd, p, n);
+                                              if (w < 0 && errno == EINTR)
+                                                  continue;
+                                              if (w <= 0)
+                                                  return false;
+                                              p += w;
+                                              n -= static_cast<std::size_t>(w);
+                                          }
+                                          return true;
+                                      });
+    const bool closed = ::close(fd) == 0;
+    if (!ok || !closed) {
         log::error("io: cannot write " + out.string());
         return false;
     }
     return true;
+}
+
+// Where an entry joined below root really lands, or why it may not: the
+// folders that exist on its way are resolved (symlinks followed) and must stay
+// inside realRoot; an existing target must be a regular file, not a symlink.
+std::optional<Path> RealTarget(const Path& realRoot, const Path& joined, const ZipExtractOptions& options,
+                               std::string& why) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(joined, ec);
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+        why = "its target exists and is not a regular file";
+        return std::nullopt;
+    }
+    const Path real = fs::weakly_canonical(joined, ec);
+    if (ec) {
+        why = "its target cannot be resolved: " + ec.message();
+        return std::nullopt;
+    }
+    const Path relative = real.lexically_relative(realRoot);
+    if (relative.empty() || *relative.begin() == ".." || relative == ".") {
+        why = "a symlinked folder on its way leads outside " + realRoot.string();
+        return std::nullopt;
+    }
+    if (options.protect && options.protect(relative)) {
+        why = "it would replace " + relative.string() + ", which the folder keeps";
+        return std::nullopt;
+    }
+    return real;
 }
 
 } // namespace
@@ -228,6 +279,14 @@ std::optional<bool> ExtractZip(const Path& archive, const Path& target, const Zi
     auto reader = ZipReader::Open(archive);
     if (!reader)
         return std::nullopt;
+    std::error_code ec;
+    if (!CreateDirectories(target))
+        return false;
+    const Path realRoot = fs::canonical(target, ec);
+    if (ec) {
+        log::error("io: cannot resolve " + target.string() + ": " + ec.message());
+        return false;
+    }
     bool all = true;
     const auto& entries = reader->Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -243,7 +302,14 @@ std::optional<bool> ExtractZip(const Path& archive, const Path& target, const Zi
             all = false;
             continue;
         }
-        if (!ExtractEntry(*reader, i, *out, options))
+        std::string why;
+        const auto real = RealTarget(realRoot, *out, options, why);
+        if (!real) {
+            log::error("io: entry \"" + entries[i].name + "\" of " + archive.string() + " refused: " + why);
+            all = false;
+            continue;
+        }
+        if (!ExtractEntry(*reader, i, *real, options))
             all = false;
     }
     return all;

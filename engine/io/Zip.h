@@ -97,13 +97,18 @@ struct ZipExtractOptions {
     std::function<std::string(const std::string&)> rename;
     std::uint64_t maxEntryBytes = 256ull << 20;
     std::size_t blockSize = 2048;
+    // Answers true for a path (relative to target, after symlinks are
+    // resolved) that no entry may write, e.g. files the caller keeps there.
+    std::function<bool(const Path&)> protect;
 };
 
 // Unpacks every file entry below target, in archive order, creating folders
-// as needed and replacing existing files. Folder entries are skipped. An entry
-// that would land outside target, or that fails to be written, is logged,
-// skipped, and makes the answer false; the others are still written. nullopt
-// when the archive cannot be opened.
+// as needed and replacing existing regular files. Folder entries are skipped.
+// An entry is refused (logged, skipped, and the answer is false; the others
+// are still written) when its name climbs out of target, when a symlinked
+// folder on its way leads out of target, when its target exists and is not a
+// regular file (a folder, a symlink, a FIFO...), when protect answers true for
+// it, or when it fails to be written. nullopt when the archive cannot be opened.
 std::optional<bool> ExtractZip(const Path& archive, const Path& target,
                                const ZipExtractOptions& options = {});
 

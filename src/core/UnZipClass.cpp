@@ -16,10 +16,11 @@ std::string UnZipClass::StripExclude(std::string name, const std::string& exclud
 }
 
 bool UnZipClass::UnZip(const std::string& ZippedFile, const std::string& TargetFile,
-                       const std::string& exclude, const ArchiveLimits& limits) {
+                       const std::string& exclude, const ArchiveLimits& limits, const Protect& protect) {
     engine::io::ZipExtractOptions options;
     options.blockSize = kBlockSize;
     options.maxEntryBytes = limits.maxBytes;
+    options.protect = protect;
     // The marker is removed from the entry's own name, never from the target
     // folder, so the folder the files land in is always TargetFile.
     options.rename = [&exclude](const std::string& name) { return StripExclude(name, exclude); };

@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "src/core/UnZipClass.h"
 #include "src/data/DataCore.h"
+#include "src/data/DataFolder.h"
 
 namespace Tarvo::Data {
 
@@ -32,8 +33,13 @@ std::string_view trim(std::string_view s) {
 
 bool parseInt32(std::string_view s, int32_t& out) {
     s = trim(s);
-    if (!s.empty() && s.front() == '+')
+    // One optional sign: from_chars takes '-' but not '+', so a '+' is removed
+    // here and must not be followed by a second sign.
+    if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '-' || s.front() == '+'))
+            return false;
+    }
     if (s.empty())
         return false;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -101,7 +107,7 @@ UpdateLocal CopyOnInstall::check() const {
     const std::string tagPath = CfgPath.empty() ? persistPath(CfgTag) : CfgPath;
     if (!engine::io::DirectoryExists(persistPath(kCfgFolder)) || !engine::io::FileExists(tagPath))
         return both;
-    auto text = engine::io::ReadAllText(tagPath);
+    auto text = DataFolder::ReadCappedText(tagPath, kMaxTagBytes);
     if (!text) {
         engine::log::warning("CopyOnInstall: cannot read " + tagPath + "; installing again");
         return both;
@@ -142,7 +148,10 @@ bool CopyOnInstall::unpack(const char* zipName, const char* folder, const std::s
         return false;
     }
     try {
-        if (Util::UnZipClass::UnZip(persistPath(zipName), persistRoot_, exclude, limits_))
+        // No entry may replace the player's save, the salt, the tag or the
+        // other files the game keeps in the root.
+        if (Util::UnZipClass::UnZip(persistPath(zipName), persistRoot_, exclude, limits_,
+                                    DataFolder::IsOwnFile))
             return true;
         engine::log::error(std::string("CopyOnInstall: some entries of ") + zipName + " were not unpacked");
     } catch (const std::exception& e) {

@@ -31,6 +31,8 @@ public:
     static constexpr const char* kResFolder = "StreamingAssets";
     static constexpr const char* kReadError = "Read Assetbundle in APK Error";
     static constexpr const char* kWriteError = "Android Copy AssetBundle Error";
+    // A real tag is a few bytes; a larger one is damage and asks for a new install.
+    static constexpr std::uint64_t kMaxTagBytes = 64;
 
     using Callback = std::function<void()>;
     // Lays the variant's files over the defaults (ABVersion::overWriteCfg);
@@ -54,7 +56,8 @@ public:
                        Callback CopyFinished, Callback NoCopy, Callback CopyError,
                        std::function<void(float)> onProgress = {});
 
-    // 3 when "ReadWritePath" or the tag is missing or the tag cannot be read;
+    // 3 when "ReadWritePath" or the tag is missing, the tag cannot be read or
+    // is larger than kMaxTagBytes;
     // 0 for an empty tag; else a bit for each code that differs from the
     // installed one; 3 for a tag that is not two decimal numbers.
     UpdateLocal check() const;

@@ -8,10 +8,11 @@ namespace Tarvo::Data {
 std::unique_ptr<LocalIOManager> LocalIOManager::dsManager;
 std::mutex LocalIOManager::instanceLock;
 
-LocalIOManager* LocalIOManager::getInstance(const std::string& basePath, const CipherSettings& settings) {
+LocalIOManager* LocalIOManager::getInstance(const std::string& basePath, const CipherSettings& settings,
+                                            const SaveLimits& limits) {
     std::lock_guard<std::mutex> guard(instanceLock);
     if (!dsManager)
-        dsManager = std::make_unique<LocalIOManager>(basePath, settings);
+        dsManager = std::make_unique<LocalIOManager>(basePath, settings, limits);
     return dsManager.get();
 }
 
@@ -20,8 +21,9 @@ void LocalIOManager::resetForTests() {
     dsManager.reset();
 }
 
-LocalIOManager::LocalIOManager(const std::string& basePath, const CipherSettings& settings)
-    : baseNonAccountPath(basePath), prefs(basePath, settings) {}
+LocalIOManager::LocalIOManager(const std::string& basePath, const CipherSettings& settings,
+                               const SaveLimits& limits)
+    : baseNonAccountPath(basePath), prefs(basePath, settings, limits) {}
 
 std::string LocalIOManager::generatePath(const std::string& fileName, DataObject::Relevant kind) const {
     const std::string& folder =

@@ -17,12 +17,15 @@ namespace Tarvo::Data {
 class LocalIOManager : public ILocalIO<DataObject> {
 public:
     // The first call creates the instance with basePath as the device folder
-    // (and the cipher settings); later calls return it and ignore their arguments.
-    static LocalIOManager* getInstance(const std::string& basePath, const CipherSettings& settings = {});
+    // (and the cipher settings and the size cap of saved files); later calls
+    // return it and ignore their arguments.
+    static LocalIOManager* getInstance(const std::string& basePath, const CipherSettings& settings = {},
+                                       const SaveLimits& limits = {});
     // Drops the instance so that the next getInstance makes a new one. For tests.
     static void resetForTests();
 
-    LocalIOManager(const std::string& basePath, const CipherSettings& settings);
+    LocalIOManager(const std::string& basePath, const CipherSettings& settings,
+                   const SaveLimits& limits = {});
 
     void AccountPath(const std::string& path) { baseAccountPath = path; }
     void NonAccountPath(const std::string& path) { baseNonAccountPath = path; }

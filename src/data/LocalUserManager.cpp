@@ -1,14 +1,36 @@
 #include "src/data/LocalUserManager.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace Tarvo::Data {
+
+namespace {
+
+// Renames from to to unless to exists; 0, or the errno (EEXIST when to is there).
+int renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the no-replace rename: a hard link fails as well
+    // when the name is taken, and the old name goes once the new one is there.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    return ::unlink(from.c_str()) == 0 ? 0 : errno;
+}
+
+} // namespace
 
 LocalUserData LocalUserManager::load() {
     LocalUserData prototype;
@@ -33,16 +55,31 @@ LocalUserData LocalUserManager::load() {
     return fresh;
 }
 
+std::string LocalUserManager::keptAsideName(const std::string& path, int rank) {
+    std::string name = path + kBadFileSuffix;
+    if (rank > 0)
+        name += "." + std::to_string(rank);
+    return name;
+}
+
 void LocalUserManager::moveAside(const std::string& path) {
-    const std::string bad = path + kBadFileSuffix;
-    std::error_code ec;
-    std::filesystem::rename(path, bad, ec);
-    if (ec)
-        engine::log::error("LocalUserManager: " + path +
-                           " is unreadable and could not be moved aside: " + ec.message());
-    else
+    for (int rank = 0; rank < kMaxKeptAside; ++rank) {
+        const std::string bad = keptAsideName(path, rank);
+        const int err = renameNoReplace(path, bad);
+        if (err == EEXIST)
+            continue;
+        if (err != 0) {
+            engine::log::error("LocalUserManager: " + path +
+                               " is unreadable and could not be moved aside: " + std::strerror(err));
+            return;
+        }
         engine::log::warning("LocalUserManager: " + path + " is unreadable; kept as " + bad +
                              ", starting a new player");
+        return;
+    }
+    engine::log::error(
+        "LocalUserManager: " + path + " is unreadable and " + std::to_string(kMaxKeptAside) +
+        " unreadable saves are kept already; this one is not kept and the next save replaces it");
 }
 
 bool LocalUserManager::save(LocalUserData* data) {

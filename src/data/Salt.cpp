@@ -1,6 +1,6 @@
 #include "src/data/Salt.h"
 
-#include <algorithm>
+#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/device/Paths.h"
@@ -30,12 +30,14 @@ engine::io::Bytes salt::generateSalt() {
 
 engine::io::Bytes salt::readSalt() const {
     engine::io::Bytes out(SALT_LENGTH, 0);
-    auto bytes = engine::io::ReadAllBytes(saltPath);
-    if (!bytes) {
+    std::ifstream in(saltPath, std::ios::binary);
+    if (!in) {
         engine::log::error("salt: cannot read " + saltPath);
         return out;
     }
-    std::copy_n(bytes->begin(), std::min<size_t>(bytes->size(), out.size()), out.begin());
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (in.bad())
+        engine::log::error("salt: cannot read " + saltPath);
     return out;
 }
 

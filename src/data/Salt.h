@@ -25,6 +25,7 @@ public:
     // makes a new salt.
     engine::io::Bytes generateSalt();
     // The first 14 bytes of the file; missing bytes (a short file) are 0.
+    // Nothing past them is read, however large the file.
     engine::io::Bytes readSalt() const;
 
     const std::string& path() const { return saltPath; }

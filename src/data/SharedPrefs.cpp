@@ -7,12 +7,13 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Files.h"
 #include "src/data/Crypto.h"
+#include "src/data/DataFolder.h"
 #include "src/data/Salt.h"
 
 namespace Tarvo::Data {
 
-SharedPrefs::SharedPrefs(const std::string& folder, CipherSettings settings)
-    : SharedSecret(std::move(settings.sharedSecret)) {
+SharedPrefs::SharedPrefs(const std::string& folder, CipherSettings settings, SaveLimits limits)
+    : SharedSecret(std::move(settings.sharedSecret)), limits_(limits) {
     salt s(folder);
     _salt = s.getSalt();
     Crypto::_salt = _salt;
@@ -41,7 +42,7 @@ bool SharedPrefs::saveValue(const DataObject* obj, bool encrypt, FileMode mode) 
 std::unique_ptr<DataObject> SharedPrefs::loadValue(const std::string& path, const DataObject& prototype,
                                                    bool decrypt) {
     try {
-        auto text = engine::io::ReadAllText(path);
+        auto text = DataFolder::ReadCappedText(path, limits_.maxBytes);
         if (!text)
             return nullptr;
         if (decrypt)

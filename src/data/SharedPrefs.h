@@ -12,6 +12,7 @@
 #include "engine/io/Json.h"
 #include "src/data/CipherSettings.h"
 #include "src/data/DataObject.h"
+#include "src/data/SaveLimits.h"
 
 namespace Tarvo::Data {
 
@@ -20,10 +21,11 @@ public:
     enum class FileMode { Create, Append };
 
     // Fixes the cipher's salt from "salt.bin" in folder (made when missing).
-    explicit SharedPrefs(const std::string& folder, CipherSettings settings = {});
+    explicit SharedPrefs(const std::string& folder, CipherSettings settings = {}, SaveLimits limits = {});
 
     bool saveValue(const DataObject* obj, bool encrypt, FileMode mode);
-    // A new object of the prototype's class read from path, or nothing.
+    // A new object of the prototype's class read from path, or nothing. A file
+    // larger than the limit is refused (logged) before it is read.
     std::unique_ptr<DataObject> loadValue(const std::string& path, const DataObject& prototype, bool decrypt);
 
     // One JSON object per UTF-8 line; lines that do not parse are skipped.
@@ -43,6 +45,7 @@ public:
 private:
     engine::io::Bytes _salt;
     std::string SharedSecret;
+    SaveLimits limits_;
 };
 
 } // namespace Tarvo::Data

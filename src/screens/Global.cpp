@@ -123,6 +123,8 @@ void Global::showRoomIsFull() {
     if (!Tarvo::Loader::InstantiateInScene(
             ResLoaderMgr::Instance()->Load(kRoomIsFullRoot, "", kTemplateNoCache)))
         engine::log::error(std::string("Global: no storage-full screen \"") + kRoomIsFullRoot + "\"");
+    if (runsWithoutWindow())
+        engine::World::current().application().quit(kStartupFailureExit);
 }
 
 void Global::onAppPause(bool paused) {

@@ -11,6 +11,8 @@
 //
 // An engine config that cannot be read leaves the game on the splash screen;
 // a run without a window ends then with kConfigErrorExit, and failure() says why.
+// A data folder that cannot be written shows the storage-full screen; a run
+// without a window ends then with kStartupFailureExit.
 
 #include <memory>
 #include <string>
@@ -31,6 +33,7 @@ public:
     static constexpr const char* kSplashRoot = "UnPack/SplashRoot";
     static constexpr const char* kRoomIsFullRoot = "UnPack/RoomIsFullRoot";
     static constexpr int kConfigErrorExit = 3;
+    static constexpr int kStartupFailureExit = 1;
 
     Global();
     Global(const Global& other);

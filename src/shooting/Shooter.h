@@ -74,6 +74,15 @@ class LocalMoveCamera;
 class ShootTables;
 class TreasureManager;
 
+// The three operations on a set of loading bits.
+class Shoot_ResCls {
+public:
+    // True when every bit of `totest` is set in `flags`.
+    static constexpr bool check(int32_t flags, int32_t totest) { return (flags & totest) == totest; }
+    static constexpr int32_t set(int32_t flags, int32_t totest) { return flags | totest; }
+    static constexpr int32_t clear(int32_t flags, int32_t clear) { return flags & ~clear; }
+};
+
 class Shooter : public engine::Behaviour {
 public:
     static constexpr int kHitSlots = 30;
@@ -201,7 +210,7 @@ public:
     Aiming_Status aimStatus() const { return aimStatus_; }
     void aimStatus(Aiming_Status s) { aimStatus_ = s; }
     engine::vec3 LastDragging() const { return mlastTouch; }
-    bool VisionOk() const { return (loadStatus & All_Done) == All_Done; }
+    bool VisionOk() const { return Shoot_ResCls::check(loadStatus, All_Done); }
     float PullSpeed() const;
     float t_DrawBow() const;
     static Tarvo::Data::AimConfigData::AimMethods AimMethod();
@@ -316,8 +325,11 @@ private:
     // The piece's own kept slot, emptied and the piece destroyed, for a reload.
     void dropPiece(Tarvo::EquipType kind);
     void stopZoom();
-    engine::Routine ZoomInRoutine(engine::Ref<engine::Camera> cam, float time);
-    engine::Routine ZoomOutRoutine(engine::Ref<engine::Camera> cam, float time);
+    // Eases the camera's field of view from where it is to `target` (`other`
+    // being the far end of the zoom) over `time`, running `alongside` with the
+    // eased ratio at every step and `done` at the end; ends at once without a camera.
+    engine::Routine ZoomRoutine(engine::Ref<engine::Camera> cam, float target, float other, float time,
+                                std::function<void(float)> alongside, std::function<void()> done);
     engine::Routine RestoreAnimRoutine(float t);
     void pauseRound();
     void resumeRound();

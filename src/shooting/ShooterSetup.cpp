@@ -28,6 +28,7 @@
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/Bow.h"
 #include "src/shooting/DelayDisable.h"
+#include "src/shooting/DragProcessor.h"
 #include "src/shooting/FieldManager.h"
 #include "src/shooting/FieldMaterial.h"
 #include "src/shooting/FingerDetect.h"
@@ -36,7 +37,6 @@
 #include "src/shooting/MagicNum.h"
 #include "src/shooting/ShootTables.h"
 #include "src/shooting/Shooter.h"
-#include "src/shooting/ShooterInput.h"
 #include "src/shooting/SoundFx.h"
 
 using Tarvo::EquipType;
@@ -127,8 +127,8 @@ void Shooter::onCreate() {
             engine::log::warning("Shooter: no default aim row, the shot switches keep their defaults");
         }
     }
-    ShooterInput::activated(true);
-    ShooterInput::watchMode(true);
+    Tarvo::Util::DragProcessor::IsActivated = true;
+    Tarvo::Util::DragProcessor::IsWatchMode = true;
     if (eyeCamera)
         original_Fov = eyeCamera->fieldOfView();
     Status(Shoot_Status::Idle);
@@ -214,7 +214,7 @@ void Shooter::SetPlayer(ShootTables* mMediator, std::shared_ptr<PlayerInfo> play
         return;
     }
     if (mCurPlayer->mode == GameMode::Play)
-        ShooterInput::watchMode(false);
+        Tarvo::Util::DragProcessor::IsWatchMode = false;
     if (!m_transCrosshairPos)
         onStart();
     fDetector = std::make_shared<FingerDetect>(eyeCamera.get(), mCurPlayer->curHand);
@@ -357,6 +357,8 @@ engine::GameObject* Shooter::nodeOf(engine::GameObject* piece, const std::option
 }
 
 void Shooter::ArmLoaded(engine::GameObject* obj) {
+    if (!obj)
+        return; // a piece that did not come leaves its bit unset
     Go_Arm = obj;
     applyFieldMaterial(obj, mFm);
     setSpecLayer(obj, "Arm");
@@ -373,6 +375,8 @@ void Shooter::ArmLoaded(engine::GameObject* obj) {
 }
 
 void Shooter::BowLoaded(engine::GameObject* obj) {
+    if (!obj)
+        return; // a piece that did not come leaves its bit unset
     Go_Bow = obj;
     applyFieldMaterial(obj, mFm);
     bowCtrl = &obj->addIfMissing<Bow>();
@@ -422,6 +426,8 @@ void Shooter::mountArrow() {
 }
 
 void Shooter::CrosshairLoaded(engine::GameObject* crosshair) {
+    if (!crosshair)
+        return; // a piece that did not come leaves its bit unset
     Go_Crosshair = crosshair;
     mountCrosshair();
     crosshairCtrl = crosshair ? crosshair->get<CrosshairObject>() : nullptr;
@@ -440,6 +446,8 @@ void Shooter::CrosshairLoaded(engine::GameObject* crosshair) {
 }
 
 void Shooter::ArrowLoaded(ArrowObject* arrow) {
+    if (!arrow)
+        return;
     Go_Arrow = &arrow->gameObject();
     applyFieldMaterial(Go_Arrow.get(), mFm);
     if (bowCtrl)
@@ -486,10 +494,10 @@ void Shooter::setSpecLayer(engine::GameObject* go, std::string_view layer_name) 
 // --- loading bits ---
 
 void Shooter::Set_Load_Status(int32_t curStatus) {
-    loadStatus |= curStatus;
+    loadStatus = Shoot_ResCls::set(loadStatus, curStatus);
     if (curStatus == AttendAnim && mCurPlayer)
         mCurPlayer->startTime = engine::World::current().time().time();
-    if ((loadStatus & (Arm_Loaded | Bow_Loaded)) == (Arm_Loaded | Bow_Loaded)) {
+    if (Shoot_ResCls::check(loadStatus, Arm_Loaded | Bow_Loaded)) {
         prepareBowAnimSpeed();
         PlayBowAnimation(Bow_Anim::idle, DrawAnim::Normal);
     }
@@ -508,11 +516,11 @@ void Shooter::Set_Load_Status(int32_t curStatus) {
         aimCtrl->curPlayer = mCurPlayer.get();
         aimCtrl->targetMgr = targetMgr();
     }
-    ShooterInput::watchMode(mCurPlayer && mCurPlayer->mode == GameMode::Watch);
+    Tarvo::Util::DragProcessor::IsWatchMode = mCurPlayer && mCurPlayer->mode == GameMode::Watch;
 }
 
 void Shooter::Clear_Load_Status(int32_t curStatus) {
-    loadStatus &= ~curStatus;
+    loadStatus = Shoot_ResCls::clear(loadStatus, curStatus);
 }
 
 void Shooter::JumpFieldAttendAnim(int32_t curStatus) {
@@ -566,7 +574,7 @@ void Shooter::dropPiece(EquipType kind) {
 }
 
 void Shooter::reload(const Tarvo::Data::PlayerProxy& pPlayer) {
-    ShooterInput::activated(true);
+    Tarvo::Util::DragProcessor::IsActivated = true;
     if (!mCurPlayer)
         return;
     PlayerInfo& p = *mCurPlayer;

@@ -22,11 +22,11 @@
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/Bezier.h"
 #include "src/shooting/Bow.h"
+#include "src/shooting/DragProcessor.h"
 #include "src/shooting/FieldManager.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/MagicNum.h"
 #include "src/shooting/Shooter.h"
-#include "src/shooting/ShooterInput.h"
 #include "src/shooting/SoundFx.h"
 #include "src/shooting/WindManager.h"
 
@@ -300,7 +300,7 @@ void Shooter::lookAtTarget(const std::shared_ptr<ShootData>& data) {
             follow->fieldOfView(original_Fov);
         }
     } else {
-        ShooterInput::activated(true);
+        Tarvo::Util::DragProcessor::IsActivated = true;
     }
     SetFinalTarget();
     if (ArrowObject* arrow = heldArrow()) {

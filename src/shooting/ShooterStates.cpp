@@ -21,13 +21,13 @@
 #include "src/shooting/AimController.h"
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/DelayDisable.h"
+#include "src/shooting/DragProcessor.h"
 #include "src/shooting/FieldManager.h"
 #include "src/shooting/FingerDetect.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/MagicNum.h"
 #include "src/shooting/Shooter.h"
-#include "src/shooting/ShooterInput.h"
 #include "src/shooting/SoundFx.h"
 
 using Tarvo::Data::GameMode;
@@ -203,7 +203,12 @@ void Shooter::ZoomInCamera() {
     if (aimStatus_ == Aiming_Status::Aim_Start)
         aimStatus_ = Aiming_Status::Aim_ZoomIn;
     stopZoom();
-    CorCameraZoom = startRoutine(ZoomInRoutine(eyeCamera, t_DrawBowZoomIn));
+    CorCameraZoom = startRoutine(
+        ZoomRoutine(eyeCamera, MagicNum::DRAW_CAMERA_FOV, original_Fov, t_DrawBowZoomIn, nullptr, [this] {
+            BowPulled();
+            Tarvo::Util::Utils::SafeInvoke(OnAimCancel, true);
+            aimStatus_ = Aiming_Status::Aim_End;
+        }));
     engine::device::Vibrator::Vibrate(66);
 }
 
@@ -213,16 +218,20 @@ void Shooter::stopZoom() {
     CorCameraZoom = {};
 }
 
-engine::Routine Shooter::ZoomInRoutine(engine::Ref<engine::Camera> cam, float time) {
+engine::Routine Shooter::ZoomRoutine(engine::Ref<engine::Camera> cam, float target, float other, float time,
+                                     std::function<void(float)> alongside, std::function<void()> done) {
     if (!cam)
         co_return;
-    const float target = MagicNum::DRAW_CAMERA_FOV;
     const float from = cam->fieldOfView();
-    time *= engine::inverseLerp(target, original_Fov, from);
+    // A camera already part of the way takes that part of the time.
+    time *= engine::inverseLerp(target, other, from);
     float dur = 0.0f;
     while (time > dur) {
         dur += frameDelta();
-        const float fov = easeOutCirc(from, target, dur / time);
+        const float t = dur / time;
+        const float fov = easeOutCirc(from, target, t);
+        if (alongside)
+            alongside(t);
         if (std::isnan(fov))
             break;
         cam->fieldOfView(fov);
@@ -231,9 +240,8 @@ engine::Routine Shooter::ZoomInRoutine(engine::Ref<engine::Camera> cam, float ti
             co_return;
     }
     cam->fieldOfView(target);
-    BowPulled();
-    Tarvo::Util::Utils::SafeInvoke(OnAimCancel, true);
-    aimStatus_ = Aiming_Status::Aim_End;
+    if (done)
+        done();
 }
 
 void Shooter::BowPulled() {
@@ -297,7 +305,7 @@ Shooter::MoveEndStatus Shooter::CancelDrawBowAnim() {
             startRoutine(Shoot());
         else
             ParabolicShoot();
-        ShooterInput::activated(false);
+        Tarvo::Util::DragProcessor::IsActivated = false;
         return MoveEndStatus::Loosing;
     case Shoot_Status::Drawing:
         Status(Shoot_Status::Idle);
@@ -326,7 +334,7 @@ void Shooter::UICancelAiming() {
 }
 
 void Shooter::PlayerOnReady() {
-    ShooterInput::activated(true);
+    Tarvo::Util::DragProcessor::IsActivated = true;
     if (eyeCamera)
         eyeCamera->enabled(true);
     if (camTrack)
@@ -364,34 +372,22 @@ void Shooter::OnReset() {
 
 void Shooter::ZoomOutCamera() {
     stopZoom();
-    CorCameraZoom = startRoutine(ZoomOutRoutine(eyeCamera, 0.1f));
-}
-
-engine::Routine Shooter::ZoomOutRoutine(engine::Ref<engine::Camera> cam, float time) {
-    if (!cam)
-        co_return;
+    // The shooter and the aim pivot turn back to rest along with the zoom.
     const engine::vec3 rest(0.0f);
     const engine::vec3 shooterFrom = signedAngles(transform().localEulerAngles());
     const engine::vec3 aimFrom = aimCtrl ? signedAngles(aimCtrl->transform().localEulerAngles()) : rest;
-    const float from = cam->fieldOfView();
-    time *= engine::inverseLerp(original_Fov, MagicNum::DRAW_CAMERA_FOV, from);
-    float dur = 0.0f;
-    while (time > dur) {
-        dur += frameDelta();
-        const float t = dur / time;
-        const float fov = easeOutCirc(from, original_Fov, t);
-        transform().localEulerAngles(engine::lerp(shooterFrom, MagicNum::ShooterInitAngle, t));
-        if (aimCtrl)
-            aimCtrl->transform().localEulerAngles(engine::lerp(aimFrom, rest, t));
-        if (std::isnan(fov))
-            break;
-        cam->fieldOfView(fov);
-        co_yield engine::nextFrame();
-        if (!cam)
-            co_return;
-    }
-    cam->fieldOfView(original_Fov);
-    cam->transform().localEulerAngles(rest);
+    engine::Ref<engine::Camera> cam = eyeCamera;
+    CorCameraZoom = startRoutine(ZoomRoutine(
+        eyeCamera, original_Fov, MagicNum::DRAW_CAMERA_FOV, 0.1f,
+        [this, shooterFrom, aimFrom, rest](float t) {
+            transform().localEulerAngles(engine::lerp(shooterFrom, MagicNum::ShooterInitAngle, t));
+            if (aimCtrl)
+                aimCtrl->transform().localEulerAngles(engine::lerp(aimFrom, rest, t));
+        },
+        [cam, rest] {
+            if (cam)
+                cam->transform().localEulerAngles(rest);
+        }));
 }
 
 void Shooter::CaptureMove(std::function<void(TouchStatus, glm::vec2, glm::vec2)> sampler) {

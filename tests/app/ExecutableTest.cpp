@@ -3,13 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "src/data/DataFolder.h"
 
 namespace {
 
@@ -40,6 +45,22 @@ GameRun runGame(const fs::path& dataDir, int frames, const std::string& env = ""
     ss << in.rdbuf();
     r.err = ss.str();
     return r;
+}
+
+// The last line of a text, line ends removed.
+std::string lastLine(std::string text) {
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
+}
+
+// Every path below folder, sorted.
+std::vector<std::string> listing(const fs::path& folder) {
+    std::vector<std::string> all;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        all.push_back(e.path().lexically_relative(folder).string());
+    std::sort(all.begin(), all.end());
+    return all;
 }
 
 class ExecutableTest : public ::testing::Test {
@@ -75,12 +96,69 @@ TEST_F(ExecutableTest, BrokenEngineConfigExitsNonZeroWithOneLine) {
     GameRun r = runGame(root / "data", 600, "GAME_STREAMING_ASSETS='" + (root / "streaming").string() + "'");
     EXPECT_NE(r.code, 0);
     // The last line says why, naming the file.
-    std::string last = r.err;
-    while (!last.empty() && last.back() == '\n')
-        last.pop_back();
-    last = last.substr(last.rfind('\n') + 1);
+    const std::string last = lastLine(r.err);
     EXPECT_EQ(last.rfind("error: ", 0), 0u) << r.err;
     EXPECT_NE(last.find("Engine.cfg"), std::string::npos) << last;
+}
+
+TEST_F(ExecutableTest, ASecondGameOnOneDataFolderIsRefusedAndTouchesNothing) {
+    ASSERT_EQ(runGame(root / "data", 30).code, 0);
+    const auto before = listing(root / "data");
+    {
+        // This process plays the first game: it holds the folder.
+        Tarvo::Data::DataFolder first((root / "data").string());
+        ASSERT_EQ(first.open(), Tarvo::Data::DataFolder::Opening::Opened);
+        GameRun second = runGame(root / "data", 30);
+        EXPECT_EQ(second.code, 1);
+        EXPECT_EQ(second.err, "error: the data folder '" + (root / "data").string() +
+                                  "' is in use by another running game\n");
+        EXPECT_EQ(listing(root / "data"), before);
+    }
+    // The holder is gone; its lock file is still there and no obstacle.
+    ASSERT_TRUE(fs::exists(root / "data" / Tarvo::Data::DataFolder::kLockName));
+    EXPECT_EQ(runGame(root / "data", 30).code, 0);
+}
+
+TEST_F(ExecutableTest, AHeadlessRunThatEndsOnTheStorageFullScreenExitsOneWithTheReason) {
+    fs::create_directories(root / "data/ReadWritePath.zip/blocker"); // the archive copy cannot be written
+    GameRun r = runGame(root / "data", 600);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(lastLine(r.err), "error: the data folder cannot be written") << r.err;
+}
+
+// Without a frame budget a headless run goes on until stopped: its first line
+// says how (once it holds the data folder, so a second game started then is
+// refused), and Ctrl+C ends it as a normal quit.
+TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuitsOnCtrlC) {
+    int err[2];
+    ASSERT_EQ(::pipe(err), 0);
+    const std::string dataDir = (root / "data").string();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(err[1], 2);
+        ::close(err[0]);
+        ::execl(ARCHERY_EXE, ARCHERY_EXE, "--headless", "--log-level", "warning", "--data-dir",
+                dataDir.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(err[1]);
+    std::string firstLine;
+    char c;
+    while (::read(err[0], &c, 1) == 1 && c != '\n')
+        firstLine += c;
+    const GameRun second = runGame(root / "data", 30);
+    ::kill(pid, SIGINT);
+    while (::read(err[0], &c, 1) == 1) {
+    }
+    ::close(err[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(firstLine, "running headless until stopped: press Ctrl+C to quit (the game saves first)");
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(second.err.find("is in use by another running game"), std::string::npos) << second.err;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

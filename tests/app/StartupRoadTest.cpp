@@ -111,7 +111,7 @@ TEST_F(RoadFixture, DataFolderThatCannotBeWrittenShowsTheStorageFullScreenAndSen
     // a user whom permissions do not stop; the folder is read-only as well.
     fs::create_directories(dataDir / "ReadWritePath.zip");
     fs::permissions(dataDir, fs::perms::owner_read | fs::perms::owner_exec);
-    start();
+    start(true); // with a window the screen waits for the player (without one the run ends with 1)
     ASSERT_TRUE(stepUntil([] { return engine::GameObject::findByName("RoomIsFull") != nullptr; }, 120));
     steps(120);
     EXPECT_EQ(recorder->count("startup"), 0);

@@ -1,9 +1,13 @@
 #include "src/core/UnZipClass.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -100,4 +104,82 @@ TEST(UnZipClassTest, StripExcludeRemovesEveryOccurrence) {
     EXPECT_EQ(UnZipClass::StripExclude("S/a/S/b", "S"), "a/b");
     EXPECT_EQ(UnZipClass::StripExclude("S/a", ""), "S/a");
     EXPECT_EQ(UnZipClass::StripExclude("XS/a", "S"), "Xa");
+}
+
+// Each case lays something in the target folder, unpacks one entry named
+// `entry` (holding "new") next to a harmless one, and says whether the entry
+// may be written. A refused entry leaves what was there as it was.
+TEST(UnZipClassTest, EntriesAreRefusedWhereTheyWouldReplaceWhatTheFolderKeepsOrLeaveIt) {
+    engine::log::Capture log;
+    struct Case {
+        const char* what;
+        const char* entry;
+        std::function<void(const fs::path& root, const fs::path& outside)> lay;
+        bool written;
+        const char* landsAt; // where a written entry lands, relative to the root
+    };
+    const auto keep = [](const fs::path& relative) { return *relative.begin() == "kept.bin"; };
+    const Case cases[] = {
+        {"a plain new file", "sub/new.txt", [](auto&, auto&) {}, true, "sub/new.txt"},
+        {"an existing file", "old.txt",
+         [](auto& root, auto&) { ASSERT_TRUE(engine::io::WriteAllText(root / "old.txt", "old")); }, true,
+         "old.txt"},
+        {"a kept file", "kept.bin",
+         [](auto& root, auto&) { ASSERT_TRUE(engine::io::WriteAllText(root / "kept.bin", "mine")); }, false,
+         nullptr},
+        {"below a kept name", "kept.bin/x", [](auto&, auto&) {}, false, nullptr},
+        {"a kept file reached through a folder", "d/../kept.bin", [](auto&, auto&) {}, false, nullptr},
+        {"a symlinked folder that leads out", "a/b.ab",
+         [](auto& root, auto& outside) { fs::create_directory_symlink(outside, root / "a"); }, false,
+         nullptr},
+        {"a symlinked folder that stays in", "in/c.txt",
+         [](auto& root, auto&) {
+             fs::create_directories(root / "sub");
+             fs::create_directory_symlink(root / "sub", root / "in");
+         },
+         true, "sub/c.txt"},
+        {"a symlink to a file inside", "link.txt",
+         [](auto& root, auto&) {
+             ASSERT_TRUE(engine::io::WriteAllText(root / "real.txt", "real"));
+             fs::create_symlink(root / "real.txt", root / "link.txt");
+         },
+         false, nullptr},
+        {"a symlink to the kept file", "alias.bin",
+         [](auto& root, auto&) {
+             ASSERT_TRUE(engine::io::WriteAllText(root / "kept.bin", "mine"));
+             fs::create_symlink(root / "kept.bin", root / "alias.bin");
+         },
+         false, nullptr},
+        {"a folder", "dir", [](auto& root, auto&) { fs::create_directories(root / "dir/inner"); }, false,
+         nullptr},
+        {"a FIFO", "pipe", [](auto& root, auto&) { ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0644), 0); },
+         false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder dir;
+        const fs::path root = dir.path / "root";
+        const fs::path outside = dir.path / "outside";
+        fs::create_directories(root);
+        fs::create_directories(outside);
+        c.lay(root, outside);
+        const auto before = [&] {
+            std::vector<std::string> all;
+            for (const auto& folder : {root, outside})
+                for (const auto& e : fs::recursive_directory_iterator(folder))
+                    all.push_back(e.path().string() + "=" + (e.is_regular_file() ? read(e.path()) : "?"));
+            std::sort(all.begin(), all.end());
+            return all;
+        };
+        const auto was = before();
+        makeZip(dir.path / "pkg.zip", {{c.entry, "new"}, {"ok.txt", "fine"}});
+        EXPECT_EQ(UnZipClass::UnZip((dir.path / "pkg.zip").string(), root.string(), "", {}, keep), c.written);
+        EXPECT_EQ(read(root / "ok.txt"), "fine");
+        if (c.written) {
+            EXPECT_EQ(read(root / c.landsAt), "new");
+        } else {
+            fs::remove(root / "ok.txt");
+            EXPECT_EQ(before(), was);
+        }
+    }
 }

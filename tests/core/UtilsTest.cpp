@@ -30,7 +30,7 @@ TEST(Utils, SafeInvokeSkipsAbsentCallbacksAndPassesResults) {
     std::function<bool()> absent;
     EXPECT_FALSE(Utils::SafeInvoke(absent));
     std::function<void(int, int)> thrower = [](int, int) { throw std::runtime_error("x"); };
-    EXPECT_THROW(Utils::SafeInvoke(thrower, 1, 2), std::runtime_error);  // not caught
+    EXPECT_THROW(Utils::SafeInvoke(thrower, 1, 2), std::runtime_error); // not caught
 }
 
 TEST(Utils, AssertRaisesOnTheFailureFlag) {
@@ -44,8 +44,12 @@ TEST(Utils, AssertRaisesOnTheFailureFlag) {
 }
 
 TEST(Utils, CheckJsonFormat) {
-    for (auto [text, ok] : {std::pair{"{}", true}, {"{\"a\":1}", true}, {"{", false}, {"", false},
-                            {"[]", false}, {" {}", false}}) {
+    for (auto [text, ok] : {std::pair{"{}", true},
+                            {"{\"a\":1}", true},
+                            {"{", false},
+                            {"", false},
+                            {"[]", false},
+                            {" {}", false}}) {
         EXPECT_EQ(Utils::checkJsonFormat(text), ok) << text;
     }
 }
@@ -102,18 +106,32 @@ TEST(MemoryStreamExtensions, AppendAndClear) {
     MemoryStream s;
     const uint8_t bytes[] = {1, 2, 3, 4, 5};
     MemoryStreamExtensions::Append(s, bytes, 2);
-    MemoryStreamExtensions::Append(s, bytes, 3, 10);  // clipped to what is there
-    MemoryStreamExtensions::Append(s, uint8_t{7});     // does nothing
+    MemoryStreamExtensions::Append(s, bytes, 3, 10); // clipped to what is there
+    MemoryStreamExtensions::Append(s, uint8_t{7});   // does nothing
     EXPECT_EQ(s.ToArray(), (std::vector<uint8_t>{1, 2, 4, 5}));
     MemoryStreamExtensions::Clear(s);
     EXPECT_EQ(s.Length(), 0u);
     EXPECT_EQ(s.Position(), 0u);
 }
 
+TEST(MemoryStream, AReadOfNothingCopiesNothing) {
+    MemoryStream s;
+    const uint8_t bytes[] = {1, 2, 3};
+    s.Write(bytes);
+    s.Position(1);
+    EXPECT_EQ(s.Read(std::span<uint8_t>{}), 0u); // a null, empty span: no copy at all
+    EXPECT_EQ(s.Position(), 1u);
+    uint8_t rest[4] = {};
+    EXPECT_EQ(s.Read(rest), 2u);
+    EXPECT_EQ(rest[1], 3);
+}
+
 struct Row {
     int id;
     std::string name;
-    auto properties() const { return std::tuple{DeepCompare::prop("id", id), DeepCompare::prop("name", name)}; }
+    auto properties() const {
+        return std::tuple{DeepCompare::prop("id", id), DeepCompare::prop("name", name)};
+    }
 };
 struct Outer {
     Row row;
@@ -137,26 +155,35 @@ TEST(DeepCompare, ComparesPropertiesAndHonoursTheIgnoredOne) {
 
 TEST(RegexHelper, WholeNumbers) {
     using Tarvo::Util::RegexHelper;
-    for (auto [text, ok] : {std::pair{"0042", true}, {"7", true}, {"", false}, {"-1", false}, {"+1", false},
-                            {"1.5", false}, {"1 2", false}, {" 1", false}}) {
+    for (auto [text, ok] : {std::pair{"0042", true},
+                            {"7", true},
+                            {"", false},
+                            {"-1", false},
+                            {"+1", false},
+                            {"1.5", false},
+                            {"1 2", false},
+                            {" 1", false}}) {
         EXPECT_EQ(RegexHelper::isWholeNumber(text), ok) << text;
     }
 }
 
 struct FileFixture : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("core_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("core_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Rec" / "deep");
         std::filesystem::create_directories(root / "Recycle");
-        for (auto p : {"a.so", "ab.so", "note.txt", "Rec/1#2.so", "Rec/deep/3#4.so"}) std::ofstream(root / p) << "x";
+        for (auto p : {"a.so", "ab.so", "note.txt", "Rec/1#2.so", "Rec/deep/3#4.so"})
+            std::ofstream(root / p) << "x";
     }
     void TearDown() override { std::filesystem::remove_all(root); }
     static std::vector<std::string> names(const std::vector<std::string>& paths) {
         std::vector<std::string> out;
-        for (const auto& p : paths) out.push_back(std::filesystem::path(p).filename().string());
+        for (const auto& p : paths)
+            out.push_back(std::filesystem::path(p).filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -187,7 +214,7 @@ TEST_F(FileFixture, FailuresLeaveTheListAlone) {
     std::vector<std::string> found{"kept"};
     FileUtils::searchAllFiles((root / "missing").string(), "*", found);
     FileUtils::searchMatchedFiles((root / "missing").string(), ".", found);
-    FileUtils::searchMatchedFiles(root.string(), "([", found);  // invalid expression
+    FileUtils::searchMatchedFiles(root.string(), "([", found); // invalid expression
     EXPECT_EQ(found, std::vector<std::string>{"kept"});
 }
 
@@ -209,4 +236,4 @@ TEST(DebugEx, WrapsMessagesInColourTags) {
 }
 #endif
 
-}  // namespace
+} // namespace

@@ -93,12 +93,18 @@ TEST_F(CopyOnInstallTest, StatusFollowsTheTagAndTheConfigFolder) {
         {"12;7", 12, 7, 0},     {"12;7", 12, 8, 2},    {"12;7", 13, 7, 1},           {"12;7", 1, 1, 3},
         {"", 1, 1, 0},          {"12", 12, 7, 3},      {"12;7;3", 12, 7, 3},         {"12;x", 12, 7, 3},
         {" 12 ; 7 ", 12, 7, 0}, {"+12;-7", 12, -7, 0}, {"12;99999999999", 12, 7, 3}, {";", 12, 7, 3},
+        {"+-12;7", -12, 7, 3},  {"12;--7", 12, 7, 3},  {"++12;7", 12, 7, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
         ASSERT_TRUE(engine::io::WriteAllText(root() / "tag.bin", c.tag));
         EXPECT_EQ(status(c.cfg, c.res), static_cast<UpdateLocal>(c.expected));
     }
+
+    // So does a damaged tag far larger than a tag can be, without reading it.
+    ASSERT_TRUE(engine::io::WriteAllText(root() / "tag.bin", "12;7"));
+    fs::resize_file(root() / "tag.bin", 3ull << 30);
+    EXPECT_EQ(status(12, 7), static_cast<UpdateLocal>(3));
 
     // A tag that cannot be read asks for a new install.
     fs::remove(root() / "tag.bin");
@@ -143,6 +149,46 @@ TEST_F(CopyOnInstallTest, AnArchiveWithAClimbingEntryTakesTheErrorRoadAndWritesN
     EXPECT_FALSE(fs::exists(root() / "tag.bin"));
     EXPECT_FALSE(fs::exists(dir.path() / "escaped.cfg"));
     EXPECT_FALSE(fs::exists(dir.path().parent_path() / "escaped.cfg"));
+}
+
+// An archive entry can name any of the game's own files in the root; each is
+// refused and the file stays as it was, so the save, its salt and its tag
+// survive a hostile or broken package, and the install runs again next start.
+TEST_F(CopyOnInstallTest, EntriesNamingTheGamesOwnFilesAreRefused) {
+    const std::string own[] = {"salt.bin",      "usr.bin",          "usr.bin.bad",   "usr.bin.bad.3",
+                               "tag.bin",       "id.bin",           "instance.lock", ".usr.bin.tmp-Ab3dE9",
+                               "usr.bin/inner", "ReadWritePath.zip"};
+    for (const bool inResources : {true, false}) {
+        for (const std::string& name : own) {
+            SCOPED_TRACE(name + (inResources ? " in the resource archive" : " in the config archive"));
+            fs::remove_all(root());
+            fs::create_directories(root());
+            const std::string first = name.substr(0, name.find('/'));
+            if (first == name && name != "ReadWritePath.zip") {
+                ASSERT_TRUE(engine::io::WriteAllText(root() / name, "mine"));
+            }
+            const std::vector<std::pair<std::string, std::string>> res = {{"StreamingAssets/field.ab", "AB"}};
+            const std::vector<std::pair<std::string, std::string>> cfg = {
+                {"ReadWritePath/Config/bow.cfg", "default"}};
+            auto hostile = [&](auto entries, const std::string& prefix) {
+                entries.push_back({prefix + name, "theirs"});
+                return entries;
+            };
+            makeZip(pkg() / "StreamingAssets.zip", inResources ? hostile(res, "StreamingAssets/") : res);
+            makeZip(pkg() / "ReadWritePath.zip", inResources ? cfg : hostile(cfg, ""));
+            calls.clear();
+            install(12, 7);
+            EXPECT_EQ(calls, "start error ");
+            EXPECT_FALSE(fs::exists(root() / "tag.bin") && read(root() / "tag.bin") != "mine");
+            if (name == "ReadWritePath.zip") {
+                EXPECT_EQ(read(root() / name).substr(0, 2), "PK"); // still the archive copy
+            } else if (first == name) {
+                EXPECT_EQ(read(root() / name), "mine");
+            } else {
+                EXPECT_FALSE(fs::exists(root() / first));
+            }
+        }
+    }
 }
 
 TEST_F(CopyOnInstallTest, AMissingPackageArchiveIsReportedAndStopsTheInstall) {

@@ -139,6 +139,7 @@ TEST_F(CryptoTest, BrokenTextsFailInsteadOfGivingWrongText) {
          "Stream did not contain properly formatted byte array"},
         {"IV cut short", engine::io::Base64Encode(engine::io::Bytes{16, 0, 0, 0, 1, 2, 3}), "QUARTZFERN",
          "Did not read byte array properly"},
+        {"IV length 0", withLength(0), "QUARTZFERN", "IV length"},
         {"IV length 15", withLength(15), "QUARTZFERN", "IV length"},
         {"IV length 17", withLength(17), "QUARTZFERN", "IV length"},
         {"cut inside a block", good.substr(0, good.size() - 8), "QUARTZFERN", ""},

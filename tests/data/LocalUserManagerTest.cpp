@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "PersistTempFolder.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "src/data/Crypto.h"
 
+#include <filesystem>
+#include <fstream>
+
 using namespace Tarvo::Data;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -158,20 +163,78 @@ TEST_F(LocalUserManagerTest, TheFileHoldsTheJsonProfileOfTheRecord) {
     EXPECT_EQ(Int32Fog::fromStored(u["gold"]["Value"], u["gold"]["Byte5"], u["gold"]["Byte6"]).toInt32(), 77);
 }
 
-TEST_F(LocalUserManagerTest, AnUnreadableFileIsKeptAsideAndANewPlayerStarts) {
+TEST_F(LocalUserManagerTest, EachUnreadableFileIsKeptAsideUnderItsOwnNameAndANewPlayerStarts) {
     const std::string broken[] = {
         "not base64 at all",
         Crypto::EncryptStringAES("{not json", "QUARTZFERN"),
         Crypto::EncryptStringAES(R"({"user":null})", "QUARTZFERN"),
     };
+    const char* keptAs[] = {"usr.bin.bad", "usr.bin.bad.1", "usr.bin.bad.2"};
     for (const auto& text : broken) {
         ASSERT_TRUE(engine::io::WriteAllText(dir.file("usr.bin"), text));
         const auto data = LocalUserManager(io).load();
         ASSERT_TRUE(data.user);
         expectNewPlayer(*data.user);
         EXPECT_FALSE(engine::io::FileExists(dir.file("usr.bin")));
-        EXPECT_EQ(engine::io::ReadAllText(dir.file("usr.bin.bad")), text);
     }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(engine::io::ReadAllText(dir.file(keptAs[i])), broken[i]) << keptAs[i];
+}
+
+TEST_F(LocalUserManagerTest, OnceEveryKeptAsideNameIsTakenTheOldestStay) {
+    engine::log::Capture log;
+    for (int i = 0; i < LocalUserManager::kMaxKeptAside; ++i) {
+        ASSERT_TRUE(engine::io::WriteAllText(dir.file("usr.bin"), "broken " + std::to_string(i)));
+        LocalUserManager(io).load();
+    }
+    ASSERT_TRUE(engine::io::WriteAllText(dir.file("usr.bin"), "one too many"));
+    const auto data = LocalUserManager(io).load();
+    ASSERT_TRUE(data.user);
+    expectNewPlayer(*data.user);
+    EXPECT_EQ(engine::io::ReadAllText(dir.file("usr.bin.bad")), "broken 0");
+    EXPECT_EQ(engine::io::ReadAllText(dir.file("usr.bin.bad.7")), "broken 7");
+    EXPECT_FALSE(engine::io::FileExists(dir.file("usr.bin.bad.8")));
+    EXPECT_TRUE(log.contains("are kept already"));
+}
+
+// The real progress is kept aside when the salt is damaged; once the salt is
+// back, the stand-in player's save is the unreadable one, and it must not
+// take the real progress's place.
+TEST_F(LocalUserManagerTest, ARestoredSaltDoesNotCostTheKeptAsideProgress) {
+    engine::log::Capture log;
+    writeUserFile(R"({"user":{"level":30}})");
+    const auto realSalt = engine::io::ReadAllBytes(dir.file("salt.bin"));
+    ASSERT_TRUE(realSalt);
+
+    auto restart = [this](const engine::io::Bytes& saltBytes) {
+        LocalIOManager::resetForTests();
+        ASSERT_TRUE(engine::io::WriteAllBytes(dir.file("salt.bin"), saltBytes));
+        io = LocalIOManager::getInstance(dir.str());
+    };
+    restart(engine::io::Bytes(14, 0x5a)); // damaged salt
+    LocalUserData standIn = LocalUserManager(io).load();
+    ASSERT_EQ(standIn.user->level, 0);
+    ASSERT_TRUE(LocalUserManager(io).save(&standIn));
+
+    restart(*realSalt);
+    EXPECT_EQ(LocalUserManager(io).load().user->level, 0); // the stand-in is unreadable now
+    ASSERT_TRUE(engine::io::FileExists(dir.file("usr.bin.bad.1")));
+    ASSERT_TRUE(engine::io::CopyFile(dir.file("usr.bin.bad"), dir.file("usr.bin")));
+    EXPECT_EQ(LocalUserManager(io).load().user->level, 30);
+}
+
+TEST_F(LocalUserManagerTest, ASaveLargerThanTheCapIsKeptAsideUnread) {
+    engine::log::Capture log;
+    {
+        // A sparse file: 3 GB long, almost nothing on disk.
+        std::ofstream(dir.file("usr.bin")) << "x";
+        fs::resize_file(dir.file("usr.bin"), 3ull << 30);
+    }
+    const auto data = LocalUserManager(io).load();
+    ASSERT_TRUE(data.user);
+    expectNewPlayer(*data.user);
+    EXPECT_EQ(engine::io::FileLength(dir.file("usr.bin.bad")), std::int64_t{3} << 30);
+    EXPECT_TRUE(log.contains("more than the 16777216 allowed")) << dir.file("usr.bin");
 }
 
 TEST_F(LocalUserManagerTest, AFileWrittenWithAnotherSaltLoadsAsANewPlayer) {

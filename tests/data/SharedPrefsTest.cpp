@@ -76,6 +76,12 @@ TEST_F(SharedPrefsTest, ShortSaltFileIsPaddedWithZeros) {
     ASSERT_TRUE(
         engine::io::WriteAllBytes(dir.file("salt.bin"), engine::io::Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(salt(dir.str()).getSalt(), (engine::io::Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0}));
+
+    // A damaged, huge salt file: its first 14 bytes are the salt, and nothing
+    // past them is read.
+    ASSERT_TRUE(engine::io::WriteAllText(dir.file("salt.bin"), "fourteen bytes and more"));
+    std::filesystem::resize_file(dir.file("salt.bin"), 3ull << 30);
+    EXPECT_EQ(salt(dir.str()).getSalt(), engine::io::ToBytes("fourteen bytes"));
 }
 
 TEST_F(SharedPrefsTest, WritesAndReadsBackPlainAndEnciphered) {

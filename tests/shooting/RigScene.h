@@ -77,11 +77,18 @@ public:
 // The round's targets as the shooter sees them: records every call.
 class RoundDouble : public ITargetLookup {
 public:
-    IShotTarget* foundTarget(int32_t, const engine::Collider*) override { return nullptr; }
+    IShotTarget* foundTarget(int32_t, const engine::Collider* c) override {
+        auto it = owners.find(c);
+        return it == owners.end() ? nullptr : it->second;
+    }
     IShotTarget* FindObject(int32_t, int32_t id) override {
         found.push_back(id);
+        for (auto& [collider, target] : owners)
+            if (target->ID() == id)
+                return target;
         return nullptr;
     }
+    std::map<const engine::Collider*, IShotTarget*> owners;
     bool isInteractive(int32_t) override { return interactive; }
     void roundInteractiveCollision(int32_t, bool enable) override {
         calls.push_back(enable ? "collide on" : "collide off");
