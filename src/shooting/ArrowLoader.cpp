@@ -12,11 +12,9 @@ void ArrowLoader::load(const std::string& path, TemplateFn done) {
     if (path.empty())
         return;
     _loader->LoadAsync(path, "", ResCacheMode::No_Cache | ResCacheMode::Prefab, {},
-                       [path, done = std::move(done)](ResObject obj, const std::string&, const std::string&) {
-                           auto tpl = std::dynamic_pointer_cast<engine::Template>(obj);
-                           if (!tpl)
-                               engine::log::error("ArrowLoader: no template at \"" + path + "\"");
-                           Tarvo::Util::Utils::SafeInvoke(done, tpl);
+                       [done = std::move(done)](ResObject obj, const std::string&, const std::string&) {
+                           Tarvo::Util::Utils::SafeInvoke(done,
+                                                          std::dynamic_pointer_cast<engine::Template>(obj));
                        });
 }
 
@@ -30,13 +28,16 @@ void ArrowLoader::LoadTemplate(TemplateFn OnLoaded) {
 
 void ArrowLoader::LoadAsync(engine::GameObject* /*root*/, Tarvo::Loader::EquipLoadedFn OnLoaded) {
     std::weak_ptr<std::shared_ptr<engine::Template>> held = held_;
-    LoadTemplate([held, done = std::move(OnLoaded)](std::shared_ptr<engine::Template> tpl) {
-        auto keep = held.lock();
-        if (!keep)
-            return;
-        *keep = tpl;
-        Tarvo::Util::Utils::SafeInvoke(done, tpl ? &tpl->root() : nullptr);
-    });
+    LoadTemplate(
+        [held, path = mPrefabPath, done = std::move(OnLoaded)](std::shared_ptr<engine::Template> tpl) {
+            auto keep = held.lock();
+            if (!keep)
+                return;
+            if (!tpl)
+                engine::log::error("ArrowLoader: no template at \"" + path + "\"");
+            *keep = tpl;
+            Tarvo::Util::Utils::SafeInvoke(done, tpl ? &tpl->root() : nullptr);
+        });
 }
 
 void ArrowLoader::applyMaterial(engine::GameObject& copy) const {

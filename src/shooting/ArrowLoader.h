@@ -14,7 +14,7 @@ class Template;
 
 class ArrowLoader : public Tarvo::Loader::EquipPrefabLoader {
 public:
-    // Receives the template, or none when the path holds none (logged).
+    // Receives the template, or none when the path holds none (the caller says so).
     using TemplateFn = std::function<void(std::shared_ptr<engine::Template>)>;
 
     std::string ScarAbPath = "Prefabs/Arrow/arrow_scar";

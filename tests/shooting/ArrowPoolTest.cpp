@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <glm/geometric.hpp>
 
 #include "FlightScene.h"
@@ -209,6 +211,34 @@ TEST_F(ArrowPool, TheTrailLoadsOnceAndFollowsEachLoosedArrowFresh) {
     EXPECT_EQ(fx.effect(ArrowState::fly), nullptr);
     fx.preLoadWhenArrowOK(); // loads no more
     EXPECT_EQ(fx.effect(ArrowState::fly), nullptr);
+}
+
+} // namespace
+} // namespace flighttest
+
+namespace flighttest {
+namespace {
+
+TEST_F(FlightScene, WithoutTheScarTemplateArrowsComeWithoutScarsAndOneErrorLine) {
+    // Built-in resources holding the arrow model but no scar.
+    namespace fs = std::filesystem;
+    const fs::path res = dir.path() / "res";
+    for (const char* sub : {"Prefabs/Arrow/Arrow01", "Prefabs/Arrow/Anim", "Prefabs/Materials"}) {
+        fs::create_directories(res / sub);
+        fs::copy(fs::path(GAME_RESOURCES_DIR) / sub, res / sub, fs::copy_options::recursive);
+    }
+    assets.reset();
+    assets = std::make_unique<engine::Assets>(
+        *world, engine::Assets::Folders{res, dir.path() / "streaming", dir.path() / "persist"});
+    engine::log::Capture log;
+    ArrowManager* pool = ArrowManager::getInstance(arrowRow(), 1);
+    ArrowObject* a = nullptr;
+    pool->getArrow([&](ArrowObject* got) { a = got; });
+    ASSERT_TRUE(frameUntil([&] { return a != nullptr; }));
+    EXPECT_FALSE(a->scar);
+    EXPECT_EQ(pool->container.size(), 1u);
+    EXPECT_EQ(log.count(engine::log::Level::Error), 1);
+    EXPECT_TRUE(log.contains("Prefabs/Arrow/arrow_scar"));
 }
 
 } // namespace
