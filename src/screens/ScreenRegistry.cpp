@@ -6,6 +6,7 @@
 #include "src/screens/GameMediator.h"
 #include "src/screens/GameView.h"
 #include "src/screens/RoomIsFullView.h"
+#include "src/screens/ScoreAnim.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SplashView.h"
 #include "src/screens/StatuimProfilerTest.h"
@@ -19,6 +20,7 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<SplashView>("SplashView");
     registry.add<GameView>("GameView");
     registry.add<RoomIsFullView>("RoomIsFullView");
+    registry.add<ScoreAnim>("ScoreAnim");
     registry.add<StatuimProfilerTest>("StatuimProfilerTest");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {

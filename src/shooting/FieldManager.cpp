@@ -43,16 +43,16 @@ void StaticObjectManager::forgetAll() {
 }
 
 namespace {
-TreasureManager*& treasureInstance() {
-    static TreasureManager* instance = nullptr;
+TreasureControl*& treasureInstance() {
+    static TreasureControl* instance = nullptr;
     return instance;
 }
 } // namespace
 
-TreasureManager* TreasureManager::Instance() {
+TreasureControl* TreasureControl::Instance() {
     return treasureInstance();
 }
 
-void TreasureManager::Instance(TreasureManager* manager) {
+void TreasureControl::Instance(TreasureControl* manager) {
     treasureInstance() = manager;
 }

@@ -61,13 +61,13 @@ public:
 };
 
 // The moving treasures of a match.
-class TreasureManager {
+class TreasureControl {
 public:
-    virtual ~TreasureManager() = default;
+    virtual ~TreasureControl() = default;
     virtual void pauseTreasure() {}
     virtual void resumeTreasure() {}
 
     // The single treasure manager, or none; a test or the treasure layer sets it.
-    static TreasureManager* Instance();
-    static void Instance(TreasureManager* manager);
+    static TreasureControl* Instance();
+    static void Instance(TreasureControl* manager);
 };

@@ -72,7 +72,7 @@ class FingerDetect;
 class ISoundFx;
 class LocalMoveCamera;
 class ShootTables;
-class TreasureManager;
+class TreasureControl;
 
 // The three operations on a set of loading bits.
 class Shoot_ResCls {
@@ -300,7 +300,7 @@ public:
     std::shared_ptr<FingerDetect> fDetector;
     ShootTables* mShootMediator = nullptr;
     FieldManager* mFm = nullptr;
-    TreasureManager* treasureMgr = nullptr;
+    TreasureControl* treasureMgr = nullptr;
 
     float mDefaultDrawSpeed = 1.0f;
     float mDefaultDrawTime = 0.0f;

@@ -150,7 +150,7 @@ void Shooter::onCreate() {
     }
     if (subEyeCamera)
         subEyeCamera->enabled(false);
-    treasureMgr = TreasureManager::Instance();
+    treasureMgr = TreasureControl::Instance();
 
     if (input) {
         input->SetEvent([this](engine::vec3 p) { OnInput(p); }, [this](engine::vec3 p) { OnInputIng(p); },

@@ -38,7 +38,7 @@ void resetShared() {
     ArrowManager::factory(nullptr);
     ITargetLookup::tm(nullptr);
     ISoundFx::current(nullptr);
-    TreasureManager::Instance(nullptr);
+    TreasureControl::Instance(nullptr);
     WindManager::Instance(nullptr);
     VexaUtils::pointerRaycaster() = nullptr;
     MagicNum::ShooterInitAngle = engine::vec3(0.0f);
@@ -90,7 +90,7 @@ RigScene::RigScene() {
     TarvoCore::Core::DCore = DataCore::Instance();
 
     ISoundFx::current(&sound);
-    TreasureManager::Instance(&treasure);
+    TreasureControl::Instance(&treasure);
     ITargetLookup::tm(&round);
     ArrowManager::factory([](std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> row, int32_t count) {
         return std::make_unique<ArrowPoolDouble>(std::move(row), count);

@@ -104,7 +104,7 @@ public:
     std::vector<int32_t> found;
 };
 
-class TreasureDouble : public TreasureManager {
+class TreasureDouble : public TreasureControl {
 public:
     void pauseTreasure() override { ++paused; }
     void resumeTreasure() override { ++resumed; }
