@@ -6,6 +6,7 @@
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "src/core/ResLoaderMgr.h"
 #include "src/core/VexaFacade.h"
 #include "src/data/CommonDefines.h"
 #include "src/shooting/Shield.h"
@@ -58,6 +59,17 @@ TEST_F(ShootingRoot, TheRigsRootLoadsTheScreenOnceHandsItTheShooterAndAnnouncesR
             views.push_back(v);
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0]->mTransShooter.get(), root.findPath("Shooter"));
+}
+
+TEST_F(ShootingRoot, TheSceneShootHoldsTheRigAndStartsTheMatch) {
+    Tarvo::Loader::ResLoaderMgr::Instance()->LoadScene("Shoot", Tarvo::Loader::ResCacheMode::Prefab);
+    ASSERT_EQ(world->scenes().activeSceneName(), "Shoot");
+    GameObject* rig = GameObject::findByName("ShootScene");
+    ASSERT_NE(rig, nullptr);
+    EXPECT_NE(rig->findPath("Shooter"), nullptr);
+    EXPECT_NE(rig->findPath("TrackCamera")->get<LocalMoveCamera>(), nullptr);
+    frame(3);
+    EXPECT_EQ(listener->heard, 1);
 }
 
 TEST_F(ShootingRoot, AScreenRootThatIsMissingOrHasNoViewSendsNothing) {
