@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/shooting/ArrowEffectManager.h"
+#include "tests/support/HiddenWindow.h"
 
 namespace flighttest {
 namespace {
@@ -23,13 +24,8 @@ namespace {
 using engine::GameObject;
 
 TEST_F(FlightScene, AnArrowInFlightShowsWithItsTrailFromTheTrackingCamera) {
-    engine::DisplayOptions o;
-    o.window.width = 320;
-    o.window.height = 240;
-    o.window.hidden = true;
-    o.window.vsync = false;
     std::string error;
-    auto display = engine::Display::open(o, &error);
+    auto display = testsupport::openHiddenWindow(320, 240, error);
     if (!display)
         GTEST_SKIP() << "no OpenGL window: " << error;
     engine::RenderSettings::reset();
