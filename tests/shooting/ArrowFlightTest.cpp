@@ -472,3 +472,25 @@ TEST_F(ProjectileFlight, AShieldBreaksUnderTheArrow) {
 
 } // namespace
 } // namespace flighttest
+
+namespace flighttest {
+namespace {
+
+// The ground rule, the bounce, the miss framing and the field attach key on
+// the hit object's type, which the hit tests take from the content's layer names.
+TEST_F(FlightScene, TheContentsLayerNamesGiveEveryHitObjectType) {
+    struct Case {
+        const char* layer;
+        HitObjectType type;
+    };
+    for (Case c : {Case{"Ground", HitObjectType::Ground}, Case{"Wall", HitObjectType::Wall},
+                   Case{"Target", HitObjectType::Target}, Case{"Default", HitObjectType::None}}) {
+        SCOPED_TRACE(c.layer);
+        const int layer = world->layers().toLayer(c.layer);
+        ASSERT_GE(layer, 0);
+        EXPECT_EQ(Tarvo::Data::CommonDefines::getHitType(world->layers().name(layer)), c.type);
+    }
+}
+
+} // namespace
+} // namespace flighttest
