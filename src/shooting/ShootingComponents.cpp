@@ -8,12 +8,14 @@
 #include "src/shooting/Bow.h"
 #include "src/shooting/CrosshairObject.h"
 #include "src/shooting/DelayDisable.h"
+#include "src/shooting/FingerControlTarget.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/Shield.h"
 #include "src/shooting/Shoot.h"
 #include "src/shooting/ShootView.h"
 #include "src/shooting/Shooter.h"
+#include "src/shooting/WindEffect.h"
 
 namespace Shooting {
 
@@ -33,6 +35,8 @@ void registerShootingComponents(engine::ComponentRegistry& registry) {
     registry.add<Shoot>("Shoot");
     registry.add<Shield>("Shield");
     registry.add<ShootView>("ShootView");
+    registry.add<FingerControlTarget>("FingerControlTarget");
+    registry.add<WindEffect>("WindEffect");
 }
 
 } // namespace Shooting
