@@ -22,23 +22,23 @@ namespace {
 
 class CentreTarget : public IShotTarget {
 public:
-    explicit CentreTarget(engine::Transform* c) : centre_(c) {}
+    explicit CentreTarget(engine::GameObject* c) : centre_(c) {}
     int32_t ID() const override { return 0; }
     int32_t getScoreIndex(const engine::Collider*) const override { return 0; }
     int32_t getScore(int32_t) const override { return 10; }
     int32_t viewAttribute() const override { return 0; }
     bool isExplodingFruit() const override { return false; }
-    engine::Transform* transCenter() const override { return centre_; }
+    engine::GameObject* transCenter() const override { return centre_; }
 
 private:
-    engine::Transform* centre_;
+    engine::GameObject* centre_;
 };
 
 class RoundTargets : public ITargetLookup {
 public:
     IShotTarget* foundTarget(int32_t, const engine::Collider*) override { return nullptr; }
     IShotTarget* FindObject(int32_t, int32_t) override { return nullptr; }
-    std::vector<IShotTarget*> foundRealTarget(int32_t) override {
+    std::vector<IShotTarget*> realTargets(int32_t) override {
         std::vector<IShotTarget*> out;
         for (auto& t : all)
             out.push_back(t.get());
@@ -64,7 +64,7 @@ void BM_AimFrameWithProjection(benchmark::State& state) {
     RoundTargets targets;
     for (int i = 0; i < 20; ++i) {
         engine::GameObject& t = boxAt({-19.0f + 2.0f * i, 1.0f, 40.0f + (i % 5) * 10.0f}, "target", 1.8f);
-        targets.all.push_back(std::make_unique<CentreTarget>(&t.transform()));
+        targets.all.push_back(std::make_unique<CentreTarget>(&t));
     }
     for (int i = 0; i < 200; ++i)
         boxAt({-50.0f + (i % 20) * 5.0f, 0.0f, 20.0f + (i / 20) * 15.0f}, "Ground", 1.0f);

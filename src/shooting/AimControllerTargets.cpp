@@ -30,7 +30,7 @@ bool hits(const glm::vec3& origin, const glm::vec3& dir, float length, const cha
 std::vector<IShotTarget*> AimController::roundTargets() const {
     if (!targetMgr)
         return {};
-    return targetMgr->foundRealTarget(curPlayer ? curPlayer->curRound : 0);
+    return targetMgr->realTargets(curPlayer ? curPlayer->curRound : 0);
 }
 
 bool AimController::hitTargetHead() const {
@@ -42,10 +42,10 @@ bool AimController::hitTargetHead() const {
     if (headLayer < 0)
         return false;
     for (IShotTarget* target : roundTargets()) {
-        const engine::Transform* centre = target ? target->transCenter() : nullptr;
+        const engine::GameObject* centre = target ? target->transCenter() : nullptr;
         if (!centre)
             continue;
-        const float length = engine::distance(eyePos, centre->position()) + 5.0f;
+        const float length = engine::distance(eyePos, centre->transform().position()) + 5.0f;
         if (hits(eyePos, dir, length, kHeadTag, headLayer))
             return true;
     }
@@ -54,10 +54,10 @@ bool AimController::hitTargetHead() const {
 
 std::optional<float> AimController::projectionDistance(IShotTarget& target, const glm::vec3& eyePos,
                                                        const glm::vec3& axis) const {
-    const engine::Transform* centre = target.transCenter();
+    const engine::GameObject* centre = target.transCenter();
     if (!centre)
         return std::nullopt;
-    const glm::vec3 c = centre->position();
+    const glm::vec3 c = centre->transform().position();
     // A target whose centre looks out onto a "Target" collider away from the eye is skipped.
     if (hits(c, engine::normalized(c - eyePos), engine::distance(c, eyePos), kOccluderTag))
         return std::nullopt;
@@ -87,7 +87,7 @@ const AimController::TargetPlan_Projection& AimController::findMiniProjection(bo
         }
     }
     if (nearest)
-        *_projRound = {best, nearest, nearest->radius()};
+        *_projRound = {best, nearest, nearest->targetRadius()};
     return *_projRound;
 }
 
@@ -98,12 +98,12 @@ glm::vec3 AimController::autoAiming(const TargetPlan_Projection& proj) const {
     const std::vector<IShotTarget*> live = roundTargets();
     if (std::find(live.begin(), live.end(), proj.nearTarObj) == live.end())
         return glm::vec3(0.0f);
-    const engine::Transform* centre = proj.nearTarObj->transCenter();
+    const engine::GameObject* centre = proj.nearTarObj->transCenter();
     if (!centre)
         return glm::vec3(0.0f);
     const glm::vec3 eyePos = eye->transform().position();
-    const glm::quat turn =
-        engine::fromToRotation(eyePos - scope->transform().position(), eyePos - centre->position());
+    const glm::quat turn = engine::fromToRotation(eyePos - scope->transform().position(),
+                                                  eyePos - centre->transform().position());
     const glm::vec3 e = engine::eulerFromQuat(turn);
     return {wrap(e.x), wrap(e.y), 0.0f};
 }

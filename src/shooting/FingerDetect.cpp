@@ -5,6 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "src/shooting/MagicNum.h"
+#include "src/shooting/Shooter.h"
+
+static_assert(FingerDetect::DrawingPhase == static_cast<int32_t>(Shooter::Shoot_Status::Drawing));
 
 FingerDetect::FingerDetect(engine::Camera* c, Tarvo::Data::Hand handLike)
     : polygonDetect(MagicNum::CrossHair_Radius, handLike), eyeCamera(c), radius_(MagicNum::CrossHair_Radius) {

@@ -76,8 +76,9 @@ public:
     int32_t strong_Layer = -1;
     int32_t week_layer = -1;
 
-    // The sound calls (set by the sound side at start-up, or by tests).
-    WindSound sound;
+    // The sound calls, class-wide: set once at start-up by the sound side
+    // (or by tests), they serve every instance.
+    static inline WindSound sound;
 
     const std::shared_ptr<RandomGenerator>& globalRandom() const { return globalRandom_; }
 

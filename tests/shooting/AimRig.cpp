@@ -91,7 +91,7 @@ void AimRig::startAim() {
 AimTarget& AimRig::target(const engine::vec3& at) {
     engine::GameObject& centre = engine::GameObject::create("centre");
     centre.transform().position(at);
-    owned.push_back(std::make_unique<AimTarget>(&centre.transform()));
+    owned.push_back(std::make_unique<AimTarget>(&centre));
     targets.rounds[0].push_back(owned.back().get());
     return *owned.back();
 }

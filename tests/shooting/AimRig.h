@@ -22,23 +22,23 @@ namespace shootingtest {
 
 class AimTarget : public IShotTarget {
 public:
-    explicit AimTarget(engine::Transform* centre) : centre_(centre) {}
+    explicit AimTarget(engine::GameObject* centre) : centre_(centre) {}
     int32_t ID() const override { return 0; }
     int32_t getScoreIndex(const engine::Collider*) const override { return -1; }
     int32_t getScore(int32_t) const override { return -1; }
     int32_t viewAttribute() const override { return 0; }
     bool isExplodingFruit() const override { return false; }
-    engine::Transform* transCenter() const override { return centre_; }
+    engine::GameObject* transCenter() const override { return centre_; }
 
 private:
-    engine::Transform* centre_;
+    engine::GameObject* centre_;
 };
 
 class AimTargets : public ITargetLookup {
 public:
     IShotTarget* foundTarget(int32_t, const engine::Collider*) override { return nullptr; }
     IShotTarget* FindObject(int32_t, int32_t) override { return nullptr; }
-    std::vector<IShotTarget*> foundRealTarget(int32_t round) override {
+    std::vector<IShotTarget*> realTargets(int32_t round) override {
         ++asked;
         auto it = rounds.find(round);
         return it == rounds.end() ? std::vector<IShotTarget*>{} : it->second;

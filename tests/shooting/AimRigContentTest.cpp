@@ -40,5 +40,42 @@ TEST_F(AimRigContent, TheRigsAimControllerTurnsThePivotUnderTheBodyWithTheBeginD
     EXPECT_TRUE(aim->OnHeadTip);
 }
 
+TEST_F(AimRigContent, TheRigsOwnAimControllerFollowsTheFingerAndFeedsTheAssistant) {
+    auto tpl = assets->resources().load<engine::Template>("UnPack/ShootScene");
+    ASSERT_NE(tpl, nullptr);
+    engine::GameObject& holder = engine::GameObject::create("holder");
+    holder.setActive(false);
+    rig = &engine::GameObject::instantiate(tpl->root(), &holder);
+    shooter = rig->findPath("Shooter")->get<Shooter>();
+    engine::GameObject& cam = engine::GameObject::create("FollowCamera", rig);
+    cam.add<engine::Camera>().enabled(false);
+    follow = &cam.add<CameraDouble>();
+    shooter->camTrack = follow;
+    holder.setActive(true);
+    frame();
+    AimController* real = shooter->aimCtrl.get();
+    ASSERT_NE(real, nullptr);
+    std::vector<float> assistant;
+    shooter->OnAssistant = [&](float v) { assistant.push_back(v); };
+    ASSERT_TRUE(load(player()));
+
+    drawToAim();
+    frame(30); // the zoom ends; the finger held still on the crosshair
+    const glm::vec3 before = real->transform().localEulerAngles();
+    for (int i = 1; i <= 10; ++i) {
+        touchMove({640.0f + 8.0f * i, 360.0f});
+        frame();
+    }
+    // The default row's gains turn the pivot right; the assistant heard from the aim.
+    const float turned =
+        AimController::wrap(real->transform().localEulerAngles().y) - AimController::wrap(before.y);
+    EXPECT_GT(turned, 0.0f);
+    EXPECT_FALSE(assistant.empty());
+    EXPECT_EQ(real->m_state, AimController::State::BEGIN_TOUCH);
+    touchUp({720.0f, 360.0f});
+    frame(2);
+    EXPECT_EQ(real->m_state, AimController::State::END_TOUCH);
+}
+
 } // namespace
 } // namespace shootingtest

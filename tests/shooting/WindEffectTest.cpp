@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "src/core/RandomGenerator.h"
@@ -95,6 +99,56 @@ TEST_F(WindEffectTest, WithoutParticleSystemsNothingRuns) {
     frames(2);
     EXPECT_TRUE(effect.windParticles.empty());
     EXPECT_EQ(effect.runningRoutineCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The flag drawn through the OpenGL pipeline a second after the push, to
+// "wind_flag.png" in the build tree: its particles lean along the wind.
+TEST_F(WindEffectTest, TheFlagsParticlesDriftAlongTheWindOnScreen) {
+    engine::DisplayOptions o;
+    o.window.width = 480;
+    o.window.height = 360;
+    o.window.hidden = true;
+    o.window.vsync = false;
+    std::string error;
+    auto display = engine::Display::open(o, &error);
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window: " << error;
+    engine::RenderPipeline pipeline(world, *display);
+    engine::GameObject& cam = engine::GameObject::create("camera");
+    cam.add<engine::Camera>();
+    cam.transform().position({0.0f, 1.2f, -5.0f});
+    engine::GameObject& sun = engine::GameObject::create("sun");
+    sun.add<engine::Light>();
+    sun.transform().rotation(engine::quatFromEuler(50, -30, 0));
+
+    auto flag = assets.resources().load<engine::Template>("Fields/WindFlag");
+    ASSERT_TRUE(flag);
+    WindEffect* effect = flag->instantiate().get<WindEffect>();
+    ASSERT_NE(effect, nullptr);
+    engine::ParticleSystem& cloth = *effect->windParticles[0];
+    cloth.emit(40); // live particles when the effect starts
+    const float startX = cloth.transform().position().x;
+    frames(50); // a second of wind
+    float meanX = 0.0f;
+    const auto& live = cloth.emitter().particles();
+    int pushed = 0;
+    for (const engine::Particle& p : live)
+        if (p.velocity.x > 1.9f) {
+            meanX += p.position.x;
+            ++pushed;
+        }
+    ASSERT_GT(pushed, 0);
+    EXPECT_GT(meanX / static_cast<float>(pushed), startX + 1.0f) << "the pushed particles moved right";
+
+    const std::string shot = std::string(GAME_BINARY_DIR) + "/wind_flag.png";
+    std::filesystem::remove(shot);
+    pipeline.screenshotAt(world.time().frameCount() + 1, shot);
+    frames(2);
+    EXPECT_TRUE(pipeline.screenshotTaken());
 }
 
 } // namespace

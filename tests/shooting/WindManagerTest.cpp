@@ -45,19 +45,22 @@ protected:
     void SetUp() override {
         WindManager::Instance(nullptr);
         wind = &WindManager::Instance();
-        wind->sound.FadeInSound = [this](SoundEnum se, bool loop, float fade) {
+        WindManager::sound.FadeInSound = [this](SoundEnum se, bool loop, float fade) {
             EXPECT_TRUE(loop);
             EXPECT_FLOAT_EQ(fade, 1.0f);
             calls.push_back({"in", static_cast<int32_t>(se)});
             return nextChannel++;
         };
-        wind->sound.FadeOutSound = [this](int32_t layer, float fade) {
+        WindManager::sound.FadeOutSound = [this](int32_t layer, float fade) {
             EXPECT_FLOAT_EQ(fade, 1.0f);
             calls.push_back({"out", layer});
         };
         newMatch();
     }
-    void TearDown() override { WindManager::Instance(nullptr); }
+    void TearDown() override {
+        WindManager::Instance(nullptr);
+        WindManager::sound = {};
+    }
 
     // A match's generator, moved on by `skip` values first.
     void newMatch(int skip = 0) {
@@ -261,7 +264,7 @@ TEST_F(WindManagerTest, ClearEmptiesWindAndGeneratorAndInitRebinds) {
 }
 
 TEST_F(WindManagerTest, WithoutASoundManagerTheFadesAreLogged) {
-    wind->sound = {};
+    WindManager::sound = {};
     engine::log::Capture log;
     const ProRoundFactorGCfg r = row(flags({WindAttri::Right}), 10, 11);
     wind->CalcWind(&r);
