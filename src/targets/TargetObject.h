@@ -123,9 +123,7 @@ public:
     bool IsActivated() const { return !isDead_ && (m_life > 0 || m_isImmortal); }
     bool IsShatterOn() const;
     bool IsShowShatter() const;
-    engine::Transform* transCenter() const override {
-        return transCenter_ ? &transCenter_.get()->transform() : nullptr;
-    }
+    engine::GameObject* transCenter() const { return transCenter_.get(); }
     EnvMaterials material() const;
     std::string Tag() const;
     bool hasDistanceLimit() const;

@@ -73,7 +73,7 @@ TEST_F(TargetBuildTest, RingsFromColliderNamesAndShatterFromTheLargestScore) {
     EXPECT_EQ(t->getScoreIndex(4), -1);
     EXPECT_EQ(t->m_shatter(), 10);
     EXPECT_EQ(t->m_totalShatter, 10);
-    EXPECT_EQ(t->transCenter(), &t->m_objShape->transform());
+    EXPECT_EQ(t->transCenter(), t->m_objShape.get());
     EXPECT_EQ(t->m_transArrowRoot.get(), t->m_objShape->findDeep("root"));
 }
 
@@ -86,7 +86,7 @@ TEST_F(TargetBuildTest, ListedCollidersOnlyAndNoScoreGroupLogged) {
     auto t = build(addRow(8, "ring"), nullptr);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->m_dicScoreColliders.size(), 1u);
-    EXPECT_EQ(t->transCenter(), &t->m_objShape->findDeep("body")->transform());
+    EXPECT_EQ(t->transCenter(), t->m_objShape->findDeep("body"));
     EXPECT_EQ(t->getScore(0), -1);
     EXPECT_EQ(t->m_shatter(), 0);
     EXPECT_TRUE(log.contains("row 8: no score group 1"));
