@@ -52,7 +52,6 @@ private:
 // object was destroyed reads empty. The fields library fills them.
 class StaticObjectManager {
 public:
-    static inline engine::Ref<engine::GameObject> goField;
     static inline engine::Ref<engine::GameObject> goArm;
     static inline engine::Ref<engine::GameObject> goBow;
     static inline engine::Ref<engine::GameObject> goCrossHair;
