@@ -3,9 +3,12 @@
 #include "src/core/CoreComponents.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
+#include "src/screens/PointerOverUI.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
+#include "src/services/ServiceComponents.h"
 #include "src/shooting/ShootingComponents.h"
+#include "src/targets/TargetComponents.h"
 
 namespace app {
 
@@ -14,9 +17,13 @@ void registerGame(engine::ComponentRegistry& registry) {
     Screens::registerStartupComponents(registry);
     Shooting::registerShootingComponents(registry);
     Screens::registerScreens(registry);
+    Targets::registerTargetComponents(registry);
+    Services::registerServiceComponents(registry);
     Screens::installResLoader();
+    Screens::installPointerRaycaster();
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
+    Services::installServices();
 }
 
 } // namespace app

@@ -39,7 +39,10 @@ Systems::Systems(engine::World& world, const Options& options) {
 
     engine::AudioSystem::Options audio;
     audio.headless = options.headless;
+    audio.silent = options.headless; // headless runs open no sound device
     audio_ = std::make_unique<engine::AudioSystem>(audio);
+    // Silent voices time their clips by the frames, not the wall clock.
+    audio_->clock([&world] { return static_cast<double>(world.time().unscaledTime()); });
 
     physics_ = std::make_unique<engine::Physics>(world);
     engine::render::registerComponents(world.components());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Systems.h"
+#include "app/TargetsProbe.h"
 #include "engine/base/Log.h"
 #include "engine/device/Paths.h"
 #include "engine/render/Display.h"
@@ -27,6 +28,7 @@ struct Options {
     std::string dataDir;
     std::string logLevel = "info";
     std::string screenshot;
+    int targetsProbe = -1; // a field row id; -1: no probe
 };
 
 constexpr const char* kFirstScene = "Splash";
@@ -78,6 +80,10 @@ int run(const Options& opt) {
             break;
         }
         world.step();
+        if (opt.targetsProbe >= 0 && app::TargetsProbe::ready()) {
+            app.quit(app::TargetsProbe(opt.targetsProbe).run(world));
+            break;
+        }
         if (g_stopRequested)
             app.quit(0);
     }
@@ -131,6 +137,10 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", opt.logLevel, "debug, info, warning, error or off");
     cli.add_option("--screenshot", opt.screenshot,
                    "Write the screen to this PNG file when --frames ends the run");
+    cli.add_option(
+           "--targets-probe", opt.targetsProbe,
+           "Test aid: once the tables are read, build the targets of field row FIELD, log them and exit")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::Level level{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 
 #include <SDL.h>
@@ -33,6 +34,7 @@ AudioSystem::AudioSystem(const Options& options) {
 
 AudioSystem::~AudioSystem() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         Mix_Quit();
@@ -71,6 +73,32 @@ void AudioSystem::openDevice(const Options& options) {
     const int n = Mix_AllocateChannels(std::max(options.channels, 1));
     owners_.assign(static_cast<std::size_t>(n), 0);
     open_ = true;
+}
+
+double AudioSystem::now() {
+    if (g_current && g_current->clock_)
+        return g_current->clock_();
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+void postMix(void* udata, Uint8* stream, int len) {
+    auto* hook = static_cast<AudioSystem::MixHook*>(udata);
+    if (hook && *hook && len > 0)
+        (*hook)(std::span<const uint8_t>(stream, static_cast<std::size_t>(len)));
+}
+} // namespace
+
+void AudioSystem::mixHook(MixHook hook) {
+    if (!open_) {
+        mixHook_ = std::move(hook);
+        return;
+    }
+    Mix_SetPostMix(nullptr, nullptr); // the mixer holds its lock while replacing the hook
+    mixHook_ = std::move(hook);
+    if (mixHook_)
+        Mix_SetPostMix(&postMix, &mixHook_);
 }
 
 uint64_t AudioSystem::newToken() {

@@ -7,8 +7,16 @@
 // One system lives at a time; sources find it through current(). A second
 // one made while the first lives is refused (logged) and stays silent.
 // Headless runs use SDL's dummy driver.
+//
+// Silent voices count their playing time on the system's clock: the wall
+// clock by default; the game sets the frames' unscaled time, so a clip of L
+// seconds frees its channel after L seconds of frames in every run (tests
+// set their own clock). A mix hook receives the mixed output of an open
+// device (on the mixer's thread).
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -29,6 +37,17 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     static AudioSystem* current();
+
+    using Clock = std::function<double()>; // monotonic seconds
+    // Replaces the clock of silent voices; empty restores the wall clock.
+    void clock(Clock c) { clock_ = std::move(c); }
+    // The current system's clock, or the wall clock without a system.
+    static double now();
+
+    // Receives every mixed block (interleaved samples of the output format)
+    // while the device is open; empty removes it. Called on the mixer's thread.
+    using MixHook = std::function<void(std::span<const uint8_t> block)>;
+    void mixHook(MixHook hook);
 
     bool silent() const { return !open_; }
     int32_t frequency() const { return frequency_; }
@@ -57,6 +76,8 @@ private:
     int32_t bytesPerSample_ = 0;
     std::vector<uint64_t> owners_;
     bool current_ = false;
+    Clock clock_;
+    MixHook mixHook_;
 };
 
 } // namespace engine

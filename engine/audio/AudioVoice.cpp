@@ -36,7 +36,7 @@ void AudioVoice::play() {
         return;
     stop();
     started_ = true;
-    start_ = std::chrono::steady_clock::now();
+    start_ = AudioSystem::now();
     AudioSystem* sys = AudioSystem::current();
     if (!sys || sys->silent() || !clip_->chunk())
         return; // plays silently
@@ -74,7 +74,7 @@ bool AudioVoice::isPlaying() const {
 }
 
 double AudioVoice::elapsed() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    return AudioSystem::now() - start_;
 }
 
 float AudioVoice::time() const {

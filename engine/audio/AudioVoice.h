@@ -3,9 +3,8 @@
 // source. It takes a free channel of the current AudioSystem when it plays
 // and gives it back when it stops or is destroyed. With a silent system (or
 // none) it plays without sound: it reports playing for the clip's length, or
-// for ever when looping, so game logic that waits for sounds runs the same.
+// for ever when looping (timed on the system's clock), so game logic that waits for sounds runs the same.
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -51,7 +50,7 @@ private:
     bool started_ = false; // play() ran and stop() did not
     int32_t channel_ = -1;
     uint64_t token_ = 0;
-    std::chrono::steady_clock::time_point start_{};
+    double start_ = 0.0; // on AudioSystem::now()
 };
 
 } // namespace engine

@@ -76,9 +76,21 @@ private:
     std::string host_;
 };
 
+struct Collected {
+    std::string* body;
+    std::size_t cap; // 0: none
+    bool overLong = false;
+};
+
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* c = static_cast<Collected*>(user);
+    const std::size_t n = size * count;
+    if (c->cap != 0 && c->body->size() + n > c->cap) {
+        c->overLong = true;
+        return 0; // ends the transfer with a write error
+    }
+    c->body->append(data, n);
+    return n;
 }
 
 // With a body, errors before the request is fully out mean it was not sent.
@@ -138,14 +150,16 @@ HttpResponse HttpClient::Post(const HttpRequest& request) {
     headers.reset(list);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+    Collected collected{&response.body, request.maxResponseBytes};
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &collected);
 
     HostSlot slot(HostOf(request.url));
     const CURLcode code = curl_easy_perform(h);
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
     if (code != CURLE_OK) {
         response.failure = request.body && IsSendError(code) ? HttpFailure::Send : HttpFailure::Receive;
-        response.message = curl_easy_strerror(code);
+        response.message =
+            collected.overLong ? "the answer is longer than allowed" : curl_easy_strerror(code);
     } else if (response.status >= 400) {
         response.failure = HttpFailure::Receive;
         response.message = "HTTP status " + std::to_string(response.status);

@@ -19,6 +19,8 @@ struct HttpRequest {
     std::string contentType = "application/x-www-form-urlencoded";
     std::string userAgent;
     long timeoutMs = 10000;
+    // The longest answer taken, in bytes; a longer one is a Receive failure. 0: no cap.
+    std::size_t maxResponseBytes = 0;
     // For tests against a local server: bypass any proxy from the environment.
     bool noProxy = false;
 };

@@ -30,7 +30,9 @@ class ResLoaderMgr;
 namespace Tarvo::Entity {
 class MediatorManager;
 }
+namespace Tarvo::Sound {
 class SoundManager;
+}
 class DetectHardware;
 
 namespace TarvoCore {
@@ -46,7 +48,7 @@ public:
         std::function<Tarvo::Data::DataCore*(std::shared_ptr<Tarvo::Data::EngineCfg>)> dataCore;
         std::function<Tarvo::Loader::ResLoaderMgr*()> resLoader;
         // Must come after the data core: it reads the player data and the sound table.
-        std::function<SoundManager*()> sound;
+        std::function<Tarvo::Sound::SoundManager*()> sound;
         std::function<DetectHardware*()> hardware;
     };
     static Services& services();
@@ -58,7 +60,7 @@ public:
     static inline Tarvo::Util::AsyncTask* ThreadTask = nullptr;
     static inline std::shared_ptr<Tarvo::Entity::MediatorManager> MediatorMgr;
     static inline Tarvo::Loader::ResLoaderMgr* ResLoader = nullptr;
-    static inline SoundManager* Sound = nullptr;
+    static inline Tarvo::Sound::SoundManager* Sound = nullptr;
     static inline Init_Phase phase = Init_Phase::none;
     static inline DetectHardware* hardware = nullptr;
 

@@ -4,17 +4,21 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/scene/World.h"
 #include "src/core/Core.h"
+#include "src/core/GamePlayFSM.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
 #include "src/services/MuteType.h"
+#include "src/services/SoundManager.h"
 
 namespace {
 
+// The player record: the data core's, else the one the sound manager was given.
 Tarvo::Data::PlayerProxy* player() {
-    auto* dc = TarvoCore::Core::DCore;
-    return dc ? dc->getNetworkProxy<Tarvo::Data::PlayerProxy>() : nullptr;
+    if (auto* dc = TarvoCore::Core::DCore)
+        return dc->getNetworkProxy<Tarvo::Data::PlayerProxy>();
+    auto* sound = TarvoCore::Core::Sound;
+    return sound ? sound->playerProxy : nullptr;
 }
 
 } // namespace
@@ -67,7 +71,7 @@ void BGMusic::OnMuteChanged(Tarvo::FSM::StateParam<Tarvo::FSM::GameState>& param
         stop();
         return;
     }
-    const std::string& scene = engine::World::current().scenes().activeSceneName();
+    const std::string& scene = Tarvo::FSM::GamePlayFSM::Instance()->CurScene();
     if (scene == "Game" || scene == "Splash")
         play(kMenuMusic);
     else if (scene == "Bake_Military")
@@ -76,11 +80,14 @@ void BGMusic::OnMuteChanged(Tarvo::FSM::StateParam<Tarvo::FSM::GameState>& param
 
 void BGMusic::play(int32_t music) {
     current_ = music;
-    engine::log::info("BGMusic: music " + std::to_string(music) + " on channel " +
-                      std::to_string(kMusicChannel));
+    if (auto* sound = TarvoCore::Core::Sound)
+        sound->PlayBGM(music, true);
+    else
+        engine::log::warning("BGMusic: no sound manager; music " + std::to_string(music) + " stays silent");
 }
 
 void BGMusic::stop() {
     current_ = kNone;
-    engine::log::info("BGMusic: music channel " + std::to_string(kMusicChannel) + " stopped");
+    if (auto* sound = TarvoCore::Core::Sound)
+        sound->Stop(kMusicChannel);
 }

@@ -2,8 +2,8 @@
 // The background music, on the persistent root: a game-state receiver that
 // picks the music of each scene and follows the music mute switch. Menu
 // scenes play music 3 (unless a match result is being shown, whose own cue
-// takes over), each shooting field its own track. Until the sound manager is
-// there, the choice is logged instead of played.
+// takes over), each shooting field its own track, looping on channel 0
+// through Core::Sound.
 
 #include <cstdint>
 #include <string_view>

@@ -5,8 +5,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
+#include "src/services/ABGroup.h"
 
-class GameView : public engine::Behaviour {
+class GameView : public ABGroupVexa {
 public:
     engine::Ref<engine::ui::Text> title;
 

@@ -21,6 +21,7 @@
 #include "src/data/StringProxy.h"
 #include "src/screens/BGMusic.h"
 #include "src/screens/FramerateController.h"
+#include "src/services/AdPlacements.h"
 
 using Tarvo::Loader::ResCacheMode;
 using Tarvo::Loader::ResLoaderMgr;
@@ -67,10 +68,9 @@ void Global::onStart() {
 void Global::ReadFinished(std::shared_ptr<Tarvo::Data::EngineCfg> cfg) {
     engine::mvc::Facade* facade = Initializing(std::move(cfg));
     Tarvo::Data::DataCore* dc = Core::DCore;
-    // The publisher's ad placements start with this user group once the
-    // publisher services are in.
+    // The publisher's SDK starts with the A/B variant's user group.
     const int32_t group = dc && dc->abVer() ? dc->abVer()->kindOfVersion() + 1 : 1;
-    engine::log::info("Global: user group " + std::to_string(group));
+    AdPlacements::InitWithUserGroup(group);
 
     if (!Core::MonoTask) {
         engine::log::error("Global: no main-thread queue; the install cannot run");

@@ -28,10 +28,10 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<SplashView>("SplashView");
     registry.add<GameView>("GameView");
     registry.add<RoomIsFullView>("RoomIsFullView");
+    registry.add<ScoreAnim>("ScoreAnim");
     registry.add<StatuimProfilerTest>("StatuimProfilerTest");
     // The shooting screen's display.
     registry.add<ScoreInfo>("ScoreInfo");
-    registry.add<ScoreAnim>("ScoreAnim");
     registry.add<TimeRoundInfo>("TimeRoundInfo");
     registry.add<UIShootResult>("UIShootResult");
     registry.add<UIWind_Indicator>("UIWind_Indicator");

@@ -8,6 +8,10 @@
 
 class DeviceInfo {
 public:
+    // The device identity kept in "id.bin" (UniqueGUID).
+    static std::string GUID();
+    // The engine's device identifier.
+    static std::string GetDeviceUniqueID();
     // The root of the game's persistent storage.
     static const std::string& PersistRootPath();
     // The streaming-assets folder: the read-only data shipped with the game.

@@ -1,11 +1,13 @@
 #include "src/shooting/ShootingComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "src/shooting/AimController.h"
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/Bow.h"
 #include "src/shooting/CrosshairObject.h"
 #include "src/shooting/DelayDisable.h"
 #include "src/shooting/InputManager.h"
+#include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/Shooter.h"
 
 namespace Shooting {
@@ -18,6 +20,9 @@ void registerShootingComponents(engine::ComponentRegistry& registry) {
     registry.add<CrosshairObject>("CrosshairObject");
     registry.add<DelayDisable>("DelayDisable");
     registry.add<ArrowObject>("ArrowObject");
+    registry.add<AimController>("AimController");
+    registry.add<LocalMoveCamera>("LocalMoveCamera");
+    registry.add<ShadowProjector>("ShadowProjector");
 }
 
 } // namespace Shooting

@@ -49,6 +49,22 @@ public:
     // The target of the round with that ID; none when there is no such target.
     virtual IShotTarget* FindObject(int32_t round, int32_t id) = 0;
 
+    // What the shooter asks of a round; a manager that knows no round acts
+    // as a round without targets.
+    // True when some target of the round is penetrable.
+    virtual bool isInteractive(int32_t round) {
+        (void)round;
+        return false;
+    }
+    // Switches the colliders of the round's penetrable targets on or off.
+    virtual void roundInteractiveCollision(int32_t round, bool enable) {
+        (void)round;
+        (void)enable;
+    }
+    // Pause or resume the animations of the round's living targets.
+    virtual void PauseRoundAnim(int32_t round) { (void)round; }
+    virtual void ResumeRoundAnim(int32_t round) { (void)round; }
+
     // The match's single target manager, or none. Setting another (a test
     // double, the next match's manager) replaces it; a manager that dies
     // while registered unregisters itself.

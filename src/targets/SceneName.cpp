@@ -2,6 +2,7 @@
 
 bool SceneName::isShootingScene(std::string_view cur) {
     for (const char* f : ShootFields)
-        if (cur == f) return true;
+        if (cur == f)
+            return true;
     return false;
 }

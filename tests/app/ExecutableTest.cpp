@@ -26,11 +26,14 @@ struct GameRun {
     std::string err; // stderr alone
 };
 
-// Runs the game headless for `frames` frames on `dataDir`, with `env` before the command.
-GameRun runGame(const fs::path& dataDir, int frames, const std::string& env = "") {
+// Runs the game headless for `frames` frames on `dataDir`, with `env` before
+// the command and `args` after it.
+GameRun runGame(const fs::path& dataDir, int frames, const std::string& env = "",
+                const std::string& args = "") {
     const fs::path errFile = dataDir.parent_path() / "stderr.txt";
     const std::string cmd = env + " '" ARCHERY_EXE "' --headless --frames " + std::to_string(frames) +
-                            " --data-dir '" + dataDir.string() + "' 2>'" + errFile.string() + "'";
+                            " --data-dir '" + dataDir.string() + "' " + args + " 2>'" + errFile.string() +
+                            "'";
     GameRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p)
@@ -99,6 +102,25 @@ TEST_F(ExecutableTest, BrokenEngineConfigExitsNonZeroWithOneLine) {
     const std::string last = lastLine(r.err);
     EXPECT_EQ(last.rfind("error: ", 0), 0u) << r.err;
     EXPECT_NE(last.find("Engine.cfg"), std::string::npos) << last;
+}
+
+// The landed tables name a target template that no content holds yet: the
+// probe says so once, lists the field's rounds empty and still exits with 0.
+TEST_F(ExecutableTest, TargetsProbeListsTheRoundsOfAFieldRowAndExits) {
+    GameRun r = runGame(root / "data", 600, "", "--targets-probe 1");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string missing = "row 1: no template \"Target_Round\"";
+    const auto first = r.err.find(missing);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(missing, first + 1), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets: field 1: 0 targets, 0 rounds"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets-probe: round 1: (none)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets-probe: round 2: (none)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets-probe: maxRound 0, depths 0 to 0"), std::string::npos) << r.err;
+
+    GameRun bad = runGame(root / "data", 600, "", "--targets-probe 99");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("targets-probe: no field row 99"), std::string::npos) << bad.err;
 }
 
 TEST_F(ExecutableTest, ASecondGameOnOneDataFolderIsRefusedAndTouchesNothing) {

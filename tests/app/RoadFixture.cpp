@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/device/Paths.h"
+#include "engine/device/PublisherSdkStub.h"
 #include "engine/input/Input.h"
 #include "src/core/AsyncTask.h"
 #include "src/core/Core.h"
@@ -15,6 +16,10 @@
 #include "src/data/DataCore.h"
 #include "src/data/LocalIOManager.h"
 #include "src/data/StringProxy.h"
+#include "src/services/AdPlacements.h"
+#include "src/services/BrindelSdk.h"
+#include "src/services/SoundLoader.h"
+#include "src/services/SoundManager.h"
 
 namespace apptest {
 
@@ -61,6 +66,14 @@ void RoadFixture::resetServices() {
     Tarvo::Data::ConfigBase::curVersion = 0;
     Tarvo::Data::StringProxy::systemLanguage(Tarvo::Data::SystemLanguage::English);
     engine::Input::reset();
+    Singleton<Tarvo::Sound::SoundManager>::DestroyInstance();
+    Singleton<Tarvo::Sound::SoundLoader>::DestroyInstance();
+    BrindelSdk::resetForTests();
+    AdPlacements::resetForTests();
+    // The road's tests need no privacy prompt unless they ask for one.
+    engine::device::PublisherSdkStub::Settings sdk;
+    sdk.privacyPromptNeeded = false;
+    engine::device::PublisherSdkStub::Configure(sdk);
 }
 
 void RoadFixture::SetUp() {

@@ -34,7 +34,9 @@ public:
     std::optional<std::vector<TarvoCore::ExportedType>> scanned;
 };
 }  // namespace Tarvo::Data
+namespace Tarvo::Sound {
 class SoundManager {};
+}
 class DetectHardware {};
 
 namespace {
@@ -45,7 +47,7 @@ using TarvoCore::Init_Phase;
 struct CoreFixture : ::testing::Test {
     engine::World world;
     Tarvo::Data::DataCore data;
-    SoundManager sound;
+    Tarvo::Sound::SoundManager sound;
     DetectHardware hw;
     std::vector<std::string> order;
 

@@ -20,4 +20,4 @@ TEST(DeviceInfo, PathsFollowTheConfiguredFoldersAndAreKept) {
     std::filesystem::remove_all(root);
 }
 
-}  // namespace
+} // namespace

@@ -6,10 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "src/core/EquipPrefabLoader.h"
 #include "src/data/ArmCfgProxy.h"
+#include "src/shooting/ShootingComponents.h"
 #include "tests/support/LoaderWorld.h"
 
 namespace {
@@ -52,7 +54,14 @@ std::vector<Piece> contentPieces() {
     return out;
 }
 
-class EquipmentContentTest : public loadertest::LoaderWorld {};
+// The templates carry animation players and the bow's and crosshair's components.
+class EquipmentContentTest : public loadertest::LoaderWorld {
+protected:
+    void registerTypes(engine::ComponentRegistry& r) override {
+        engine::AnimationSystem::registerComponents(r);
+        Shooting::registerShootingComponents(r);
+    }
+};
 
 TEST_F(EquipmentContentTest, EveryRowsTemplateLoadsWithTheNodesItsRowNames) {
     openAssets(GAME_RESOURCES_DIR);

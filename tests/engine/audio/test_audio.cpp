@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -230,4 +232,44 @@ TEST(AudioSource, StopsWithItsObjectAndCopiesKeepTheirSettings) {
     const int32_t ch = c->channel();
     GameObject::destroyImmediate(&copy);
     EXPECT_EQ(Mix_Playing(ch), 0);
+}
+
+TEST(AudioVoice, SilentVoicesTimeClipsOnTheSystemsClock) {
+    AudioSystem sys(headless(true));
+    double t = 100.0;
+    sys.clock([&t] { return t; });
+    auto clip = AudioClip::loadMemory(makeWav(0.5), "half");
+    ASSERT_TRUE(clip);
+    AudioVoice v;
+    v.clip(clip);
+    v.play();
+    sleepMs(20); // the wall clock does not count
+    EXPECT_TRUE(v.isPlaying());
+    t += 0.25;
+    EXPECT_NEAR(v.time(), 0.25f, 1e-4f);
+    t += 0.26;
+    EXPECT_FALSE(v.isPlaying());
+}
+
+TEST(AudioSystem, TheMixHookHearsWhatPlays) {
+    AudioSystem sys(headless());
+    if (sys.silent())
+        GTEST_SKIP() << "no dummy audio device";
+    std::atomic<int> loudBlocks{0};
+    sys.mixHook([&](std::span<const uint8_t> block) {
+        const auto* samples = reinterpret_cast<const int16_t*>(block.data());
+        for (std::size_t i = 0; i < block.size() / 2; ++i)
+            if (samples[i] > 200 || samples[i] < -200) {
+                ++loudBlocks;
+                return;
+            }
+    });
+    auto clip = AudioClip::loadMemory(makeWav(1.0), "tone");
+    AudioVoice v;
+    v.clip(clip);
+    v.play();
+    for (int i = 0; i < 100 && loudBlocks == 0; ++i)
+        sleepMs(10);
+    sys.mixHook({});
+    EXPECT_GT(loudBlocks.load(), 0);
 }

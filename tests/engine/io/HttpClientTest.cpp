@@ -15,92 +15,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/HttpClient.h"
+#include "tests/support/LocalServer.h"
 
 using namespace engine::io;
 
 namespace {
-
-// A tiny HTTP/1.1 server on 127.0.0.1 and an ephemeral port, one connection at
-// a time. "/ok" echoes what it received, "/missing" answers 404, "/slow"
-// answers after 0.8 s.
-class LocalServer {
-public:
-    LocalServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        int on = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        ::listen(fd_, 8);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LocalServer() {
-        stop_ = true;
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int requests() const { return requests_; }
-
-private:
-    void Serve() {
-        while (!stop_) {
-            int client = ::accept(fd_, nullptr, nullptr);
-            if (client < 0)
-                return;
-            Handle(client);
-            ::close(client);
-        }
-    }
-    static std::string ReadRequest(int client) {
-        std::string data;
-        char buf[4096];
-        std::size_t need = std::string::npos;
-        while (need == std::string::npos || data.size() < need) {
-            ssize_t n = ::recv(client, buf, sizeof buf, 0);
-            if (n <= 0)
-                break;
-            data.append(buf, static_cast<std::size_t>(n));
-            auto end = data.find("\r\n\r\n");
-            if (end != std::string::npos && need == std::string::npos) {
-                std::size_t length = 0;
-                auto cl = data.find("Content-Length: ");
-                if (cl != std::string::npos && cl < end)
-                    length = std::stoul(data.substr(cl + 16));
-                need = end + 4 + length;
-            }
-        }
-        return data;
-    }
-    void Handle(int client) {
-        const std::string request = ReadRequest(client);
-        ++requests_;
-        std::string status = "200 OK", body = request;
-        if (request.find(" /missing") != std::string::npos)
-            status = "404 Not Found", body = "gone";
-        if (request.find(" /slow") != std::string::npos)
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        const std::string answer = "HTTP/1.1 " + status +
-                                   "\r\nContent-Length: " + std::to_string(body.size()) +
-                                   "\r\nConnection: close\r\n\r\n" + body;
-        ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-    }
-
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> requests_{0};
-    std::thread thread_;
-};
 
 HttpRequest Local(const std::string& url) {
     HttpRequest r;
@@ -163,6 +82,21 @@ TEST(HttpClient, ConnectionRefusedIsASendFailureOnlyWithABody) {
     EXPECT_EQ(client.Post(req).failure, HttpFailure::Receive);
     req.body = "x=1";
     EXPECT_EQ(client.Post(req).failure, HttpFailure::Send);
+}
+
+TEST(HttpClient, AnAnswerLongerThanTheCapIsAFailure) {
+    LocalServer server;
+    server.handler([](const std::string&) { return LocalServer::Answer{"200 OK", std::string(5000, 'a')}; });
+    HttpClient client;
+    engine::log::Capture cap;
+    auto req = Local(server.Url("/big"));
+    req.maxResponseBytes = 5000;
+    EXPECT_TRUE(client.Post(req).ok());
+    req.maxResponseBytes = 4999;
+    auto r = client.Post(req);
+    EXPECT_EQ(r.failure, HttpFailure::Receive);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_TRUE(cap.contains("longer than allowed"));
 }
 
 namespace {

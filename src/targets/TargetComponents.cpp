@@ -1,0 +1,31 @@
+#include "src/targets/TargetComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "src/targets/AnimationExt.h"
+#include "src/targets/AnimationPlayer.h"
+#include "src/targets/MissCollider.h"
+#include "src/targets/RoundAnimation.h"
+#include "src/targets/TargetData.h"
+#include "src/targets/TargetKinds.h"
+#include "src/targets/TargetLook.h"
+#include "src/targets/Treasure.h"
+
+namespace Targets {
+
+void registerTargetComponents(engine::ComponentRegistry& registry) {
+    registry.add<TargetData>("TargetData");
+    registry.add<TargetChild>("TargetChild");
+    registry.add<AnimationPlayer>("AnimationPlayer");
+    registry.add<AnimationExt>("AnimationExt");
+    registry.add<MissCollider>("MissCollider");
+    registry.add<RoundAnimation>("RoundAnimation");
+    registry.add<TargetTerrorist>("TargetTerrorist");
+    registry.add<PhysicalTarget>("PhysicalTarget");
+    registry.add<GeneralExplode>("GeneralExplode");
+    registry.add<ShatterMeshView>("ShatterMeshView");
+    registry.add<TargetRendererGather>("TargetRendererGather");
+    registry.add<VexaBounds>("VexaBounds");
+    registry.add<TreasureTarget>("TreasureTarget");
+}
+
+} // namespace Targets

@@ -1,0 +1,25 @@
+#include "src/targets/TargetKinds.h"
+
+#include "engine/scene/FieldArchive.h"
+#include "src/targets/TargetObject.h"
+
+bool TargetTerrorist::IsDead() const {
+    auto t = targetObj.lock();
+    return t && t->IsDead();
+}
+
+void TargetTerrorist::serialize(engine::FieldArchive& ar) {
+    ar("type", type)("explodeHitScore", explodeHitScore)("bullet", bullet);
+}
+
+void PhysicalTarget::serialize(engine::FieldArchive& ar) {
+    ar("destPosition", destPosition)("destTime", destTime)("fireDelayTime", fireDelayTime)(
+        "angularVelocityRatio", angularVelocityRatio)("freezeTimeScale", freezeTimeScale)(
+        "freezeResumeTime", freezeResumeTime)("freezeEndTime", freezeEndTime);
+}
+
+void GeneralExplode::serialize(engine::FieldArchive& ar) {
+    ar("goParts", goParts)("Force", Force)("Torque", Torque)("Radius", Radius)("Random_Mininum",
+                                                                               Random_Mininum)(
+        "Random_Maxinum", Random_Maxinum)("animTime", animTime)("matrixCollider", matrixCollider);
+}
