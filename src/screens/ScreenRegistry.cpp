@@ -11,6 +11,7 @@
 #include "src/screens/RoomIsFullView.h"
 #include "src/screens/ScoreAnim.h"
 #include "src/screens/ScoreInfo.h"
+#include "src/screens/ShootMediator.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SplashView.h"
 #include "src/screens/StatuimProfilerTest.h"
@@ -42,6 +43,10 @@ void registerScreens(engine::ComponentRegistry& registry) {
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Shoot, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<ShootMediator>(name, engine::Ref<engine::GameObject>(&view));
         });
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Game, [](const std::string& name, engine::GameObject& view) {
