@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/PackageTables.h"
+
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -40,26 +42,8 @@ using Tarvo::Data::ShootPhase;
 using Tarvo::Data::WinOrLose;
 using Tarvo::Protobuf::Enum_ConstraintType;
 
-fs::path tempRoot() {
-    static const fs::path dir = fs::temp_directory_path() / ("tarvo-match-" + std::to_string(::getpid()));
-    return dir;
-}
-
-class MatchDataFolder : public ::testing::Environment {
-public:
-    void SetUp() override {
-        fs::create_directories(tempRoot() / "persist");
-        fs::create_directories(tempRoot() / "streaming");
-        fs::copy(fs::path(GAME_STREAMING_DIR) / "ReadWritePath", tempRoot() / "persist" / "ReadWritePath",
-                 fs::copy_options::recursive);
-        engine::device::Paths::Configure(tempRoot() / "persist", tempRoot() / "streaming");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(tempRoot(), ec);
-    }
-};
-[[maybe_unused]] const auto* const kFolder = ::testing::AddGlobalTestEnvironment(new MatchDataFolder);
+[[maybe_unused]] const auto* const kTables =
+    ::testing::AddGlobalTestEnvironment(new PackageTables("tarvo-match"));
 
 // Records what the mediator asks of its view; the result displays keep their callbacks.
 class FakeView : public engine::Behaviour, public IShootView {
