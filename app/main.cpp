@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 
+#include "app/SdkSettings.h"
 #include "app/Systems.h"
 #include "app/TargetsProbe.h"
 #include "engine/base/Log.h"
@@ -28,6 +29,8 @@ struct Options {
     std::string dataDir;
     std::string logLevel = "info";
     std::string screenshot;
+    bool offline = false;
+    std::string sdkSettings;
     int targetsProbe = -1; // a field row id; -1: no probe
 };
 
@@ -137,6 +140,9 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", opt.logLevel, "debug, info, warning, error or off");
     cli.add_option("--screenshot", opt.screenshot,
                    "Write the screen to this PNG file when --frames ends the run");
+    cli.add_flag("--offline", opt.offline, "Test aid: no network, no advert page or video ready");
+    cli.add_option("--sdk-settings", opt.sdkSettings,
+                   "Test aid: the publisher SDK stand-in's settings (JSON)");
     cli.add_option(
            "--targets-probe", opt.targetsProbe,
            "Test aid: once the tables are read, build the targets of field row FIELD, log them and exit")
@@ -170,6 +176,15 @@ int main(int argc, char** argv) {
     const bool noDisplay = !opt.headless && !engine::Display::windowSystemAvailable();
     opt.headless = opt.headless || noDisplay;
     announceHeadless(opt, noDisplay);
+
+    engine::device::PublisherSdkStub::Settings sdk;
+    if (!opt.sdkSettings.empty()) {
+        if (auto error = app::readSdkSettings(opt.sdkSettings, sdk)) {
+            std::fprintf(stderr, "error: %s\n", error->c_str());
+            return 2;
+        }
+    }
+    app::applySdkSettings(std::move(sdk), opt.offline);
 
     try {
         return run(opt);

@@ -25,6 +25,7 @@ struct Show {
     int firstKey = -1;  // close, or reward for a video
     int secondKey = -1; // cancel for a video
     float secondsLeft = 0;
+    bool closedEarly = false;
 };
 
 struct Stub {
@@ -132,7 +133,9 @@ void brnMainLoop(float dt) {
             if (!front.video)
                 keys.push_back(front.firstKey);
             else
-                keys.push_back(front.ready && s.settings.videoRewards ? front.firstKey : front.secondKey);
+                keys.push_back(front.ready && !front.closedEarly && s.settings.videoRewards
+                                   ? front.firstKey
+                                   : front.secondKey);
             s.shows.pop_front();
         }
     }
@@ -314,10 +317,20 @@ PublisherSdkStub::Settings PublisherSdkStub::Current() {
 std::optional<PublisherSdkStub::OverlayState> PublisherSdkStub::Overlay() {
     Stub& s = S();
     std::lock_guard lock(s.mutex);
-    if (s.shows.empty() || !s.shows.front().ready)
+    if (s.shows.empty() || !s.shows.front().ready || s.shows.front().closedEarly)
         return std::nullopt;
     const Show& f = s.shows.front();
     return OverlayState{f.pageId, f.video, f.secondsLeft};
+}
+
+bool PublisherSdkStub::CloseShownPage() {
+    Stub& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.shows.empty() || !s.shows.front().ready || s.shows.front().closedEarly)
+        return false;
+    s.shows.front().closedEarly = true;
+    s.shows.front().secondsLeft = 0;
+    return true;
 }
 
 std::shared_ptr<NativeLibrary> PublisherSdkStub::Library() {

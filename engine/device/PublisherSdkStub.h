@@ -84,6 +84,10 @@ public:
 
     // The ad or video being shown, if any.
     static std::optional<OverlayState> Overlay();
+    // Ends the shown page early (its close control): an interstitial reports
+    // its close, a video its cancel, at the next brnMainLoop. False when no
+    // page is shown.
+    static bool CloseShownPage();
 
     // The entry points as a library (what NativeLibrary::Open("brindelsdk") gives).
     static std::shared_ptr<NativeLibrary> Library();

@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <thread>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -20,7 +22,7 @@ World::HookScope::~HookScope() {
         w_.compactLive();
 }
 
-World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
+World::World() : scenes_(std::make_unique<SceneManager>(*this)), thread_(std::this_thread::get_id()) {
     previous_ = current_;
     current_ = this;
 }
@@ -39,6 +41,11 @@ World& World::current() {
         std::abort();
     }
     return *current_;
+}
+
+bool World::onMainThread() {
+    World* w = current_;
+    return w && w->thread_ == std::this_thread::get_id();
 }
 
 World* World::currentOrNull() {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/Application.h"
@@ -42,6 +43,8 @@ public:
     // The current world; current() aborts with a log line when there is none.
     static World& current();
     static World* currentOrNull();
+    // True on the thread that made the current world (the frame loop's thread).
+    static bool onMainThread();
 
     Time& time() { return time_; }
     Application& application() { return application_; }
@@ -165,6 +168,7 @@ private:
     ComponentRegistry registry_;
     AssetResolver resolver_;
     std::unique_ptr<SceneManager> scenes_;
+    std::thread::id thread_;
     FrameLoop loop_{*this};
 
     std::vector<Component*> live_; // creation order; nulled on removal, compacted between passes

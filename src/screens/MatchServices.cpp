@@ -1,6 +1,7 @@
 #include "src/screens/MatchServices.h"
 
 #include "src/screens/DisplaySupport.h"
+#include "src/services/AdPlacements.h"
 #include "src/targets/TargetManager.h"
 #include "src/targets/Treasure.h"
 
@@ -15,7 +16,7 @@ MatchServices MatchServices::standard(TargetHost* host) {
     s.roundEnd = [](int32_t) {};
     s.scoreSound = [](const Statistic&, int32_t) {};
     s.effect = [](const char* name) { Screens::DisplaySound::PlayCache(name); };
-    s.preloadRelifeVideo = [] {};
+    s.preloadRelifeVideo = [] { AdPlacements::PreloadRelifeVideo(); };
     s.relifeOffer = [] { return false; };
     s.takeTreasureGain = [] {
         TreasureManager* t = TreasureManager::Instance();

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "src/services/BrindelPrivacyPrompt.h"
+#include "src/services/SdkPageOverlay.h"
 
 namespace brn = engine::device::brn;
 using engine::device::NativeLibrary;
@@ -265,13 +266,15 @@ void BrindelSdk::executeGLThreadJobs(const std::string& /*msg*/) {
 
 void BrindelSdk::onCreate() {
     if (Instance && Instance.get() != this) {
-        engine::GameObject::destroy(&gameObject());
+        engine::Component::destroy(this); // one bridge per run
         return;
     }
     Instance = this;
     live_ = this;
     mainThread_ = std::this_thread::get_id();
     gameObject().keepAcrossLoads();
+    if (!gameObject().get<SdkPageOverlay>())
+        gameObject().add<SdkPageOverlay>(); // the desktop draws the stand-in's pages
 }
 
 void BrindelSdk::onUpdate() {

@@ -7,6 +7,7 @@
 #include "src/services/BrindelSdk.h"
 #include "src/services/CrashReportMgr.h"
 #include "src/services/DetectHardware.h"
+#include "src/services/SdkPageOverlay.h"
 #include "src/services/SoundEngine.h"
 #include "src/services/SoundManager.h"
 #include "src/services/VibratorManager.h"
@@ -19,6 +20,7 @@ void registerServiceComponents(engine::ComponentRegistry& registry) {
     registry.add<BrindelSdk>("BrindelSdk");
     registry.add<BrindelPrivacyPrompt>("BrindelPrivacyPrompt");
     registry.add<CrashReportMgr>("CrashReportMgr");
+    registry.add<SdkPageOverlay>("SdkPageOverlay");
     registry.add<VibratorAndroid>("VibratorAndroid");
 }
 

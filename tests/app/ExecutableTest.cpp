@@ -184,3 +184,46 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuits
 }
 
 } // namespace
+
+TEST_F(ExecutableTest, AFirstHeadlessStartLeavesTheSdkStartAndPreloadsInItsLog) {
+    GameRun run = runGame(root / "data", 120);
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::ifstream in(root / "data" / "publisher-sdk" / "events.jsonl");
+    std::stringstream log;
+    log << in.rdbuf();
+    const std::string events = log.str();
+    const auto init = events.find("\"event\":\"Init\"");
+    ASSERT_NE(init, std::string::npos) << events;
+    EXPECT_NE(events.find("\"page\":\"GameLaunch\"", init), std::string::npos) << events;
+    EXPECT_NE(events.find("\"page\":\"LuckOut\"", init), std::string::npos) << events;
+}
+
+TEST_F(ExecutableTest, BadSdkSettingsEndTheRunWithCodeTwoNamingFileAndKey) {
+    const fs::path good = root / "good.json";
+    std::ofstream(good) << R"({"adsReady": false, "interstitialSeconds": 0.5, "uuid": "u-1"})";
+    GameRun ok = runGame(root / "data", 5, "", "--offline --sdk-settings '" + good.string() + "'");
+    EXPECT_EQ(ok.code, 0) << ok.err;
+
+    struct Case {
+        const char* file;
+        const char* content; // nullptr: no file
+        const char* named;
+    };
+    const Case cases[] = {
+        {"missing.json", nullptr, "missing.json"},
+        {"broken.json", "{ not json", "broken.json"},
+        {"list.json", "[1, 2]", "list.json"},
+        {"unknown.json", R"({"adsReady": true, "colour": 1})", "colour"},
+        {"type.json", R"({"videoSeconds": "five"})", "videoSeconds"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = root / c.file;
+        if (c.content)
+            std::ofstream(file) << c.content;
+        GameRun run = runGame(root / "data", 5, "", "--sdk-settings '" + file.string() + "'");
+        EXPECT_EQ(run.code, 2) << c.file;
+        EXPECT_NE(run.err.find(c.file), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}

@@ -168,7 +168,9 @@ TEST_F(BridgeTest, TheContinueVideoRewardsOrCancels) {
 }
 
 TEST_F(BridgeTest, EntryPointsAreLookedUpOnceAndTheUuidAskedUntilGiven) {
-    FakeBrindelSdk fake({.uuids = {"", "", "uuid-7"}});
+    FakeBrindelSdk::Script script;
+    script.uuids = {"", "", "uuid-7"};
+    FakeBrindelSdk fake(script);
     EXPECT_EQ(BrindelSdk::GetUserUuid(), "");
     EXPECT_EQ(BrindelSdk::GetUserUuid(), "");
     EXPECT_EQ(BrindelSdk::GetUserUuid(), "uuid-7");
@@ -216,6 +218,12 @@ TEST_F(BridgeTest, CallbackKeysAreUniqueRunOnceAndOffThreadKeysRunNextFrameOnThe
     world.application().setPaused(false);
     EXPECT_EQ(fake.take(), (Calls{"brnApplicationDidEnterBackground", "brnApplicationWillEnterForeground"}));
 
+    engine::GameObject& second = engine::GameObject::create("Another");
+    second.add<BrindelSdk>(); // one bridge per run: the newcomer goes
+    frames(1);
+    EXPECT_EQ(second.get<BrindelSdk>(), nullptr);
+    EXPECT_EQ(BrindelSdk::Instance.get(), sdk);
+
     engine::log::Capture cap;
     EXPECT_TRUE(
         engine::GameObject::findByName("BrindelSdk")->sendMessage("executeGLThreadJobs", std::string("x")));
@@ -238,7 +246,9 @@ TEST_F(BridgeTest, PrivacyWithoutTheNeedRunsTheActionAndAMissingPopupConfirmsNot
 }
 
 TEST_F(BridgeTest, MissingEntryPointsAndShowsBeforeStartReportAtOnce) {
-    FakeBrindelSdk fake({.missing = {"brnAdShow", "brnVideoShow", "brnAdIsReady", "brnGetUserUuid"}});
+    FakeBrindelSdk::Script script;
+    script.missing = {"brnAdShow", "brnVideoShow", "brnAdIsReady", "brnGetUserUuid"};
+    FakeBrindelSdk fake(script);
     engine::log::Capture cap;
     int closes = 0, cancels = 0, rewards = 0;
     BrindelSdk::AdShow("LuckOut", [&] { ++closes; }); // not started yet

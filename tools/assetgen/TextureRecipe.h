@@ -30,7 +30,7 @@
 
 namespace tools::assetgen {
 
-struct Fill {
+struct ShapeFill {
     enum class Kind { Solid, Linear, Radial };
     Kind kind = Kind::Solid;
     glm::vec4 color{1.0f};
@@ -41,7 +41,7 @@ struct Fill {
     glm::vec4 at(glm::vec2 p) const;
 };
 
-struct Layer {
+struct ShapeLayer {
     enum class Shape { RoundRect, Circle, Ring, Polygon, Stroke };
     Shape shape = Shape::RoundRect;
     glm::vec2 min{0.0f}, max{0.0f}; // roundrect
@@ -50,7 +50,7 @@ struct Layer {
     float width = 1.0f;             // ring, stroke
     bool closed = false;            // stroke
     std::vector<glm::vec2> points;  // polygon, stroke
-    Fill fill;
+    ShapeFill fill;
     float alpha = 1.0f;
 
     float distance(glm::vec2 p) const;
@@ -61,7 +61,7 @@ public:
     int width = 0;
     int height = 0;
     glm::vec4 background{0.0f};
-    std::vector<Layer> layers;
+    std::vector<ShapeLayer> layers;
 
     // Throws std::invalid_argument naming the layer and the fault.
     static TextureRecipe fromJson(const nlohmann::json& j);
@@ -69,9 +69,8 @@ public:
     // RGBA8 rows from the top.
     std::vector<std::uint8_t> paint() const;
 
-    // Reads `recipePath`, paints and writes `outPath`; on failure nothing is
-    // written and `error` says why.
-    static bool build(const std::string& recipePath, const std::string& outPath, std::string& error);
+    // The painting as PNG bytes (the same recipe gives the same bytes).
+    std::string png() const;
 };
 
 } // namespace tools::assetgen

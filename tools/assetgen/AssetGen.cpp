@@ -1,0 +1,52 @@
+#include "tools/assetgen/AssetGen.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Files.h"
+#include "tools/assetgen/SoundRecipe.h"
+#include "tools/assetgen/TextureRecipe.h"
+
+namespace tools::assetgen {
+
+std::string generate(const std::string& command, const std::string& recipeText) {
+    const auto recipe = engine::io::json::Json::parse(recipeText, nullptr, false);
+    if (recipe.is_discarded())
+        throw RecipeError("not JSON");
+    if (command == "sound") {
+        const SoundRecipe sound = SoundRecipe::parse(recipe);
+        const auto bytes = wavBytes(sound.render(), sound.rate);
+        return std::string(bytes.begin(), bytes.end());
+    }
+    if (command == "texture")
+        return TextureRecipe::fromJson(recipe).png();
+    throw RecipeError("unknown command \"" + command + "\"");
+}
+
+int run(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: assetgen <command> <recipe.json> <out>\n");
+        return 2;
+    }
+    const std::string command = argv[1], recipe = argv[2], out = argv[3];
+    try {
+        const auto text = engine::io::ReadAllText(recipe);
+        if (!text)
+            throw RecipeError("cannot be read");
+        const std::string bytes = generate(command, *text);
+        std::error_code ec;
+        const std::filesystem::path parent = std::filesystem::path(out).parent_path();
+        if (!parent.empty())
+            std::filesystem::create_directories(parent, ec);
+        if (!engine::io::WriteFileAtomic(out, std::string_view(bytes)))
+            throw std::runtime_error("cannot write " + out);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "assetgen: %s: %s\n", recipe.c_str(), e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace tools::assetgen
