@@ -12,6 +12,7 @@
 #include "src/screens/ScoreAnim.h"
 #include "src/screens/ScoreInfo.h"
 #include "src/screens/ShootMediator.h"
+#include "src/screens/ShootView.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SplashView.h"
 #include "src/screens/StatuimProfilerTest.h"
@@ -40,6 +41,7 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<PauseManager>("PauseManager");
     registry.add<ArrowCountInfo>("ArrowCountInfo");
     registry.add<ArrowRewardView>("ArrowRewardView");
+    registry.add<ShootView>("ShootView");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
