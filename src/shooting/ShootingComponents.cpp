@@ -6,9 +6,11 @@
 #include "src/shooting/Bow.h"
 #include "src/shooting/CrosshairObject.h"
 #include "src/shooting/DelayDisable.h"
+#include "src/shooting/FingerControlTarget.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/Shooter.h"
+#include "src/shooting/WindEffect.h"
 
 namespace Shooting {
 
@@ -23,6 +25,8 @@ void registerShootingComponents(engine::ComponentRegistry& registry) {
     registry.add<AimController>("AimController");
     registry.add<LocalMoveCamera>("LocalMoveCamera");
     registry.add<ShadowProjector>("ShadowProjector");
+    registry.add<FingerControlTarget>("FingerControlTarget");
+    registry.add<WindEffect>("WindEffect");
 }
 
 } // namespace Shooting

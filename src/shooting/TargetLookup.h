@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Collider;
-}
+class GameObject;
+} // namespace engine
 
 // One target as a shot sees it.
 class IShotTarget {
@@ -33,6 +35,11 @@ public:
     virtual bool isExplodingFruit() const = 0;
 
     bool isPenetrative() const { return (viewAttribute() & IsPenetrative) != 0; }
+
+    // What the aim asks of a target: its centre node (none when it has
+    // none) and its radius in world units (the same for every target).
+    virtual engine::GameObject* transCenter() const { return nullptr; }
+    virtual float targetRadius() const { return 1.8f; }
 };
 
 // The targets of a match, by round.
@@ -48,6 +55,12 @@ public:
     virtual IShotTarget* foundTarget(int32_t round, const engine::Collider* collider) = 0;
     // The target of the round with that ID; none when there is no such target.
     virtual IShotTarget* FindObject(int32_t round, int32_t id) = 0;
+    // The round's real targets that are not dead, in list order; empty when
+    // the round has no list (the aim's projection and head test).
+    virtual std::vector<IShotTarget*> realTargets(int32_t round) {
+        (void)round;
+        return {};
+    }
 
     // What the shooter asks of a round; a manager that knows no round acts
     // as a round without targets.

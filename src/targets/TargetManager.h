@@ -77,6 +77,8 @@ public:
     TargetObject* foundTarget(int32_t round, const engine::Collider* collider) override;
     TargetObject* FindObject(int32_t round, int32_t id) override;
     std::optional<TargetList> foundRealTarget(int32_t round) const;
+    // foundRealTarget as the aim asks for it.
+    std::vector<IShotTarget*> realTargets(int32_t round) override;
     void BumbExplode(float x, float y, float z, float distance, PlayerInfo* info);
     void switchRoundTarget(int32_t startRound, int32_t endRound, TreasureType type);
     void switchRoundTarget(const Target& target, int32_t round);

@@ -91,10 +91,10 @@ TEST_F(ShooterSetup, LoadsTheRealEquipmentIntoTheRig) {
 
     // The bow row's move limits reach the aim controller scaled: the minimum
     // vertical bound by a half, the others by three quarters.
-    EXPECT_FLOAT_EQ(aim->minXRot, -2.5f * 0.75f);
-    EXPECT_FLOAT_EQ(aim->maxXRot, 2.5f * 0.75f);
-    EXPECT_FLOAT_EQ(aim->minYRot, -1.5f * 0.5f);
-    EXPECT_FLOAT_EQ(aim->maxYRot, 1.5f * 0.75f);
+    EXPECT_FLOAT_EQ(aim->m_min_x_rot_value, -2.5f * 0.75f);
+    EXPECT_FLOAT_EQ(aim->m_max_x_rot_value, 2.5f * 0.75f);
+    EXPECT_FLOAT_EQ(aim->m_min_y_rot_value, -1.5f * 0.5f);
+    EXPECT_FLOAT_EQ(aim->m_max_y_rot_value, 1.5f * 0.75f);
     EXPECT_EQ(aim->scope.get(), s.m_transScopePos.get());
     EXPECT_EQ(aim->eye.get(), &s.eyeCamera->gameObject());
     EXPECT_EQ(aim->curHandLike(), Hand::RightHand);
