@@ -55,9 +55,10 @@ public:
 
     // The steps outside the display (field, wind, targets, shooter); runs `finished` when built.
     std::function<void(ShootView& view, Done finished)> buildScene;
-    // The recorder's hooks (the match recorder plugs in here).
+    // The recorder's hooks: the match recorder unless set otherwise.
     std::function<void(Tarvo::Protobuf::ProBtnEnum)> btnRecord;
     std::function<void(TouchStatus, bool touchedControl, glm::vec3 normalised)> touchRecord;
+    std::function<void()> matchEnd;
 
     // IShootView.
     void bind(ShootMediator* mediator, std::function<void()> trackCameraEvent,
@@ -89,6 +90,7 @@ public:
     Shooter* shooter() const;
     ShootMediator* mediator() const { return mMediator_; }
 
+    void onCreate() override;
     void serialize(engine::FieldArchive& ar) override;
 
 protected:
