@@ -4,12 +4,16 @@
 #include "src/shooting/AimController.h"
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/Bow.h"
+#include "src/shooting/CameraOrbit.h"
 #include "src/shooting/CrosshairObject.h"
 #include "src/shooting/DelayDisable.h"
 #include "src/shooting/FingerControlTarget.h"
+#include "src/shooting/Follower.h"
+#include "src/shooting/GLDrawLines.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/Shooter.h"
+#include "src/shooting/TouchLineCamera.h"
 #include "src/shooting/WindEffect.h"
 
 namespace Shooting {
@@ -27,6 +31,10 @@ void registerShootingComponents(engine::ComponentRegistry& registry) {
     registry.add<ShadowProjector>("ShadowProjector");
     registry.add<FingerControlTarget>("FingerControlTarget");
     registry.add<WindEffect>("WindEffect");
+    registry.add<CameraOrbit>("CameraOrbit");
+    registry.add<Follower>("Follower");
+    registry.add<TouchLineCamera>("TouchLineCamera");
+    registry.add<GLDrawLines>("GLDrawLines");
 }
 
 } // namespace Shooting
