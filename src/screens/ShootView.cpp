@@ -282,8 +282,9 @@ void ShootView::takeSample(TouchStatus status, bool touchedControl, glm::vec3 sc
 }
 
 void ShootView::serialize(engine::FieldArchive& ar) {
-    ar("mTransShooter", mTransShooter)("scoreView", scoreView)("arrowView", arrowView)(
-        "timeRoundView", timeRoundView)("ringUI", ringUI)("windUI", windUI)("pauseMgr", pauseMgr)(
-        "tipsMgr", tipsMgr)("rectTrans", rectTrans)("subEyeImg", subEyeImg)("subEyeBoader", subEyeBoader)(
-        "btnCancel", btnCancel)("btnShop", btnShop)("brokenScreen", brokenScreen)("goShopView", goShopView);
+    ShootViewBase::serialize(ar);
+    ar("scoreView", scoreView)("arrowView", arrowView)("timeRoundView", timeRoundView)("ringUI", ringUI)(
+        "windUI", windUI)("pauseMgr", pauseMgr)("tipsMgr", tipsMgr)("rectTrans", rectTrans)(
+        "subEyeImg", subEyeImg)("subEyeBoader", subEyeBoader)("btnCancel", btnCancel)("btnShop", btnShop)(
+        "brokenScreen", brokenScreen)("goShopView", goShopView);
 }

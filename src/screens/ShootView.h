@@ -1,5 +1,6 @@
 #pragma once
-// The shooting screen's view, on the root of "UnPack/ShootRoot": the in-match
+// The shooting screen's view, on the root of "UnPack/ShootRoot" (the scene's
+// root hands it the shooter through ShootViewBase): the in-match
 // display and its buttons, the round's outcome, the aim assistant, the hand
 // switch, the cracked glass, the shop panel, the tear-down and the way out to
 // the scene "Game". It drives the display for ShootMediator (IShootView).
@@ -28,16 +29,16 @@
 #include "src/screens/UIShootResult.h"
 #include "src/screens/UIWind_Indicator.h"
 #include "src/services/ABGroup.h"
+#include "src/shooting/ShootViewBase.h"
 #include "src/shooting/TouchStatus.h"
 
 class Shooter;
 class PlayerInfo;
 
-class ShootView : public ABGroupVexa, public IShootView {
+class ShootView : public ShootViewBase, public ABGroup, public IShootView {
 public:
     static constexpr const char* kGameScene = "Game";
 
-    engine::Ref<engine::GameObject> mTransShooter;
     engine::Ref<ScoreInfo> scoreView;
     engine::Ref<ArrowCountInfo> arrowView;
     engine::Ref<TimeRoundInfo> timeRoundView;
