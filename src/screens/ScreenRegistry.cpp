@@ -5,8 +5,11 @@
 #include "src/core/MediatorPlug.h"
 #include "src/screens/GameMediator.h"
 #include "src/screens/GameView.h"
+#include "src/screens/PageView.h"
 #include "src/screens/RoomIsFullView.h"
 #include "src/screens/ScoreAnim.h"
+#include "src/screens/ScrollableAreaController.h"
+#include "src/screens/ScrollableCell.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SplashView.h"
 #include "src/screens/StatuimProfilerTest.h"
@@ -22,6 +25,9 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<RoomIsFullView>("RoomIsFullView");
     registry.add<ScoreAnim>("ScoreAnim");
     registry.add<StatuimProfilerTest>("StatuimProfilerTest");
+    registry.add<ScrollableAreaController>("ScrollableAreaController");
+    registry.add<ScrollableCell>("ScrollableCell");
+    registry.add<PageView>("PageView");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
