@@ -1,8 +1,12 @@
 #include "src/screens/ChallengeItem.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -125,7 +129,37 @@ void ChallengeItem::Apply(int32_t id, const Look& look) {
     for (size_t k = 0; k < 3; ++k)
         if (stars[k] && look.stars[k])
             stars[k]->setActive(*look.stars[k]);
+    UpdateGlow(look.glow);
     setState(look.state);
+}
+
+void ChallengeItem::UpdateGlow(bool on) {
+    engine::ui::Image* glow = imgGlow.get();
+    if (!glow)
+        return;
+    if (!on) {
+        if (glowTween.lock()) {
+            engine::TweenManager::main().kill(engine::tweens::targetOf(glow->gameObject()));
+            glowTween = {};
+        }
+        return;
+    }
+    if (glowTween.active() || sprGlowEffs.empty())
+        return;
+    const int last = static_cast<int>(sprGlowEffs.size()) - 1;
+    engine::Ref<engine::ui::Image> image(glow);
+    auto frames = sprGlowEffs;
+    auto show = [image, frames](const int& k) {
+        if (image)
+            image->sprite(frames[static_cast<size_t>(std::clamp(k, 0, static_cast<int>(frames.size()) - 1))]);
+    };
+    show(0);
+    if (last < 1)
+        return;
+    glowTween =
+        engine::TweenManager::main().fromTo<int>(show, 0, last, kGlowFrameSeconds * static_cast<float>(last));
+    glowTween.ease(engine::EaseType::Linear).loops(-1, engine::LoopType::PingPong);
+    engine::tweens::bind(glowTween, glow->gameObject());
 }
 
 void ChallengeItem::setState(State state) {
@@ -147,5 +181,6 @@ void ChallengeItem::serialize(engine::FieldArchive& ar) {
     ar("Crown", Crown);
     ar("GiftBox", GiftBox);
     ar("imgGlow", imgGlow);
+    ar("sprGlowEffs", sprGlowEffs);
     ar("mAnimator", mAnimator);
 }

@@ -11,9 +11,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/TweenHandle.h"
 #include "src/data/PlayerTypes.h"
 #include "src/data/proto/ProConfigRows.h"
 
@@ -22,6 +24,7 @@ class Animator;
 namespace ui {
 class Button;
 class Image;
+class Sprite;
 class Text;
 } // namespace ui
 } // namespace engine
@@ -55,6 +58,7 @@ public:
     };
 
     static constexpr float kRevealDelay = 1.5f;
+    static constexpr float kGlowFrameSeconds = 0.03f;
 
     static Look Decide(int32_t id, const Context& ctx);
     // What DelaySetState shows when its wait is over.
@@ -64,13 +68,18 @@ public:
     engine::Ref<engine::ui::Text> txtLock, txtUnLock;
     engine::Ref<engine::ui::Button> btn;
     engine::Ref<engine::ui::Image> imgGlow;
+    std::vector<std::shared_ptr<engine::ui::Sprite>> sprGlowEffs;
     engine::Ref<engine::Animator> mAnimator;
     std::shared_ptr<Tarvo::Protobuf::ProChallengeData> challengeCfg;
     std::function<void(const std::shared_ptr<Tarvo::Protobuf::ProChallengeData>&)> itemworker;
+    engine::TweenHandle glowTween;
 
     // Puts a look on the widgets, with the challenge's number on both texts.
     void Apply(int32_t id, const Look& look);
     void setState(State state);
+    // Starts the glow (once) while the highlight shows; otherwise ends the
+    // tweens of the glow's object.
+    void UpdateGlow(bool on);
 
     void serialize(engine::FieldArchive& ar) override;
 };

@@ -5,6 +5,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -139,4 +143,41 @@ TEST(ChallengeItemTest, ApplyShowsTheLookOnTheWidgets) {
     EXPECT_FALSE(item.StarRoot->activeSelf());
     EXPECT_TRUE(item.Star2->activeSelf());
     EXPECT_TRUE(item.BgLock->activeSelf());
+}
+
+TEST(ChallengeItemTest, GlowStartsOnceAndEndsWithTheHighlight) {
+    engine::World world;
+    world.time().fixedFrameDelta(0.01);
+    [[maybe_unused]] const auto token = engine::TweenSystem::install(world);
+    engine::GameObject& root = engine::GameObject::create("item");
+    auto& item = root.add<ChallengeItem>();
+    engine::GameObject& glowObj = engine::GameObject::create("imgGlow", &root);
+    glowObj.add<engine::ui::RectTransform>();
+    auto& glow = glowObj.add<engine::ui::Image>();
+    item.imgGlow.reset(&glow);
+    for (int k = 0; k < 4; ++k)
+        item.sprGlowEffs.push_back(std::make_shared<engine::ui::Sprite>());
+    const auto target = engine::tweens::targetOf(glowObj);
+    auto& tweens = engine::TweenManager::main();
+
+    const Look current = ChallengeItem::Decide(1, ctx(0, 5));
+    item.Apply(1, current);
+    item.Apply(1, current); // configured again: still one glow
+    EXPECT_EQ(tweens.activeCount(), 1u);
+    EXPECT_EQ(glow.sprite(), item.sprGlowEffs[0]);
+    // Frames of 0.03 s, there (0.09 s) and back: after 0.12 s it shows the second frame again.
+    std::vector<engine::ui::Sprite*> seen;
+    for (int i = 0; i < 18; ++i) {
+        world.step();
+        if (seen.empty() || seen.back() != glow.sprite().get())
+            seen.push_back(glow.sprite().get());
+    }
+    EXPECT_GE(seen.size(), 6u);
+    EXPECT_EQ(seen[1], item.sprGlowEffs[1].get());
+    EXPECT_EQ(seen[3], item.sprGlowEffs[3].get());
+    EXPECT_EQ(seen[4], item.sprGlowEffs[2].get());
+
+    item.Apply(1, ChallengeItem::Decide(1, ctx(3, 5))); // cleared: no highlight
+    EXPECT_FALSE(tweens.isTweening(target));
+    EXPECT_FALSE(item.glowTween.lock());
 }
