@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "src/core/MediatorPlug.h"
+#include "src/screens/ChallengeData.h"
 #include "src/screens/ChallengeItem.h"
 #include "src/screens/GameMediator.h"
 #include "src/screens/GameView.h"
@@ -30,6 +31,7 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<ScrollableCell>("ScrollableCell");
     registry.add<PageView>("PageView");
     registry.add<ChallengeItem>("ChallengeItem");
+    registry.add<ChallengeData>("ChallengeData");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));

@@ -65,7 +65,7 @@ void ScrollableAreaController::Init() {
         copy.transform().localRotation(prefab.transform().localRotation());
         copy.setActive(false);
         if (auto* cell = copy.get<ScrollableCell>())
-            localCellsPool.push_back(cell);
+            localCellsPool.emplace_back(cell);
     }
     content->gameObject().setActive(false);
 }
@@ -150,11 +150,11 @@ void ScrollableAreaController::InitializeWithData(std::vector<std::any> list) {
     for (int k = 0; k < visibleCellsTotalCount; ++k) {
         if (localCellsPool.empty())
             continue;
-        ScrollableCell* cell = localCellsPool.front();
+        ScrollableCell* cell = localCellsPool.front().get();
         localCellsPool.pop_front();
         if (!cell)
             continue;
-        cellsInUse.push_back(cell);
+        cellsInUse.emplace_back(cell);
         cell->gameObject().setActive(true);
         placeCell(*cell, k);
         if (auto* rt = engine::ui::rectOf(cell->gameObject()))
@@ -200,12 +200,14 @@ void ScrollableAreaController::UpdateContent(int row, bool forward) {
         }
         if (localCellsPool.empty())
             return;
-        ScrollableCell* cell = localCellsPool.front();
+        engine::Ref<ScrollableCell> cell = localCellsPool.front();
         localCellsPool.pop_front();
         if (forward)
             cellsInUse.push_back(cell);
         else
             cellsInUse.push_front(cell);
+        if (!cell)
+            continue;
         placeCell(*cell, e + j);
         if (auto* rt = engine::ui::rectOf(cell->gameObject())) {
             if (forward)

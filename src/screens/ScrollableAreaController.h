@@ -48,8 +48,9 @@ public:
     engine::ui::RectTransform* content = nullptr;
     int visibleCellsTotalCount = 0;
     int visibleCellsRowCount = 0;
-    std::list<ScrollableCell*> localCellsPool;
-    std::list<ScrollableCell*> cellsInUse;
+    // Cells read as empty once destroyed; those are skipped.
+    std::list<engine::Ref<ScrollableCell>> localCellsPool;
+    std::list<engine::Ref<ScrollableCell>> cellsInUse;
     engine::ui::ScrollRect* rect = nullptr;
     std::vector<std::any> allCellsData;
     int previousInitialIndex = 0;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "src/screens/ChallengeData.h"
 #include "src/screens/ChallengeItem.h"
+#include "src/screens/ScreenRegistry.h"
 
 using State = ChallengeItem::State;
 using Look = ChallengeItem::Look;
@@ -180,4 +183,16 @@ TEST(ChallengeItemTest, GlowStartsOnceAndEndsWithTheHighlight) {
     item.Apply(1, ChallengeItem::Decide(1, ctx(3, 5))); // cleared: no highlight
     EXPECT_FALSE(tweens.isTweening(target));
     EXPECT_FALSE(item.glowTween.lock());
+}
+
+TEST(ChallengeItemTest, MapComponentsAreRegisteredByName) {
+    engine::World world;
+    engine::ComponentRegistry registry;
+    Screens::registerScreens(registry);
+    engine::GameObject& obj = engine::GameObject::create("layout");
+    for (const char* name :
+         {"ScrollableAreaController", "ScrollableCell", "PageView", "ChallengeItem", "ChallengeData"})
+        EXPECT_NE(registry.create(obj, name), nullptr) << name;
+    ASSERT_TRUE(obj.get<ChallengeData>());
+    EXPECT_EQ(obj.get<ChallengeData>()->constraintType, Tarvo::Protobuf::Enum_ConstraintType::Count);
 }

@@ -114,8 +114,8 @@ protected:
 
     static std::vector<int> inUse(const ScrollableAreaController& c) {
         std::vector<int> out;
-        for (const ScrollableCell* cell : c.cellsInUse)
-            out.push_back(cell->DataIndex());
+        for (const auto& cell : c.cellsInUse)
+            out.push_back(cell ? cell->DataIndex() : -100);
         return out;
     }
 
@@ -281,7 +281,7 @@ TEST_F(ScrollableListTest, ShortListHidesEmptyCellsAboveTheFirstRow) {
     ctrl.Init();
     ctrl.InitializeWithData(numbers(2));
     std::vector<bool> shown;
-    for (auto* cell : ctrl.cellsInUse)
+    for (const auto& cell : ctrl.cellsInUse)
         shown.push_back(cell->gameObject().activeSelf());
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
     frames(1);
@@ -347,6 +347,21 @@ TEST_F(ScrollableListTest, FingerDragRecyclesWithoutMakingObjects) {
     EXPECT_EQ(ctrl.initialIndex, row);
     EXPECT_EQ(inUse(ctrl), (std::vector<int>{row, row + 1, row + 2, row + 3}));
     EXPECT_EQ(objectCount(), objects);
+}
+
+TEST_F(ScrollableListTest, DestroyedCellsAreSkipped) {
+    auto& ctrl = build({});
+    ctrl.Init();
+    GameObject::destroyImmediate(&ctrl.localCellsPool.front()->gameObject());
+    ctrl.InitializeWithData(numbers(20));
+    EXPECT_EQ(inUse(ctrl), (std::vector<int>{1, 2, 3}));
+    ctrl.setContentAnchoredPosition(ctrl.getContentAnchoredPosition() + glm::vec3(0, 250, 0));
+    scroll->stopMovement();
+    frames(1);
+    EXPECT_EQ(ctrl.cellsInUse.size() + ctrl.localCellsPool.size(), 3u);
+    ctrl.setContentAnchoredPosition(ctrl.getContentAnchoredPosition() - glm::vec3(0, 250, 0));
+    frames(1);
+    EXPECT_EQ(ctrl.cellsInUse.size() + ctrl.localCellsPool.size(), 3u);
 }
 
 TEST_F(ScrollableListTest, BadCellSizesMakeNoCells) {
