@@ -110,7 +110,25 @@ void ChallengeItem::AfterDelay(Look& look, State state) {
     look.delayed.reset();
 }
 
-void ChallengeItem::Apply(int32_t id, const Look& look) {
+void ChallengeItem::ConfigureCellData(const Row& cfg, const Context& ctx) {
+    challengeCfg = cfg;
+    if (!cfg)
+        return;
+    Apply(cfg->ID, Decide(cfg->ID, ctx));
+    if (look.delayed)
+        startRoutine(DelaySetState(kRevealDelay, *look.delayed));
+}
+
+engine::Routine ChallengeItem::DelaySetState(float delay, State state) {
+    if (delay > 0.01f)
+        co_yield engine::seconds(delay);
+    Look shown = look;
+    AfterDelay(shown, state);
+    Apply(challengeCfg ? challengeCfg->ID : 0, shown);
+}
+
+void ChallengeItem::Apply(int32_t id, const Look& next) {
+    look = next;
     const std::string number = std::to_string(id);
     for (auto* t : {txtLock.get(), txtUnLock.get()})
         if (t)

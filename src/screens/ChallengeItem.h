@@ -73,6 +73,14 @@ public:
     std::shared_ptr<Tarvo::Protobuf::ProChallengeData> challengeCfg;
     std::function<void(const std::shared_ptr<Tarvo::Protobuf::ProChallengeData>&)> itemworker;
     engine::TweenHandle glowTween;
+    Look look; // what the widgets show now
+
+    using Row = std::shared_ptr<Tarvo::Protobuf::ProChallengeData>;
+    // Stores the row and shows it (nothing more without one); a state held
+    // back for the gift box reveal follows after kRevealDelay.
+    void ConfigureCellData(const Row& cfg, const Context& ctx);
+    // Waits, then shows what the state holds and sets it.
+    engine::Routine DelaySetState(float delay, State state);
 
     // Puts a look on the widgets, with the challenge's number on both texts.
     void Apply(int32_t id, const Look& look);

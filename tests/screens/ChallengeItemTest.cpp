@@ -196,3 +196,27 @@ TEST(ChallengeItemTest, MapComponentsAreRegisteredByName) {
     ASSERT_TRUE(obj.get<ChallengeData>());
     EXPECT_EQ(obj.get<ChallengeData>()->constraintType, Tarvo::Protobuf::Enum_ConstraintType::Count);
 }
+
+TEST(ChallengeItemTest, HeldBackStateShowsAfterTheRevealDelay) {
+    engine::World world;
+    world.time().fixedFrameDelta(0.1);
+    engine::GameObject& root = engine::GameObject::create("item");
+    auto& item = root.add<ChallengeItem>();
+    item.Current.reset(&engine::GameObject::create("Current", &root));
+    auto row = std::make_shared<Tarvo::Protobuf::ProChallengeData>();
+    row->ID = 3;
+
+    item.ConfigureCellData(nullptr, ctx(2, 6));
+    EXPECT_FALSE(item.challengeCfg);
+    item.ConfigureCellData(row, with(ctx(2, 6), false, true, true));
+    EXPECT_EQ(item.challengeCfg, row);
+    EXPECT_FALSE(item.Current->activeSelf());
+    for (int i = 0; i < 12; ++i)
+        world.step();
+    EXPECT_FALSE(item.Current->activeSelf());
+    for (int i = 0; i < 6; ++i)
+        world.step();
+    EXPECT_TRUE(item.Current->activeSelf());
+    EXPECT_EQ(item.look.state, State::Show);
+    EXPECT_FALSE(item.look.delayed);
+}
