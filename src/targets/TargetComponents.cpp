@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "src/targets/AnimationExt.h"
 #include "src/targets/AnimationPlayer.h"
+#include "src/targets/Breakables.h"
+#include "src/targets/ExplodingFruit.h"
 #include "src/targets/MissCollider.h"
 #include "src/targets/RoundAnimation.h"
 #include "src/targets/TargetData.h"
@@ -22,6 +24,14 @@ void registerTargetComponents(engine::ComponentRegistry& registry) {
     registry.add<TargetTerrorist>("TargetTerrorist");
     registry.add<PhysicalTarget>("PhysicalTarget");
     registry.add<GeneralExplode>("GeneralExplode");
+    registry.add<BreakFruit>("BreakFruit");
+    registry.add<destruction>("destruction");
+    registry.add<Fracture>("Fracture");
+    registry.add<IIIDB_Destroyer>("IIIDB_Destroyer");
+    registry.add<Bomb>("Bomb");
+    registry.add<ShootFruit>("ShootFruit");
+    registry.add<ExplodingFruit>("ExplodingFruit");
+    registry.add<PhysicalFruit>("PhysicalFruit");
     registry.add<ShatterMeshView>("ShatterMeshView");
     registry.add<TargetRendererGather>("TargetRendererGather");
     registry.add<VexaBounds>("VexaBounds");

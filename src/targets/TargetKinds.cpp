@@ -17,9 +17,3 @@ void PhysicalTarget::serialize(engine::FieldArchive& ar) {
         "angularVelocityRatio", angularVelocityRatio)("freezeTimeScale", freezeTimeScale)(
         "freezeResumeTime", freezeResumeTime)("freezeEndTime", freezeEndTime);
 }
-
-void GeneralExplode::serialize(engine::FieldArchive& ar) {
-    ar("goParts", goParts)("Force", Force)("Torque", Torque)("Radius", Radius)("Random_Mininum",
-                                                                               Random_Mininum)(
-        "Random_Maxinum", Random_Maxinum)("animTime", animTime)("matrixCollider", matrixCollider);
-}

@@ -14,6 +14,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "src/targets/AnimationPlayer.h"
+#include "src/targets/Breakables.h"
 
 class TargetObject;
 
@@ -62,22 +63,6 @@ public:
     bool PauseAnimation() { return true; }
     bool ResumeAnimation() { return true; }
     void UnFreeze() { freezeDuration = 0.0f; }
-
-    void serialize(engine::FieldArchive& ar) override;
-};
-
-class GeneralExplode : public AnimationPlayer {
-public:
-    std::vector<engine::Ref<engine::GameObject>> goParts;
-    float Force = 5.0f;
-    float Torque = 50.0f;
-    float Radius = 1.0f;
-    float Random_Mininum = 0.25f;
-    float Random_Maxinum = 1.25f;
-    float animTime = 2.75f;
-    std::vector<engine::Ref<engine::GameObject>> matrixCollider;
-
-    float AnimTime() const { return animTime; }
 
     void serialize(engine::FieldArchive& ar) override;
 };
