@@ -23,6 +23,7 @@ void registerTargetComponents(engine::ComponentRegistry& registry) {
     registry.add<RoundAnimation>("RoundAnimation");
     registry.add<TargetTerrorist>("TargetTerrorist");
     registry.add<PhysicalTarget>("PhysicalTarget");
+    registry.add<TargetRigidbody>("TargetRigidbody");
     registry.add<GeneralExplode>("GeneralExplode");
     registry.add<BreakFruit>("BreakFruit");
     registry.add<destruction>("destruction");

@@ -11,9 +11,3 @@ bool TargetTerrorist::IsDead() const {
 void TargetTerrorist::serialize(engine::FieldArchive& ar) {
     ar("type", type)("explodeHitScore", explodeHitScore)("bullet", bullet);
 }
-
-void PhysicalTarget::serialize(engine::FieldArchive& ar) {
-    ar("destPosition", destPosition)("destTime", destTime)("fireDelayTime", fireDelayTime)(
-        "angularVelocityRatio", angularVelocityRatio)("freezeTimeScale", freezeTimeScale)(
-        "freezeResumeTime", freezeResumeTime)("freezeEndTime", freezeEndTime);
-}

@@ -15,6 +15,7 @@
 #include "engine/scene/Ref.h"
 #include "src/targets/AnimationPlayer.h"
 #include "src/targets/Breakables.h"
+#include "src/targets/PhysicalTarget.h"
 
 class TargetObject;
 
@@ -46,23 +47,4 @@ public:
 
 private:
     bool pause_ = false;
-};
-
-class PhysicalTarget : public engine::Component {
-public:
-    engine::vec2 destPosition{0.0f};
-    float destTime = 0.0f;
-    float fireDelayTime = 0.0f;
-    float angularVelocityRatio = 360.0f;
-    float freezeTimeScale = 0.0f;
-    float freezeResumeTime = 0.0f;
-    float freezeEndTime = 0.0f;
-    float freezeDuration = 0.0f;
-
-    bool StopAnimation() { return true; }
-    bool PauseAnimation() { return true; }
-    bool ResumeAnimation() { return true; }
-    void UnFreeze() { freezeDuration = 0.0f; }
-
-    void serialize(engine::FieldArchive& ar) override;
 };

@@ -66,8 +66,9 @@ TEST_F(FruitTest, TheCreatedHookRecordsPiecesAndSplashSourcesInOrder) {
         ASSERT_EQ(f.origPositions.size(), common ? 5u : 3u);
         EXPECT_EQ(f.origPositions[0].first->name(), "in0");
         EXPECT_EQ(f.origPositions[1].second, (vec3{0, 0, 0}));
-        if (common)
+        if (common) {
             EXPECT_EQ(f.origPositions[4].first->name(), "co1");
+        }
         ASSERT_EQ(f.splashSounds.size(), 1u); // the inactive splash source counts
     }
 }
