@@ -22,6 +22,9 @@ void registerTargetComponents(engine::ComponentRegistry& registry) {
     registry.add<MissCollider>("MissCollider");
     registry.add<RoundAnimation>("RoundAnimation");
     registry.add<TargetTerrorist>("TargetTerrorist");
+    registry.add<TerroristController>("TerroristController");
+    registry.add<TerroristWave>("TerroristWave");
+    registry.add<TerroristChallenge>("TerroristChallenge");
     registry.add<PhysicalTarget>("PhysicalTarget");
     registry.add<TargetRigidbody>("TargetRigidbody");
     registry.add<GeneralExplode>("GeneralExplode");
