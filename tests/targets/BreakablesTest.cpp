@@ -13,6 +13,8 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ColliderMesh.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/data/DataCore.h"
@@ -317,6 +319,29 @@ TEST_F(BreakablesTest, ShootFruitBreaksItsFruitWhileThePointerIsHeld) {
     step();
     EXPECT_TRUE(br.breakable);
     pressMouse(false);
+}
+
+} // namespace
+} // namespace targettest
+
+namespace targettest {
+namespace {
+
+TEST_F(BreakablesTest, CollidersAddedToRunTimePiecesTakeTheirMeshes) {
+    physics->meshFinder(engine::render::colliderMeshOf);
+    engine::GameObject& fruit = engine::GameObject::create("melon");
+    engine::GameObject& parts = engine::GameObject::create("broken");
+    parts.setParent(&fruit, engine::Reparent::KeepLocal);
+    engine::GameObject& wedge = engine::GameObject::create("wedge");
+    wedge.setParent(&parts, engine::Reparent::KeepLocal);
+    wedge.add<engine::MeshFilter>().sharedMesh(assets->resources().load<engine::Mesh>("Primitives/Box"));
+    auto& br = fruit.add<BreakFruit>();
+    br.parts.reset(&parts);
+    step();
+    br.Run();
+    auto* mesh = wedge.get<engine::MeshCollider>();
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(mesh->sharedMesh());
 }
 
 } // namespace
