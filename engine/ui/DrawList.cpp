@@ -10,6 +10,11 @@ glm::vec2 DrawContext::toScreen(glm::vec2 local) const {
     return std::fabs(p.w) > 1e-8f ? glm::vec2(p) / p.w : glm::vec2(p);
 }
 
+float DrawContext::depthOf(glm::vec2 local) const {
+    const glm::vec4 p = localToScreen * glm::vec4(local, 0.0f, 1.0f);
+    return std::fabs(p.w) > 1e-8f ? p.z / p.w : p.z;
+}
+
 void DrawContext::quad(const Rect& local, const Rect& uv, const glm::vec4& color,
                        const Texture* texture) const {
     if (!out || local.size.x == 0.0f || local.size.y == 0.0f)
@@ -23,26 +28,23 @@ void DrawContext::quad(const Rect& local, const Rect& uv, const glm::vec4& color
     q.texture = texture;
     q.clipped = clipped;
     q.clip = clip;
+    if (depthTest) {
+        q.depthTest = true;
+        q.depth = {depthOf(lo), depthOf({lo.x, hi.y}), depthOf(hi), depthOf({hi.x, lo.y})};
+    }
     out->push_back(q);
 }
 
 void toScreenQuads(const DrawList& list, std::vector<UiQuad>& out) {
+    out.reserve(out.size() + list.size());
     for (const DrawQuad& q : list) {
-        glm::vec2 lo = q.corners[0], hi = q.corners[0];
-        for (const glm::vec2& c : q.corners) {
-            lo = glm::min(lo, c);
-            hi = glm::max(hi, c);
-        }
         UiQuad u;
-        u.min = lo;
-        u.max = hi;
-        // Corner 0 is the local lower-left: where it lands tells the mirroring.
-        const bool flipX = q.corners[0].x > q.corners[2].x;
-        const bool flipY = q.corners[0].y > q.corners[2].y;
-        u.uvMin = {flipX ? q.uv[2].x : q.uv[0].x, flipY ? q.uv[2].y : q.uv[0].y};
-        u.uvMax = {flipX ? q.uv[0].x : q.uv[2].x, flipY ? q.uv[0].y : q.uv[2].y};
+        u.corners = q.corners;
+        u.uv = q.uv;
         u.color = q.color;
         u.texture = q.texture;
+        u.depthTest = q.depthTest;
+        u.depth = q.depth;
         if (q.clipped) {
             // A mask with no area still clips everything: keep a width, lose the height.
             u.clip = {q.clip.min.x, q.clip.min.y, std::max(q.clip.size.x, 1e-3f), q.clip.size.y};

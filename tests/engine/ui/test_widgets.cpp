@@ -336,9 +336,9 @@ TEST_F(UiTest, DrawListFollowsDrawOrderFillAndMasks) {
 
     std::vector<UiQuad> quads;
     toScreenQuads(list, quads);
-    EXPECT_EQ(quads[0].min, glm::vec2(300, 290));
-    EXPECT_EQ(quads[0].max, glm::vec2(350, 310));
-    EXPECT_FLOAT_EQ(quads[0].uvMax.x, 0.25f);
+    EXPECT_EQ(quads[0].corners[0], glm::vec2(300, 290));
+    EXPECT_EQ(quads[0].corners[2], glm::vec2(350, 310));
+    EXPECT_FLOAT_EQ(quads[0].uv[2].x, 0.25f);
 
     img.fillAmount(0.0f);
     frames(1);
