@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
+#include "src/targets/BaseField.h"
 
 class TargetObject;
 class TerroristController;
@@ -91,7 +92,7 @@ public:
     void serialize(engine::FieldArchive& ar) override;
 };
 
-class TerroristChallenge : public engine::Behaviour {
+class TerroristChallenge : public BaseChallenge {
 public:
     std::vector<engine::Ref<TerroristWave>> targetWaves;
     void serialize(engine::FieldArchive& ar) override;
