@@ -104,13 +104,13 @@ Fill fill(const json& j) {
     return f;
 }
 
-Layer layer(const json& j) {
+ShapeLayer layer(const json& j) {
     if (!j.is_object())
         throw std::invalid_argument("a layer must be an object");
-    Layer l;
+    ShapeLayer l;
     const std::string shape = j.at("shape").get<std::string>();
     if (shape == "roundrect" || shape == "rect") {
-        l.shape = Layer::Shape::RoundRect;
+        l.shape = ShapeLayer::Shape::RoundRect;
         const auto r = j.at("rect").get<std::vector<float>>();
         if (r.size() != 4 || !(r[2] > 0.0f) || !(r[3] > 0.0f))
             throw std::invalid_argument("\"rect\" is [x, y, width, height] with a positive size");
@@ -118,20 +118,20 @@ Layer layer(const json& j) {
         l.max = {r[0] + r[2], r[1] + r[3]};
         l.radius = j.value("radius", 0.0f);
     } else if (shape == "circle" || shape == "ring") {
-        l.shape = shape == "circle" ? Layer::Shape::Circle : Layer::Shape::Ring;
+        l.shape = shape == "circle" ? ShapeLayer::Shape::Circle : ShapeLayer::Shape::Ring;
         l.center = point(j.at("center"));
         l.radius = j.at("radius").get<float>();
         if (!(l.radius > 0.0f))
             throw std::invalid_argument("the radius must be above 0");
-        if (l.shape == Layer::Shape::Ring)
+        if (l.shape == ShapeLayer::Shape::Ring)
             l.width = j.at("width").get<float>();
     } else if (shape == "polygon") {
-        l.shape = Layer::Shape::Polygon;
+        l.shape = ShapeLayer::Shape::Polygon;
         l.points = points(j.at("points"));
         if (l.points.size() < 3)
             throw std::invalid_argument("a polygon needs three points");
     } else if (shape == "stroke") {
-        l.shape = Layer::Shape::Stroke;
+        l.shape = ShapeLayer::Shape::Stroke;
         l.points = points(j.at("points"));
         l.width = j.value("width", 1.0f);
         l.closed = j.value("closed", false);
@@ -139,7 +139,7 @@ Layer layer(const json& j) {
         throw std::invalid_argument("unknown shape \"" + shape +
                                     "\" (roundrect, circle, ring, polygon, stroke)");
     }
-    if ((l.shape == Layer::Shape::Ring || l.shape == Layer::Shape::Stroke) && !(l.width > 0.0f))
+    if ((l.shape == ShapeLayer::Shape::Ring || l.shape == ShapeLayer::Shape::Stroke) && !(l.width > 0.0f))
         throw std::invalid_argument("the width must be above 0");
     l.fill = fill(j.at("fill"));
     l.alpha = std::clamp(j.value("alpha", 1.0f), 0.0f, 1.0f);
@@ -182,7 +182,7 @@ glm::vec4 Fill::at(glm::vec2 p) const {
     return stops.back().second;
 }
 
-float Layer::distance(glm::vec2 p) const {
+float ShapeLayer::distance(glm::vec2 p) const {
     switch (shape) {
     case Shape::RoundRect:
         return roundedRectDistance(p, min, max, radius);
@@ -226,7 +226,7 @@ std::vector<std::uint8_t> TextureRecipe::paint() const {
     for (std::size_t i = 0; i < px.size(); i += 4)
         for (int c = 0; c < 4; ++c)
             px[i + std::size_t(c)] = background[c];
-    for (const Layer& l : layers) {
+    for (const ShapeLayer& l : layers) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);

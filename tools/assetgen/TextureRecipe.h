@@ -41,7 +41,7 @@ struct Fill {
     glm::vec4 at(glm::vec2 p) const;
 };
 
-struct Layer {
+struct ShapeLayer {
     enum class Shape { RoundRect, Circle, Ring, Polygon, Stroke };
     Shape shape = Shape::RoundRect;
     glm::vec2 min{0.0f}, max{0.0f}; // roundrect
@@ -61,7 +61,7 @@ public:
     int width = 0;
     int height = 0;
     glm::vec4 background{0.0f};
-    std::vector<Layer> layers;
+    std::vector<ShapeLayer> layers;
 
     // Throws std::invalid_argument naming the layer and the fault.
     static TextureRecipe fromJson(const nlohmann::json& j);

@@ -1,0 +1,45 @@
+#include "src/screens/DialogSupport.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Selectable.h"
+#include "src/core/Core.h"
+#include "src/core/ResLoaderMgr.h"
+#include "src/screens/DisplaySupport.h"
+#include "src/services/MuteType.h"
+#include "src/services/SoundManager.h"
+
+namespace Screens {
+
+engine::GameObject* InstantiateDialog(const std::string& path, Tarvo::Loader::ResCacheMode mode,
+                                      engine::GameObject* parent) {
+    auto tmpl = std::dynamic_pointer_cast<engine::Template>(
+        Tarvo::Loader::ResLoaderMgr::Instance()->Load(path, "", mode));
+    if (!tmpl) {
+        engine::log::error("no dialog template \"" + path + "\"");
+        return nullptr;
+    }
+    return parent ? &tmpl->instantiate(parent) : &tmpl->instantiate();
+}
+
+void PlayButtonSound(const std::string& name) {
+    // The display player, when set, stands for the sound manager (tests listen there).
+    const auto listener = DisplaySound::player({});
+    DisplaySound::player(listener);
+    if (listener)
+        listener(name);
+    else if (TarvoCore::Core::Sound)
+        TarvoCore::Core::Sound->PlayCache(name, MuteType::SoundEff, false, 1.0f);
+}
+
+bool BackKeyDown() {
+    return engine::Input::backKeyDown();
+}
+
+void OnClick(const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
+    if (button)
+        button->onClick.add(std::move(action));
+}
+
+} // namespace Screens
