@@ -6,6 +6,10 @@
 #include "engine/ui/Selectable.h"
 #include "src/core/Core.h"
 #include "src/core/ResLoaderMgr.h"
+#include "src/core/VexaFacade.h"
+#include "src/data/ChallengeProxy.h"
+#include "src/data/DataCore.h"
+#include "src/data/PlayerProxy.h"
 #include "src/screens/DisplaySupport.h"
 #include "src/services/MuteType.h"
 #include "src/services/SoundManager.h"
@@ -35,6 +39,28 @@ void PlayButtonSound(const std::string& name) {
 
 bool BackKeyDown() {
     return engine::Input::backKeyDown();
+}
+
+Tarvo::Data::PlayerProxy* Player() {
+    auto* core = TarvoCore::Core::DCore;
+    return core ? core->getNetworkProxy<Tarvo::Data::PlayerProxy>() : nullptr;
+}
+
+Tarvo::Data::ChallengeProxy* Challenges() {
+    auto* core = TarvoCore::Core::DCore;
+    return core ? core->getConfigProxy<Tarvo::Data::ChallengeProxy>(Tarvo::Data::DataSource::FromLocal) : nullptr;
+}
+
+void Send(const std::string& name) {
+    VexaFacade::Instance()->SendNotification(name);
+}
+
+void LoadGameScene(std::function<void()> loaded) {
+    Tarvo::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(
+        "Game", Tarvo::Loader::ResCacheMode::Prefab, {}, [loaded = std::move(loaded)](const std::string&) {
+            if (loaded)
+                loaded();
+        });
 }
 
 void OnClick(const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {

@@ -16,6 +16,11 @@ class Button;
 }
 } // namespace engine
 
+namespace Tarvo::Data {
+class PlayerProxy;
+class ChallengeProxy;
+} // namespace Tarvo::Data
+
 namespace Screens {
 
 // Loads `path` with `mode` and instantiates it at the top of the scene, or
@@ -34,6 +39,14 @@ bool BackKeyDown();
 
 // Adds `action` to the button's clicks; nothing without a button.
 void OnClick(const engine::Ref<engine::ui::Button>& button, std::function<void()> action);
+
+// The player's data and the challenge table (nullptr before the data layer is up).
+Tarvo::Data::PlayerProxy* Player();
+Tarvo::Data::ChallengeProxy* Challenges();
+// A notification without a body, through the facade.
+void Send(const std::string& name);
+// Loads the scene "Game" asynchronously; `loaded` runs when it has loaded.
+void LoadGameScene(std::function<void()> loaded = {});
 
 // The component `T` on the object, or nullptr.
 template <typename T> T* ComponentOf(engine::GameObject* obj);

@@ -1,6 +1,7 @@
 #include "src/screens/MatchServices.h"
 
 #include "src/screens/DisplaySupport.h"
+#include "src/screens/GameRelifeView.h"
 #include "src/targets/TargetManager.h"
 #include "src/targets/Treasure.h"
 
@@ -16,7 +17,7 @@ MatchServices MatchServices::standard(TargetHost* host) {
     s.scoreSound = [](const Statistic&, int32_t) {};
     s.effect = [](const char* name) { Screens::DisplaySound::PlayCache(name); };
     s.preloadRelifeVideo = [] {};
-    s.relifeOffer = [] { return false; };
+    s.relifeOffer = [] { return GameRelifeView::CheckAndShow(); };
     s.takeTreasureGain = [] {
         TreasureManager* t = TreasureManager::Instance();
         const int32_t gain = t->totalGain();
