@@ -10,11 +10,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/AsyncTask.h"
 #include "src/core/Core.h"
 #include "src/core/DeviceFSM.h"
 #include "src/core/PrventMultipleCall.h"
+#include "src/core/ResLoaderMgr.h"
 #include "src/core/Singleton.h"
 #include "src/core/UMessage.h"
 #include "src/core/VexaFacade.h"
@@ -63,6 +66,8 @@ void BetweenFixture::TearDown() {
     }
     Singleton<DataCore>::DestroyInstance();
     Singleton<Tarvo::FSM::DeviceFSM>::DestroyInstance();
+    // Its cache holds templates of this world.
+    Singleton<Tarvo::Loader::ResLoaderMgr>::DestroyInstance();
     DataCore::plugs() = {};
     Tarvo::Data::LocalIOManager::resetForTests();
     systems.reset();
@@ -101,10 +106,19 @@ bool BetweenFixture::open(bool window) {
     EXPECT_TRUE(DataCore::Instance()->DataReady());
     TarvoCore::Core::DCore = DataCore::Instance();
     player = DataCore::Instance()->getNetworkProxy<Tarvo::Data::PlayerProxy>();
+    // The tables' folder is the program's: a fresh player whatever earlier tests saved.
+    player->HeartUtcTicks(-1);
+    player->maxlevel(0);
+    player->curBoxLevel(0);
+    player->LuckOutLevel(0);
+    player->MuteType(0);
+    player->shootParam({});
     heard = std::make_shared<Heard>(
         std::vector<std::string>{UMessage::GameUI, UMessage::Relife, UMessage::MatchEnd});
     VexaFacade::Instance()->RegisterMediator(heard);
     engine::device::Network::OverrideReachability(engine::device::NetworkReachability::ReachableViaLocalAreaNetwork);
+    // The scene's event system serves the dialogs, as the game scene's does.
+    engine::GameObject::create("EventSystem").add<engine::ui::EventSystem>();
     steps(1);
     return true;
 }
@@ -129,8 +143,17 @@ GameMediator* BetweenFixture::openGameRoot() {
 void BetweenFixture::tapOn(engine::GameObject& obj) {
     auto* rt = obj.get<engine::ui::RectTransform>();
     ASSERT_NE(rt, nullptr) << obj.name();
-    const glm::vec3 c = rt->transform().localToWorld(glm::vec3(rt->rect().center(), 0.0f));
-    tap(c.x, c.y);
+    // The root canvas above it maps its space to screen pixels.
+    engine::ui::Canvas* canvas = nullptr;
+    for (engine::GameObject* o = &obj; o; o = o->parent())
+        if (auto* c = o->get<engine::ui::Canvas>())
+            canvas = c;
+    ASSERT_NE(canvas, nullptr) << obj.name();
+    const auto toScreen = canvas->canvasToScreen();
+    ASSERT_TRUE(toScreen);
+    const glm::vec3 world = rt->transform().localToWorld(glm::vec3(rt->rect().center(), 0.0f));
+    const glm::vec4 p = *toScreen * glm::vec4(world, 1.0f);
+    tap(p.x / p.w, p.y / p.w);
 }
 
 void BetweenFixture::tap(float x, float y) {
