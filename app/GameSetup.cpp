@@ -7,6 +7,7 @@
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/StartupComponents.h"
 #include "src/services/ServiceComponents.h"
+#include "src/services/WindAmbience.h"
 #include "src/shooting/ShootingComponents.h"
 #include "src/targets/TargetComponents.h"
 
@@ -24,6 +25,7 @@ void registerGame(engine::ComponentRegistry& registry) {
     Tarvo::Data::DataCore::Install();
     Tarvo::Data::PlayerProxy::Install();
     Services::installServices();
+    Services::installWindAmbience();
 }
 
 } // namespace app

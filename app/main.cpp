@@ -36,7 +36,9 @@ struct Options {
 
 constexpr const char* kFirstScene = "Splash";
 constexpr int kFrameRate = 60;
-constexpr double kHeadlessFrameDelta = 1.0 / kFrameRate;
+// One physics step per headless frame: recordings and replays rely on each
+// frame taking exactly one step.
+constexpr double kHeadlessFrameDelta = engine::Time::defaultFixedStep;
 
 std::atomic<bool> g_stopRequested{false};
 

@@ -16,6 +16,7 @@ namespace engine {
 struct Image;
 
 enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
+// How a texture repeats past its edges (the animation clips have their own WrapMode).
 enum class TextureWrapMode : std::uint8_t { Repeat, Clamp };
 enum class TextureFormat : std::uint8_t { RGBA8, RGBAHalf };
 

@@ -12,8 +12,7 @@ double steadySeconds() {
 } // namespace
 
 Time::Time() : clock_(steadySeconds) {
-    origin_ = clock_();
-    lastReal_ = origin_;
+    lastReal_ = clock_();
 }
 
 void Time::timeScale(float s) {
@@ -30,8 +29,8 @@ void Time::maximumDeltaTime(float d) {
 
 void Time::clock(Clock c) {
     clock_ = c ? std::move(c) : Clock(steadySeconds);
-    origin_ = clock_();
-    lastReal_ = origin_;
+    lastReal_ = clock_();
+    realTime_ = 0.0;
 }
 
 double Time::now() const {
@@ -43,7 +42,10 @@ void Time::beginFrame() {
     ++frameCount_;
     double raw = real - lastReal_;
     lastReal_ = real;
-    realTime_ = real - origin_;
+    // The real clock: the wall clock, uncapped, in a run paced by it; the
+    // fixed frame delta added up in a run with one, so such runs read the
+    // same real times every time.
+    realTime_ += fixedFrameDelta_ ? *fixedFrameDelta_ : raw;
     if (fixedFrameDelta_) {
         raw = *fixedFrameDelta_;
     } else if (frameCount_ == 1) {
@@ -55,7 +57,10 @@ void Time::beginFrame() {
 }
 
 bool Time::physicsStepDue() const {
-    return fixedTime_ + fixedStep_ <= time_;
+    // A step set from a float (slow motion scales it alike with the frame
+    // delta) may exceed the scaled delta by a rounding; the tolerance keeps
+    // one step per frame instead of a frame without one.
+    return fixedTime_ + fixedStep_ <= time_ + fixedStep_ * stepTolerance;
 }
 
 void Time::endFixedStep() {

@@ -2,7 +2,8 @@
 // The clocks of a run, advanced by the frame loop:
 //   time()          game time: scaled seconds since start, the sum of frame deltas
 //   deltaTime()     the scaled delta of this frame (the fixed step inside physics steps)
-//   unscaledTime()  real seconds since start, unscaled
+//   unscaledTime()  real seconds since start, unscaled: the wall clock, or the
+//                   fixed frame deltas added up when a fixed frame delta is set
 //   frameCount()    frames begun so far (the first frame is 1)
 //   fixedTime()     the physics-step clock: game time advanced by the fixed step per step
 // Frame delta = min(real delta, maximumDeltaTime) × timeScale, or the fixed
@@ -22,6 +23,8 @@ public:
     static constexpr double defaultFixedStep = 0.02;
     static constexpr double minimumFixedStep = 0.0001;
     static constexpr double defaultMaximumDelta = 1.0 / 3.0;
+    // Part of a step by which the physics clock may run ahead of game time.
+    static constexpr double stepTolerance = 1e-4;
 
     Time();
 
@@ -68,7 +71,6 @@ public:
 
 private:
     Clock clock_;
-    double origin_ = 0.0;
     double lastReal_ = 0.0;
     double time_ = 0.0;
     double delta_ = 0.0;

@@ -9,6 +9,7 @@
 #include "engine/device/Paths.h"
 #include "src/core/AsyncTask.h"
 #include "src/data/DataCore.h"
+#include "src/services/ZephRecorder.h"
 
 namespace Tarvo::Data {
 
@@ -194,7 +195,22 @@ LocalUser::Ids& PlayerProxy::owned(EquipType equip) {
     return user().owned_cross_hair;
 }
 
+namespace {
+
+// A kind outside Arm..Crosshair names no equipment: it changes nothing.
+bool knownKind(EquipType equip, const char* what) {
+    if (equip >= EquipType::Arm && equip <= EquipType::Crosshair)
+        return true;
+    engine::log::warning(std::string("PlayerProxy: ") + what + " refused: no equipment kind " +
+                         std::to_string(static_cast<int32_t>(equip)));
+    return false;
+}
+
+} // namespace
+
 bool PlayerProxy::addNewEquip(int32_t id, EquipType equip) {
+    if (!knownKind(equip, "addNewEquip"))
+        return false;
     auto& ids = owned(equip);
     if (contains(ids, id))
         return false;
@@ -206,6 +222,8 @@ bool PlayerProxy::addNewEquip(int32_t id, EquipType equip) {
 }
 
 bool PlayerProxy::switchCurrentEquip(int32_t id, EquipType equip) {
+    if (!knownKind(equip, "switchCurrentEquip"))
+        return false;
     const bool isOwned = contains(owned(equip), id);
     if (isOwned) {
         switch (equip) {
@@ -215,6 +233,7 @@ bool PlayerProxy::switchCurrentEquip(int32_t id, EquipType equip) {
         case EquipType::Bow:
             curBow(id);
             curArrow(id >= kArrowBowThreshold ? id : kDefaultArrow);
+            ZephRecorder::RecordUserBehavior(ZephRecorder::UserBehavior::ChangeBow);
             break;
         case EquipType::Arrow:
             curArrow(id);

@@ -1,8 +1,8 @@
 #include "src/screens/FramerateController.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "src/data/EngineCfg.h"
+#include "src/shooting/ShootFps.h"
 #include "src/targets/SceneName.h"
 
 void FramerateController::OnInit(const Tarvo::Data::EngineCfg& cfg) {
@@ -21,9 +21,11 @@ void FramerateController::OnLevelChanged(Tarvo::FSM::StateParam<Tarvo::FSM::Game
         time.targetFrameRate(UIRate);
     } else if (SceneName::isShootingScene(level->targetLevel)) {
         time.targetFrameRate(ShootRate);
-        // The frame-rate sampler of a match restarts here once the shooting
-        // subsystem provides it.
-        engine::log::debug("FramerateController: shooting field " + level->targetLevel);
+        ShootFps::Instance().Start();
+    } else if (level->targetLevel == SceneName::ShootScene) {
+        // Template and bundle fields are played in "Shoot": its matches are
+        // sampled too (the rate in force is kept).
+        ShootFps::Instance().Start();
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Frame rates per scene, on the persistent root: the menu scenes ("Game",
 // "Splash") run at the engine config's SavePowerFR, the shooting fields at its
-// FrameRate; other scenes keep the rate in force. A game-state receiver,
-// registered by Global after BGMusic.
+// FrameRate; other scenes keep the rate in force. Entering a shooting scene
+// (a baked field, or "Shoot" for template and bundle fields) restarts the
+// match's frame-rate sampler. A game-state receiver, registered by Global
+// after BGMusic.
 //
 // FullTurbo forces 60 frames per second wherever it is placed.
 

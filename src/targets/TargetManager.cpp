@@ -546,6 +546,14 @@ std::optional<TargetManager::TargetList> TargetManager::foundRealTarget(int32_t 
     return out;
 }
 
+std::vector<IShotTarget*> TargetManager::realTargets(int32_t r) {
+    std::vector<IShotTarget*> out;
+    if (const std::optional<TargetList> list = foundRealTarget(r))
+        for (const Target& t : *list)
+            out.push_back(t.get());
+    return out;
+}
+
 void TargetManager::BumbExplode(float x, float y, float z, float distance, PlayerInfo* info) {
     if (!info)
         return;

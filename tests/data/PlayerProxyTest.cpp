@@ -169,6 +169,16 @@ TEST_F(PlayerProxyTest, EquipmentIsAddedOnceAndOnlyOwnedItemsAreSwitchedTo) {
     EXPECT_TRUE(player->addNewEquip(101, EquipType::Crosshair));
     EXPECT_TRUE(player->switchCurrentEquip(101, EquipType::Crosshair));
     EXPECT_EQ(player->param().crossHair_id, 101);
+
+    // A kind outside the four names no equipment: nothing is added, switched or saved.
+    jobs.clear();
+    for (const auto bad : {static_cast<EquipType>(4), static_cast<EquipType>(-1)}) {
+        EXPECT_FALSE(player->addNewEquip(102, bad));
+        EXPECT_FALSE(player->switchCurrentEquip(101, bad));
+    }
+    EXPECT_EQ(player->curOwnedCrossHair(), (std::vector<int32_t>{100, 101}));
+    EXPECT_EQ(player->curCrossHair(), 101);
+    EXPECT_TRUE(jobs.empty());
 }
 
 TEST_F(PlayerProxyTest, LuckOutCounterStaysWithinZeroToThree) {

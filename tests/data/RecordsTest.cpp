@@ -7,11 +7,7 @@
 #include "src/data/ProChallengeDataEx.h"
 #include "src/data/RewordBoxConfigData.h"
 #include "src/data/TerroristConfig.h"
-
-class RecSimpleInfo {
-public:
-    int32_t field_ID = 0;
-};
+#include "src/services/RecSimpleInfo.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "src/data/EngineCfg.h"
 #include "src/screens/BGMusic.h"
 #include "src/screens/FramerateController.h"
+#include "src/shooting/ShootFps.h"
 
 namespace {
 
@@ -50,6 +51,20 @@ TEST_F(Receivers, FrameRatePerScene) {
     auto mute = levelChange("Game", GameState::MuteChanged);
     rates->OnLevelChanged(mute);
     EXPECT_EQ(world.time().targetFrameRate(), 45);
+}
+
+TEST_F(Receivers, ShootingScenesRestartTheFrameRateSampler) {
+    ShootFps& fps = ShootFps::Instance();
+    // target scene, sampler running afterwards
+    const std::pair<const char*, bool> cases[] = {
+        {"Shoot", true}, {"Bake_Garage", true}, {"Game", false}, {"Rec", false}, {"Splash", false}};
+    for (auto [target, running] : cases) {
+        fps.End();
+        auto p = levelChange(target);
+        rates->OnLevelChanged(p);
+        EXPECT_EQ(fps.running(), running) << target;
+    }
+    fps.End();
 }
 
 TEST_F(Receivers, MusicPerSceneAndMuteSwitch) {

@@ -91,10 +91,10 @@ TEST_F(ShooterSetup, LoadsTheRealEquipmentIntoTheRig) {
 
     // The bow row's move limits reach the aim controller scaled: the minimum
     // vertical bound by a half, the others by three quarters.
-    EXPECT_FLOAT_EQ(aim->minXRot, -2.5f * 0.75f);
-    EXPECT_FLOAT_EQ(aim->maxXRot, 2.5f * 0.75f);
-    EXPECT_FLOAT_EQ(aim->minYRot, -1.5f * 0.5f);
-    EXPECT_FLOAT_EQ(aim->maxYRot, 1.5f * 0.75f);
+    EXPECT_FLOAT_EQ(aim->m_min_x_rot_value, -2.5f * 0.75f);
+    EXPECT_FLOAT_EQ(aim->m_max_x_rot_value, 2.5f * 0.75f);
+    EXPECT_FLOAT_EQ(aim->m_min_y_rot_value, -1.5f * 0.5f);
+    EXPECT_FLOAT_EQ(aim->m_max_y_rot_value, 1.5f * 0.75f);
     EXPECT_EQ(aim->scope.get(), s.m_transScopePos.get());
     EXPECT_EQ(aim->eye.get(), &s.eyeCamera->gameObject());
     EXPECT_EQ(aim->curHandLike(), Hand::RightHand);
@@ -297,7 +297,8 @@ TEST_F(ShooterSetup, ReloadSwapsOnlyTheChangedPieces) {
     EXPECT_EQ(s.mCurPlayer->arrow_id, 101);
     EXPECT_TRUE(frameUntil([&] { return s.VisionOk(); }, 30));
     EXPECT_EQ(s.arrowManager()->mArrowCfg()->ID, 101);
-    EXPECT_THAT(s.Go_Arrow->name(), ::testing::StartsWith("Arrow02"));
+    EXPECT_EQ(s.arrowManager()->_loader.prefabPath(), "Prefabs/Arrow/Arrow02/Arrow02");
+    EXPECT_NE(s.Go_Arrow->findPath("ArrowObj"), nullptr);
     EXPECT_EQ(s.Go_Bow.get(), bow);
 
     // A new bow: the old one goes, the new one carries the crosshair and arrow.

@@ -24,6 +24,13 @@ struct ProVec2 {
     float y = 0;
 };
 
+// A plain 3D value for conversions; no recording carries it.
+struct ProVec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
 struct ProTouchBegin {
     float t = 0;
     ProVec2 pos;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -85,6 +87,45 @@ TEST(FrameLoop, PhysicsStepsFollowGameTimeAndTheFixedStep) {
     f.frames(3);
     EXPECT_EQ(steps, 0);
     EXPECT_EQ(t.frameCount(), 8);
+}
+
+TEST(FrameLoop, HeadlessFramesAtTheFixedStepTakeOneStepEach) {
+    // Slow motion scales the frame delta and the step alike (the step set
+    // from a float): every frame still takes exactly one step.
+    for (float scale : {1.0f, 0.5f, 0.3f, 0.1f, 0.05f, 0.7f}) {
+        WorldFixture f(0.02);
+        Time& t = f.world.time();
+        std::vector<int> perFrame;
+        int steps = 0;
+        f.world.loop().addSystem(Stage::Physics, [&] { ++steps; });
+        f.world.loop().addSystem(Stage::EndOfFrame, [&] {
+            perFrame.push_back(steps);
+            steps = 0;
+        });
+        f.frames(10);
+        t.timeScale(scale);
+        t.fixedDeltaTime(0.02f * scale);
+        f.frames(500);
+        EXPECT_EQ(std::count(perFrame.begin(), perFrame.end(), 1), 510) << scale;
+    }
+}
+
+TEST(FrameLoop, RealTimeAddsUpTheFixedFrameDelta) {
+    // With a fixed frame delta the real clock advances by it, whatever the
+    // wall clock does; without one it is the wall clock, stalls included.
+    World w;
+    double now = 0.0;
+    w.time().clock([&] { return now; });
+    w.time().fixedFrameDelta(0.02);
+    for (int i = 0; i < 50; ++i) {
+        now += i == 10 ? 2.0 : 0.001;
+        w.step();
+    }
+    EXPECT_NEAR(w.time().unscaledTime(), 1.0f, 1e-5f);
+    w.time().fixedFrameDelta(std::nullopt);
+    now += 2.0;
+    w.step();
+    EXPECT_NEAR(w.time().unscaledTime(), 3.0f, 1e-5f);
 }
 
 TEST(FrameLoop, RealClockDeltaIsCappedAndScaled) {
