@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 
+#include "app/GradeOption.h"
 #include "app/SdkSettings.h"
 #include "app/Systems.h"
 #include "app/TargetsProbe.h"
@@ -31,14 +32,13 @@ struct Options {
     std::string screenshot;
     bool offline = false;
     std::string sdkSettings;
+    std::string grade;     // "": the probe's
     int targetsProbe = -1; // a field row id; -1: no probe
 };
 
 constexpr const char* kFirstScene = "Splash";
 constexpr int kFrameRate = 60;
-// One physics step per headless frame: recordings and replays rely on each
-// frame taking exactly one step.
-constexpr double kHeadlessFrameDelta = engine::Time::defaultFixedStep;
+constexpr double kHeadlessFrameDelta = 1.0 / kFrameRate;
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -66,6 +66,8 @@ int run(const Options& opt) {
     so.streamingDir = engine::device::Paths::StreamingAssetsPath();
     so.persistentDir = engine::device::Paths::PersistentDataPath();
     app::Systems systems(world, so);
+    if (auto grade = app::gradeFromName(opt.grade))
+        app::fixGrade(*grade);
     engine::Application& app = world.application();
     if (opt.headless && opt.frames >= 0)
         world.time().fixedFrameDelta(kHeadlessFrameDelta);
@@ -143,6 +145,9 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", opt.screenshot,
                    "Write the screen to this PNG file when --frames ends the run");
     cli.add_flag("--offline", opt.offline, "Test aid: no network, no advert page or video ready");
+    cli.add_option("--grade", opt.grade,
+                   "Test aid: the device grade in place of the probe's (low, middle, high)")
+        ->check(CLI::IsMember({"low", "middle", "high"}));
     cli.add_option("--sdk-settings", opt.sdkSettings,
                    "Test aid: the publisher SDK stand-in's settings (JSON)");
     cli.add_option(

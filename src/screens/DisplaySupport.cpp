@@ -4,12 +4,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
+#include "src/services/SoundManager.h"
 
 namespace Screens {
 
 namespace {
+// By default the effects go through the sound manager, when there is one.
 DisplaySound::Player& currentPlayer() {
-    static DisplaySound::Player p;
+    static DisplaySound::Player p = [](const std::string& name) {
+        if (Singleton<Tarvo::Sound::SoundManager>::HasInstance())
+            Tarvo::Sound::SoundManager::Instance()->PlayCache(name, MuteType::SoundEff, false, 1.0f);
+    };
     return p;
 }
 } // namespace

@@ -24,7 +24,8 @@ namespace Screens {
 class DisplaySound {
 public:
     using Player = std::function<void(const std::string& name)>;
-    // Plays a cached effect by clip name, once, at volume 1; nothing without a player.
+    // Plays a cached effect by clip name on the effects channel, once, at volume 1
+    // (through the sound manager unless another player is set).
     static void PlayCache(const std::string& name);
     // Sets the player (an empty one silences the displays); returns the previous one.
     static Player player(Player p);

@@ -5,6 +5,8 @@
 #include "src/core/MediatorPlug.h"
 #include "src/screens/ArrowCountInfo.h"
 #include "src/screens/ArrowRewardView.h"
+#include "src/screens/ChallengeData.h"
+#include "src/screens/ChallengeItem.h"
 #include "src/screens/CurrencyView.h"
 #include "src/screens/CustomerImage.h"
 #include "src/screens/EnterView.h"
@@ -19,10 +21,14 @@
 #include "src/screens/HeartView.h"
 #include "src/screens/MapView.h"
 #include "src/screens/NetworkTipView.h"
+#include "src/screens/PageView.h"
 #include "src/screens/PauseManager.h"
 #include "src/screens/ScoreAnim.h"
 #include "src/screens/ScoreInfo.h"
+#include "src/screens/ScrollableAreaController.h"
+#include "src/screens/ScrollableCell.h"
 #include "src/screens/ShootMediator.h"
+#include "src/screens/ShootView.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SettingView.h"
 #include "src/screens/SplashView.h"
@@ -68,6 +74,13 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<PauseManager>("PauseManager");
     registry.add<ArrowCountInfo>("ArrowCountInfo");
     registry.add<ArrowRewardView>("ArrowRewardView");
+    registry.add<ShootView>("ShootView");
+    // The level map's pages and items.
+    registry.add<ScrollableAreaController>("ScrollableAreaController");
+    registry.add<ScrollableCell>("ScrollableCell");
+    registry.add<PageView>("PageView");
+    registry.add<ChallengeItem>("ChallengeItem");
+    registry.add<ChallengeData>("ChallengeData");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));

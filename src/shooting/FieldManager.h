@@ -17,6 +17,8 @@ namespace Tarvo::Shooting {
 inline constexpr int32_t kAttendAnimBit = 16;
 } // namespace Tarvo::Shooting
 
+class IBaseField;
+
 class FieldManager {
 public:
     // Receives the loading bit of the arrival (AttendAnim).
@@ -33,6 +35,10 @@ public:
     virtual void JumpAttend(JobDone jobdone, ButtonRecorder CaptureBtn);
 
     bool attendDone() const { return attendDone_; }
+
+    // The field's lighting plug-in (sun and shadow colours) for the
+    // equipment's material; none in this base.
+    virtual IBaseField* baseField() const { return nullptr; }
 
 protected:
     void markAttendDone() { attendDone_ = true; }

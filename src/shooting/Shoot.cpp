@@ -5,9 +5,9 @@
 #include "src/core/ResInstantiate.h"
 #include "src/core/ResLoaderMgr.h"
 #include "src/core/VexaFacade.h"
-#include "src/shooting/ShootView.h"
+#include "src/shooting/ShootViewBase.h"
 
-void ShootView::serialize(engine::FieldArchive& ar) {
+void ShootViewBase::serialize(engine::FieldArchive& ar) {
     ar("mTransShooter", mTransShooter);
 }
 
@@ -24,7 +24,7 @@ void Shoot::LoadFinished(const std::shared_ptr<engine::Asset>& o) {
                            "\"; the match does not start");
         return;
     }
-    auto* view = copy->get<ShootView>();
+    auto* view = copy->get<ShootViewBase>();
     if (!view) {
         engine::log::error(std::string("Shoot: the screen \"") + kRootPath +
                            "\" has no ShootView; the match does not start");

@@ -21,6 +21,7 @@
 #include "src/core/AsyncTask.h"
 #include "src/core/Core.h"
 #include "src/core/DeviceFSM.h"
+#include "src/core/MediatorPlug.h"
 #include "src/core/MonoAsyncTask.h"
 #include "src/core/VexaFacade.h"
 #include "src/data/ChallengeProxy.h"
@@ -29,6 +30,7 @@
 #include "src/data/LocalIOManager.h"
 #include "src/data/PlayerProxy.h"
 #include "src/data/RoundFactorProxy.h"
+#include "src/screens/ScreenRegistry.h"
 #include "src/screens/ShootMediator.h"
 #include "src/shooting/ShootData.h"
 
@@ -40,6 +42,8 @@ using Tarvo::Data::DataCore;
 using Tarvo::Data::Hand;
 using Tarvo::Data::ShootPhase;
 using Tarvo::Data::WinOrLose;
+using Tarvo::Entity::MediatorEnum;
+using Tarvo::Entity::MediatorPlug;
 using Tarvo::Protobuf::Enum_ConstraintType;
 
 [[maybe_unused]] const auto* const kTables =
@@ -553,6 +557,34 @@ TEST_F(MatchTest, SequencesEndWithTheMediator) {
     mediator.reset();
     wait(2.0f);
     EXPECT_EQ(teardowns, 1);
+}
+
+// Each registered plug creates its class under its class name, with its
+// interests in order; a plug on a view without its view component still
+// registers (the shooting mediator logs the missing view).
+TEST_F(MatchTest, RegisteredPlugsCreateTheirMediators) {
+    Screens::registerScreens(world.components());
+    const std::tuple<MediatorEnum, const char*, std::vector<std::string>> plugs[] = {
+        {MediatorEnum::Splash, "SplashMediator", {"cred", "loadpro"}},
+        {MediatorEnum::Game, "GameMediator", {"ready"}},
+        {MediatorEnum::Shoot,
+         "ShootMediator",
+         {"sready", "free", "ex", "Relife", "MatchEnd", "RoundTimeUp", "BulletHit", "HitHostage"}},
+    };
+    data->create(1, 1, 1, 1, kArrows3, Hand::LeftHand, 5, Tarvo::Data::GameMode::Play);
+    engine::log::Capture logs;
+    for (const auto& [kind, name, interests] : plugs) {
+        engine::GameObject& o = engine::GameObject::create(name);
+        o.setActive(false);
+        o.add<MediatorPlug>().mediatorEnum = kind;
+        o.setActive(true);
+        auto m = VexaFacade::Instance()->RetrieveMediator(name);
+        ASSERT_TRUE(m) << name;
+        EXPECT_EQ(m->ListNotificationInterests(), interests) << name;
+        engine::GameObject::destroyImmediate(&o);
+        EXPECT_FALSE(VexaFacade::Instance()->HasMediator(name));
+    }
+    EXPECT_TRUE(logs.contains("no shooting view"));
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
+#include "tools/assetgen/AssetGen.h"
 #include "tools/assetgen/TextureRecipe.h"
 
 using tools::assetgen::TextureRecipe;
@@ -23,12 +22,6 @@ Painted paint(const char* json) {
     Painted p{TextureRecipe::fromJson(nlohmann::json::parse(json)), {}};
     p.rgba = p.recipe.paint();
     return p;
-}
-
-std::filesystem::path tempDir() {
-    auto d = std::filesystem::temp_directory_path() / ("assetgen_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
 }
 
 } // namespace
@@ -124,34 +117,22 @@ TEST(TextureRecipe, BadRecipesNameTheLayerAndTheFault) {
     }
 }
 
-// The command's job: a PNG of the recipe, the same bytes every time; a bad
-// recipe writes nothing and says which file.
-TEST(TextureRecipe, BuildWritesTheSamePngEveryTime) {
-    const auto dir = tempDir();
-    const auto recipe = dir / "Medal.texture.json";
-    std::ofstream(recipe) << R"({ "width": 16, "height": 8, "layers": [
+// The command's job: a PNG of the recipe, the same bytes every time, the
+// first row at the top; a bad recipe throws naming its fault.
+TEST(TextureRecipe, TheTextureCommandGivesTheSamePngEveryTime) {
+    const char* recipe = R"({ "width": 16, "height": 8, "layers": [
         { "shape": "circle", "center": [4, 4], "radius": 3, "fill": "#fc0" } ] })";
-    std::string error;
-    ASSERT_TRUE(TextureRecipe::build(recipe.string(), (dir / "a.png").string(), error)) << error;
-    ASSERT_TRUE(TextureRecipe::build(recipe.string(), (dir / "b.png").string(), error)) << error;
-    const auto bytes = [](const std::filesystem::path& f) {
-        std::ifstream in(f, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    EXPECT_EQ(bytes(dir / "a.png"), bytes(dir / "b.png"));
+    const std::string a = tools::assetgen::generate("texture", recipe);
+    EXPECT_EQ(a, tools::assetgen::generate("texture", recipe));
     int w = 0, h = 0, n = 0;
-    stbi_uc* px = stbi_load((dir / "a.png").string().c_str(), &w, &h, &n, 4);
+    stbi_uc* px =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(a.data()), int(a.size()), &w, &h, &n, 4);
     ASSERT_TRUE(px);
     EXPECT_EQ(w, 16);
     EXPECT_EQ(h, 8);
-    EXPECT_EQ(px[(4 * 16 + 4) * 4 + 0], 255); // the circle's centre, first row at the top
+    EXPECT_EQ(px[(4 * 16 + 4) * 4 + 0], 255);
     EXPECT_EQ(px[(4 * 16 + 4) * 4 + 1], 204);
     EXPECT_EQ(px[(4 * 16 + 12) * 4 + 3], 0);
     stbi_image_free(px);
-
-    std::ofstream(dir / "bad.texture.json") << R"({ "width": 16 })";
-    EXPECT_FALSE(TextureRecipe::build((dir / "bad.texture.json").string(), (dir / "c.png").string(), error));
-    EXPECT_NE(error.find("bad.texture.json"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir / "c.png"));
-    std::filesystem::remove_all(dir);
+    EXPECT_THROW(tools::assetgen::generate("texture", R"({ "width": 16 })"), std::exception);
 }

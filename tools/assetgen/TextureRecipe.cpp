@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
@@ -70,21 +68,21 @@ std::vector<glm::vec2> points(const json& j) {
     return out;
 }
 
-Fill fill(const json& j) {
-    Fill f;
+ShapeFill fill(const json& j) {
+    ShapeFill f;
     if (!j.is_object()) {
         f.color = color(j);
         return f;
     }
     if (j.contains("linear")) {
-        f.kind = Fill::Kind::Linear;
+        f.kind = ShapeFill::Kind::Linear;
         const json& line = j.at("linear");
         if (!line.is_array() || line.size() != 2)
             throw std::invalid_argument("\"linear\" is [[x0, y0], [x1, y1]]");
         f.from = point(line[0]);
         f.to = point(line[1]);
     } else if (j.contains("radial")) {
-        f.kind = Fill::Kind::Radial;
+        f.kind = ShapeFill::Kind::Radial;
         f.from = point(j.at("radial"));
         f.radius = j.at("radius").get<float>();
         if (!(f.radius > 0.0f))
@@ -157,7 +155,7 @@ void blend(float* dst, const glm::vec4& src) {
 
 } // namespace
 
-glm::vec4 Fill::at(glm::vec2 p) const {
+glm::vec4 ShapeFill::at(glm::vec2 p) const {
     if (kind == Kind::Solid)
         return color;
     float t = 0.0f;
@@ -245,35 +243,15 @@ std::vector<std::uint8_t> TextureRecipe::paint() const {
     return out;
 }
 
-bool TextureRecipe::build(const std::string& recipePath, const std::string& outPath, std::string& error) {
-    std::ifstream in(recipePath, std::ios::binary);
-    if (!in) {
-        error = recipePath + ": cannot read";
-        return false;
-    }
-    TextureRecipe recipe;
-    try {
-        recipe = fromJson(json::parse(in));
-    } catch (const std::exception& e) {
-        error = recipePath + ": " + e.what();
-        return false;
-    }
-    const std::vector<std::uint8_t> rgba = recipe.paint();
-    // Written beside the target and renamed over it, so a failed write leaves no half picture.
-    const std::string temp = outPath + ".part";
-    if (!stbi_write_png(temp.c_str(), recipe.width, recipe.height, 4, rgba.data(), recipe.width * 4)) {
-        std::filesystem::remove(temp);
-        error = outPath + ": cannot write";
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, outPath, ec);
-    if (ec) {
-        std::filesystem::remove(temp);
-        error = outPath + ": " + ec.message();
-        return false;
-    }
-    return true;
+std::string TextureRecipe::png() const {
+    const std::vector<std::uint8_t> rgba = paint();
+    std::string out;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), std::size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &out, width, height, 4, rgba.data(), width * 4))
+        throw std::runtime_error("the picture cannot be encoded");
+    return out;
 }
 
 } // namespace tools::assetgen

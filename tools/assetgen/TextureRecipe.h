@@ -30,7 +30,7 @@
 
 namespace tools::assetgen {
 
-struct Fill {
+struct ShapeFill {
     enum class Kind { Solid, Linear, Radial };
     Kind kind = Kind::Solid;
     glm::vec4 color{1.0f};
@@ -50,7 +50,7 @@ struct ShapeLayer {
     float width = 1.0f;             // ring, stroke
     bool closed = false;            // stroke
     std::vector<glm::vec2> points;  // polygon, stroke
-    Fill fill;
+    ShapeFill fill;
     float alpha = 1.0f;
 
     float distance(glm::vec2 p) const;
@@ -69,9 +69,8 @@ public:
     // RGBA8 rows from the top.
     std::vector<std::uint8_t> paint() const;
 
-    // Reads `recipePath`, paints and writes `outPath`; on failure nothing is
-    // written and `error` says why.
-    static bool build(const std::string& recipePath, const std::string& outPath, std::string& error);
+    // The painting as PNG bytes (the same recipe gives the same bytes).
+    std::string png() const;
 };
 
 } // namespace tools::assetgen
