@@ -45,6 +45,7 @@ public:
     engine::Display& display() const { return *display_; }
     engine::RenderPipeline& pipeline() const { return *pipeline_; }
     engine::Assets& assets() const { return *assets_; }
+    engine::ui::UiSystem& ui() const { return *ui_; }
 
 private:
     std::unique_ptr<engine::Display> display_;

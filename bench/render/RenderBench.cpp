@@ -32,7 +32,7 @@ struct Field {
         pipeline.overlays.add([](std::vector<UiQuad>& q) {
             for (int i = 0; i < 200; ++i) {
                 const float x = float(i % 20) * 30.0f, y = float(i / 20) * 20.0f;
-                q.push_back(UiQuad{{x, y}, {x + 25, y + 15}, {0, 0}, {1, 1}, {1, 1, 1, 0.5f}});
+                q.push_back(UiQuad::rect({x, y}, {x + 25, y + 15}, {1, 1, 1, 0.5f}));
             }
         });
         for (int i = 0; i < 60; ++i)

@@ -21,9 +21,11 @@
 // Properties: "localPosition.x|y|z", "localRotation.x|y|z|w" (a quaternion;
 // the blended result is normalised), "localEulerAngles.x|y|z" (degrees),
 // "localScale.x|y|z", "active" (the node is active while the value is above
-// 0.5; write its keys with null tangents to make it stepped), and
-// "<Component>.<field>" for a float field of a component on the node (set
-// through the component registry's field setter).
+// 0.5; write its keys with null tangents to make it stepped),
+// "<Component>.<field>" for a float field of a component on the node, and
+// "<Component>.<field>.<r|g|b|a>" (or x|y|z|w) for one channel of a colour
+// or vector field ("Image.color.a" fades an image); fields are set through
+// the component's serialised fields.
 //
 // Clips are assets (a component field names one by resource path), immutable
 // once built and shared between players.

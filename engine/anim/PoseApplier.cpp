@@ -14,6 +14,15 @@
 
 namespace engine {
 
+// The channels of one vector field of one component, written together.
+struct PoseApplier::FieldWrite {
+    GameObject* node;
+    Channel* channel;
+    std::string property;
+    std::array<bool, 4> has{};
+    std::array<float, 4> value{};
+};
+
 struct PoseApplier::NodeWrite {
     GameObject* node;
     std::array<bool, 4> has[4]{};  // per kind Position..Scale, per component
@@ -30,6 +39,18 @@ int axisIndex(char c) {
         case 'z': return 2;
         case 'w': return 3;
         default: return -1;
+    }
+}
+
+// One channel of a colour or vector field: r g b a or x y z w.
+int partIndex(const std::string& tail) {
+    if (tail.size() != 1) return -1;
+    switch (tail[0]) {
+        case 'r': return 0;
+        case 'g': return 1;
+        case 'b': return 2;
+        case 'a': return 3;
+        default: return axisIndex(tail[0]);
     }
 }
 
@@ -79,9 +100,16 @@ void PoseApplier::parse(const std::string& property, Channel& c) {
         c.component = axis;
         return;
     }
-    c.kind = Kind::Field;
     c.type = property.substr(0, property.find('.'));
     c.field = property.substr(c.type.size() + 1);
+    const int part = c.field.find('.') == std::string::npos ? -1 : partIndex(tail);
+    if (part >= 0) {
+        c.kind = Kind::FieldPart;
+        c.component = part;
+        c.field = c.field.substr(0, c.field.size() - 2);
+        return;
+    }
+    c.kind = Kind::Field;
 }
 
 PoseApplier::Channel& PoseApplier::channel(GameObject& root, const ClipPlayer& player, int index) {
@@ -110,6 +138,30 @@ void PoseApplier::writeField(GameObject& node, Channel& c, float value, const st
     }
 }
 
+void PoseApplier::flush(FieldWrite& w) {
+    Channel& c = *w.channel;
+    for (Component* comp : w.node->components()) {
+        if (comp->typeName() != c.type) continue;
+        nlohmann::json current = nlohmann::json::object();
+        auto saver = FieldArchive::saver(current, w.node);
+        comp->serialize(saver);
+        auto it = current.find(c.field);
+        if (it == current.end() || !it->is_array()) break;
+        nlohmann::json vector = *it;
+        for (std::size_t i = 0; i < 4 && i < vector.size(); ++i)
+            if (w.has[i]) vector[i] = w.value[i];
+        const nlohmann::json fields = {{c.field, vector}};
+        auto loader = FieldArchive::loader(fields, w.node, nullptr, "animation of " + w.property);
+        comp->serialize(loader);
+        return;
+    }
+    if (!c.warned) {
+        log::warning("animation: no vector field \"" + c.field + "\" of a component \"" + c.type + "\" on \"" +
+                     w.node->name() + "\" for " + w.property);
+        c.warned = true;
+    }
+}
+
 void PoseApplier::flush(NodeWrite& w) {
     Transform& t = w.node->transform();
     const auto pos = static_cast<int>(Kind::Position), rot = static_cast<int>(Kind::Rotation),
@@ -129,6 +181,7 @@ void PoseApplier::flush(NodeWrite& w) {
 
 void PoseApplier::apply(GameObject& root, const ClipPlayer& player) {
     std::vector<NodeWrite> writes;
+    std::vector<FieldWrite> fields;
     for (const ChannelValue& v : player.pose()) {
         Channel& c = channel(root, player, v.channel);
         GameObject* node = c.node.get();
@@ -145,6 +198,19 @@ void PoseApplier::apply(GameObject& root, const ClipPlayer& player) {
             writeField(*node, c, v.value, property);
             continue;
         }
+        if (c.kind == Kind::FieldPart) {
+            auto f = std::find_if(fields.begin(), fields.end(), [&](const FieldWrite& fw) {
+                return fw.node == node && fw.channel->type == c.type && fw.channel->field == c.field;
+            });
+            if (f == fields.end()) {
+                const std::string& p = property;
+                fields.push_back(FieldWrite{node, &c, p.substr(0, p.size() - 2)});
+                f = fields.end() - 1;
+            }
+            f->has[static_cast<std::size_t>(c.component)] = true;
+            f->value[static_cast<std::size_t>(c.component)] = v.value;
+            continue;
+        }
         auto w = std::find_if(writes.begin(), writes.end(), [&](const NodeWrite& n) { return n.node == node; });
         if (w == writes.end()) {
             writes.push_back(NodeWrite{node});
@@ -159,6 +225,7 @@ void PoseApplier::apply(GameObject& root, const ClipPlayer& player) {
         }
     }
     for (auto& w : writes) flush(w);
+    for (auto& f : fields) flush(f);
 }
 
 void PoseApplier::fire(GameObject& root, const std::vector<FiredEvent>& events) {

@@ -5,7 +5,9 @@
 // Channels are resolved once (node by relative path, property parsed) and the
 // node is looked up again only when it is gone. Per node, the components of one
 // property are gathered first, so a clip animating only localPosition.y keeps
-// the node's x and z. A property no node understands is reported once.
+// the node's x and z; the same holds for the channels of a component's
+// vector or colour field ("Image.color.a" keeps the colour's r, g and b).
+// A property no node understands is reported once.
 
 #include <string>
 #include <vector>
@@ -29,10 +31,10 @@ public:
     void reset() { channels_.clear(); }
 
 private:
-    enum class Kind { Position, Rotation, Euler, Scale, Active, Field, Unknown };
+    enum class Kind { Position, Rotation, Euler, Scale, Active, Field, FieldPart, Unknown };
     struct Channel {
         Kind kind = Kind::Unknown;
-        int component = 0;      // x, y, z, w
+        int component = 0;      // x, y, z, w (r, g, b, a)
         std::string type;       // Field: the component's registry name
         std::string field;      // Field: the field name
         Ref<GameObject> node;
@@ -40,11 +42,13 @@ private:
         bool warned = false;
     };
     struct NodeWrite;
+    struct FieldWrite;
 
     Channel& channel(GameObject& root, const ClipPlayer& player, int index);
     static void parse(const std::string& property, Channel& c);
     static void writeField(GameObject& node, Channel& c, float value, const std::string& property);
     static void flush(NodeWrite& w);
+    static void flush(FieldWrite& w);
 
     std::vector<Channel> channels_;
 };

@@ -39,9 +39,15 @@ std::vector<const AssetKind*> AssetKinds::forType(const std::type_info& type) co
 }
 
 const AssetKind* AssetKinds::forExtension(std::string_view extension) const {
+    return forExtension(extension, typeid(Asset));
+}
+
+const AssetKind* AssetKinds::forExtension(std::string_view extension, const std::type_info& type) const {
     const std::string ext = lower(extension);
+    const bool any = type == typeid(Asset);
     for (const AssetKind& k : kinds_)
-        if (std::find(k.extensions.begin(), k.extensions.end(), ext) != k.extensions.end())
+        if ((any || k.type == std::type_index(type)) &&
+            std::find(k.extensions.begin(), k.extensions.end(), ext) != k.extensions.end())
             return &k;
     return nullptr;
 }

@@ -50,7 +50,8 @@ struct AssetKind {
 class AssetKinds {
 public:
     // Every kind this build knows (templates, scenes, meshes, textures,
-    // materials, shaders, audio clips, animation clips, curves).
+    // materials, shaders, audio clips, animation clips, curves, animator
+    // controllers, sprites).
     static AssetKinds standard();
 
     void add(AssetKind kind);
@@ -65,6 +66,9 @@ public:
     std::vector<const AssetKind*> forType(const std::type_info& type) const;
     // The kind reading files with this extension (any case), or nullptr.
     const AssetKind* forExtension(std::string_view extension) const;
+    // The first kind reading this extension that answers a request for `type`
+    // (a picture answers as a texture and as a sprite), or nullptr.
+    const AssetKind* forExtension(std::string_view extension, const std::type_info& type) const;
     const std::vector<AssetKind>& all() const { return kinds_; }
 
 private:

@@ -33,10 +33,8 @@ std::optional<AssetLibrary::Located> AssetLibrary::locateFile(const std::string&
                                                               const std::type_info& type) const {
     if (!resourcepath::isSafe(file) || !source_->contains(file))
         return std::nullopt;
-    const AssetKind* k = kinds_->forExtension(resourcepath::extension(file));
+    const AssetKind* k = kinds_->forExtension(resourcepath::extension(file), type);
     if (!k)
-        return std::nullopt;
-    if (type != typeid(Asset) && k->type != std::type_index(type))
         return std::nullopt;
     return Located{k, file};
 }

@@ -6,6 +6,7 @@ void addMediaKinds(AssetKinds& kinds) {
     addRenderKinds(kinds);
     addAudioKinds(kinds);
     addAnimKinds(kinds);
+    addUiKinds(kinds);
 }
 
 } // namespace engine::loaders

@@ -524,14 +524,10 @@ void GlBackend::drawQuads(std::span<const UiQuad> quads) {
                quads[end].clip.width == first.clip.width && quads[end].clip.x == first.clip.x &&
                quads[end].clip.y == first.clip.y && quads[end].clip.height == first.clip.height) {
             const UiQuad& q = quads[end];
-            const glm::vec3 p00{q.min.x, q.min.y, 0}, p10{q.max.x, q.min.y, 0}, p11{q.max.x, q.max.y, 0},
-                p01{q.min.x, q.max.y, 0};
-            const glm::vec2 t00 = q.uvMin, t10{q.uvMax.x, q.uvMin.y}, t11 = q.uvMax,
-                            t01{q.uvMin.x, q.uvMax.y};
             const glm::vec3 n{0, 0, -1};
-            for (auto [p, t] :
-                 {std::pair{p00, t00}, {p10, t10}, {p11, t11}, {p00, t00}, {p11, t11}, {p01, t01}})
-                pushVertex(scratch_, p, n, t, q.color);
+            // Two triangles over the corners as given: a turned quad stays turned.
+            for (int i : {0, 3, 2, 0, 2, 1})
+                pushVertex(scratch_, glm::vec3(q.corners[i], 0.0f), n, q.uv[i], q.color);
             ++end;
         }
         if (first.clip.width > 0) {

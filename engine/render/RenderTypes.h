@@ -3,6 +3,7 @@
 // camera), draw items (mesh, submesh, material, world matrix), lighting,
 // immediate lines and screen-space quads.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,16 +67,28 @@ struct LineVertex {
     Color color;
 };
 
-// A screen-space quad in pixels, origin bottom-left; drawn in submission order.
+// A screen-space quad in pixels, origin bottom-left; drawn in submission
+// order. Its four corners need not be axis-aligned (a widget turned about z,
+// mirrored or seen in perspective); each carries its texture coordinate.
 struct UiQuad {
-    glm::vec2 min;
-    glm::vec2 max;
-    glm::vec2 uvMin{0, 0};
-    glm::vec2 uvMax{1, 1};
+    // Lower-left, upper-left, upper-right, lower-right of the source rectangle.
+    std::array<glm::vec2, 4> corners{};
+    std::array<glm::vec2, 4> uv{glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)};
     Color color{1, 1, 1, 1};
     const Texture* texture = nullptr;
     // Scissor rectangle in pixels (for masks); width 0 means none.
     PixelRect clip{0, 0, 0, 0};
+
+    // The axis-aligned quad from `min` to `max` with the texture region uvMin..uvMax.
+    static UiQuad rect(glm::vec2 min, glm::vec2 max, Color color = {1, 1, 1, 1},
+                       const Texture* texture = nullptr, glm::vec2 uvMin = {0, 0}, glm::vec2 uvMax = {1, 1}) {
+        UiQuad q;
+        q.corners = {min, glm::vec2(min.x, max.y), max, glm::vec2(max.x, min.y)};
+        q.uv = {uvMin, glm::vec2(uvMin.x, uvMax.y), uvMax, glm::vec2(uvMax.x, uvMin.y)};
+        q.color = color;
+        q.texture = texture;
+        return q;
+    }
 };
 
 struct FrameStats {

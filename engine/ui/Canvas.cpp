@@ -125,8 +125,9 @@ void Canvas::scaleFactor(float f) {
 std::optional<glm::mat4> Canvas::canvasToScreen() const {
     if (renderMode_ != RenderMode::WorldSpace)
         return glm::mat4(1.0f);
+    // No camera given: the main camera (a pop-up made with no parent sees the scene's camera).
     GameObject* obj = worldCamera_.get();
-    const Camera* cam = obj ? obj->get<Camera>() : nullptr;
+    const Camera* cam = obj ? obj->get<Camera>() : Camera::main();
     if (!cam)
         return std::nullopt;
     // Clip space -1..1 to the camera's pixel rectangle; depth kept for the ray.

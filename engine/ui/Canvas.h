@@ -4,8 +4,9 @@
 // by the scale factor, centred, and scaled back up by it. A screen-space
 // canvas with a camera is laid out and drawn the same way (over the scene).
 // A world-space canvas keeps its own transform and rectangle and is seen
-// through its camera (an object with engine/render's Camera); without one it
-// neither draws nor catches the pointer. The canvas scaler beside it, when
+// through its camera (an object with engine/render's Camera), or the main
+// camera when none is given; with neither it neither draws nor catches the
+// pointer. The canvas scaler beside it, when
 // there is one, sets the scale factor.
 //
 // Canvases draw by ascending sorting order, equal ones in hierarchy order;

@@ -27,20 +27,11 @@ void DrawContext::quad(const Rect& local, const Rect& uv, const glm::vec4& color
 }
 
 void toScreenQuads(const DrawList& list, std::vector<UiQuad>& out) {
+    out.reserve(out.size() + list.size());
     for (const DrawQuad& q : list) {
-        glm::vec2 lo = q.corners[0], hi = q.corners[0];
-        for (const glm::vec2& c : q.corners) {
-            lo = glm::min(lo, c);
-            hi = glm::max(hi, c);
-        }
         UiQuad u;
-        u.min = lo;
-        u.max = hi;
-        // Corner 0 is the local lower-left: where it lands tells the mirroring.
-        const bool flipX = q.corners[0].x > q.corners[2].x;
-        const bool flipY = q.corners[0].y > q.corners[2].y;
-        u.uvMin = {flipX ? q.uv[2].x : q.uv[0].x, flipY ? q.uv[2].y : q.uv[0].y};
-        u.uvMax = {flipX ? q.uv[0].x : q.uv[2].x, flipY ? q.uv[0].y : q.uv[2].y};
+        u.corners = q.corners;
+        u.uv = q.uv;
         u.color = q.color;
         u.texture = q.texture;
         if (q.clipped) {

@@ -46,9 +46,8 @@ struct DrawContext {
     void quad(const Rect& local, const Rect& uv, const glm::vec4& color, const Texture* texture) const;
 };
 
-// The renderer's screen quads are axis-aligned: this gives each quad's
-// screen bounds, with the texture region flipped where the quad is mirrored.
-// Rotated quads come out as their bounding boxes.
+// The renderer's screen quads: the same four corners and texture
+// coordinates, the mask rectangle as a scissor (scissors stay axis-aligned).
 void toScreenQuads(const DrawList& list, std::vector<UiQuad>& out);
 
 } // namespace engine::ui

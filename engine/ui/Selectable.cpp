@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -70,9 +71,29 @@ void Selectable::serialize(FieldArchive& ar) {
         "pressedSprite", pressedSprite)("disabledSprite", disabledSprite)("targetGraphic", target_);
 }
 
+void BoundCall::serialize(FieldArchive& ar) {
+    ar("target", target)("method", method);
+}
+
 void Button::onPointerClick(PointerEventData&) {
-    if (canAct())
-        onClick.raise();
+    if (!canAct())
+        return;
+    Ref<GameObject> self(gameObject());
+    onClick.raise();
+    // Copied: a bound method may destroy this button.
+    const std::vector<BoundCall> calls = boundCalls;
+    for (const BoundCall& call : calls) {
+        GameObject* target = call.target.get();
+        if (!target || !target->sendMessage(call.method))
+            log::warning("ui: the button \"" + (self ? self->name() : std::string("?")) +
+                         "\" has no method \"" + call.method + "\" to call" +
+                         (target ? " on \"" + target->name() + "\"" : ""));
+    }
+}
+
+void Button::serialize(FieldArchive& ar) {
+    Selectable::serialize(ar);
+    ar("onClick", boundCalls);
 }
 
 void Toggle::isOn(bool on) {

@@ -2,18 +2,22 @@
 // Controls: a Selectable reacts to the pointer with a transition of its
 // target graphic (a colour tint or a sprite swap) and can be made
 // non-interactable (it still catches the pointer but does nothing).
-// Button: click listeners, fired on release over the same button.
+// Button: click listeners, fired on release over the same button: those
+// code adds, then the calls bound in the template (an object of the same
+// tree and the name of a method bound on it, see Component::bindMethod).
 // Toggle: an on/off value flipped by a click, shown by its check graphic.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
-#include "engine/ui/Listeners.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Listeners.h"
 
 namespace engine::ui {
 
@@ -59,10 +63,22 @@ private:
     bool swapped_ = false;
 };
 
+// A click's call bound in a template: the method `method` of the components
+// of `target` ("" the tree's root).
+struct BoundCall {
+    Ref<GameObject> target;
+    std::string method;
+    void serialize(FieldArchive& ar);
+};
+
 class Button : public Selectable, public PointerClickHandler {
 public:
     Listeners<> onClick;
+    // Serialised as "onClick": [{"target": "", "method": "OnHandClick"}, ...].
+    std::vector<BoundCall> boundCalls;
+
     void onPointerClick(PointerEventData& e) override;
+    void serialize(FieldArchive& ar) override;
 };
 
 class Toggle : public Selectable, public PointerClickHandler {

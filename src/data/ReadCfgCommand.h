@@ -4,12 +4,13 @@
 // when a table failed: callers that need the tables test DataCore::DataReady.
 
 #include "engine/mvc/Command.h"
+#include "src/core/UMessage.h"
 
 namespace Tarvo::Data {
 
 class ReadCfgCommand : public engine::mvc::SimpleCommand {
 public:
-    static constexpr const char* kCred = "cred";
+    static constexpr const char* kCred = UMessage::ConfigReaded;
 
     void Execute(const engine::mvc::Notification& notification) override;
 };

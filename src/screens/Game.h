@@ -5,11 +5,12 @@
 
 #include "engine/scene/Component.h"
 #include "src/core/ResLoaderInterfaces.h"
+#include "src/core/UMessage.h"
 
 class Game : public engine::Behaviour {
 public:
     static constexpr const char* kGameRoot = "UnPack/GameRoot";
-    static constexpr const char* kReady = "ready";
+    static constexpr const char* kReady = UMessage::GameUI;
 
     void onCreate() override;
     void loadFinished(const Tarvo::Loader::ResObject& obj);

@@ -7,6 +7,7 @@
 
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/Ref.h"
+#include "src/core/UMessage.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ class PlayerProxy;
 class GameMediator : public engine::mvc::Mediator {
 public:
     static constexpr const char* NAME = "GameMediator";
-    static constexpr const char* kReady = "ready";
+    static constexpr const char* kReady = UMessage::GameUI;
     enum class Page { None, LevelMap, Result };
 
     GameMediator(std::string name, engine::Ref<engine::GameObject> view);

@@ -3,13 +3,23 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "src/core/MediatorPlug.h"
+#include "src/screens/ArrowCountInfo.h"
+#include "src/screens/ArrowRewardView.h"
 #include "src/screens/GameMediator.h"
 #include "src/screens/GameView.h"
+#include "src/screens/PauseManager.h"
 #include "src/screens/RoomIsFullView.h"
 #include "src/screens/ScoreAnim.h"
+#include "src/screens/ScoreInfo.h"
+#include "src/screens/ShootMediator.h"
+#include "src/screens/ShootView.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SplashView.h"
 #include "src/screens/StatuimProfilerTest.h"
+#include "src/screens/TimeRoundInfo.h"
+#include "src/screens/TouchTipsManager.h"
+#include "src/screens/UIShootResult.h"
+#include "src/screens/UIWind_Indicator.h"
 
 namespace Screens {
 
@@ -22,9 +32,23 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<RoomIsFullView>("RoomIsFullView");
     registry.add<ScoreAnim>("ScoreAnim");
     registry.add<StatuimProfilerTest>("StatuimProfilerTest");
+    // The shooting screen's display.
+    registry.add<ScoreInfo>("ScoreInfo");
+    registry.add<TimeRoundInfo>("TimeRoundInfo");
+    registry.add<UIShootResult>("UIShootResult");
+    registry.add<UIWind_Indicator>("UIWind_Indicator");
+    registry.add<TouchTipsManager>("TouchTipsManager");
+    registry.add<PauseManager>("PauseManager");
+    registry.add<ArrowCountInfo>("ArrowCountInfo");
+    registry.add<ArrowRewardView>("ArrowRewardView");
+    registry.add<ShootView>("ShootView");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Shoot, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<ShootMediator>(name, engine::Ref<engine::GameObject>(&view));
         });
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Game, [](const std::string& name, engine::GameObject& view) {

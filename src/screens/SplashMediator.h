@@ -9,6 +9,7 @@
 
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/Ref.h"
+#include "src/core/UMessage.h"
 
 namespace engine {
 class GameObject;
@@ -18,8 +19,8 @@ class SplashView;
 class SplashMediator : public engine::mvc::Mediator {
 public:
     static constexpr const char* NAME = "SplashMediator";
-    static constexpr const char* kCred = "cred";
-    static constexpr const char* kLoadPro = "loadpro";
+    static constexpr const char* kCred = UMessage::ConfigReaded;
+    static constexpr const char* kLoadPro = UMessage::LoadingPro;
     static constexpr const char* kLoginLabel = "Login";
     static constexpr const char* kGameScene = "Game";
     static constexpr int kMenuMusic = 3;

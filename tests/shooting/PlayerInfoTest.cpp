@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/PackageTables.h"
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -27,28 +29,8 @@ using Tarvo::Protobuf::Enum_ConstraintType;
 using Tarvo::Protobuf::Enum_EffectType;
 using Tarvo::Protobuf::ProItemEffect;
 
-fs::path tempRoot() {
-    static const fs::path dir = fs::temp_directory_path() / ("tarvo-shooting-" + std::to_string(::getpid()));
-    return dir;
-}
-
-// The built package's tables installed in a persistent folder of the test's
-// own, fixed before anything asks for the device paths.
-class DataFolder : public ::testing::Environment {
-public:
-    void SetUp() override {
-        fs::create_directories(tempRoot() / "persist");
-        fs::create_directories(tempRoot() / "streaming");
-        fs::copy(fs::path(GAME_STREAMING_DIR) / "ReadWritePath", tempRoot() / "persist" / "ReadWritePath",
-                 fs::copy_options::recursive);
-        engine::device::Paths::Configure(tempRoot() / "persist", tempRoot() / "streaming");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(tempRoot(), ec);
-    }
-};
-[[maybe_unused]] const auto* const kDataFolder = ::testing::AddGlobalTestEnvironment(new DataFolder);
+[[maybe_unused]] const auto* const kTables =
+    ::testing::AddGlobalTestEnvironment(new PackageTables("tarvo-shooting"));
 
 class NoDataCore : public ShootTables {
 public:

@@ -7,6 +7,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Files.h"
 #include "tools/assetgen/SoundRecipe.h"
+#include "tools/assetgen/TextureRecipe.h"
 
 namespace tools::assetgen {
 
@@ -19,6 +20,8 @@ std::string generate(const std::string& command, const std::string& recipeText) 
         const auto bytes = wavBytes(sound.render(), sound.rate);
         return std::string(bytes.begin(), bytes.end());
     }
+    if (command == "texture")
+        return TextureRecipe::fromJson(recipe).png();
     throw RecipeError("unknown command \"" + command + "\"");
 }
 

@@ -19,13 +19,15 @@ class Probe : public Behaviour {
 public:
     std::vector<std::string> calls;
     float level = 0.0f;
+    glm::vec4 color{0.2f, 0.4f, 0.6f, 1.0f};
     bool switchOffAutoPlay = false;
 
     void onCreate() override {
         if (switchOffAutoPlay)
             if (auto* a = gameObject().get<Animation>()) a->playAutomatically(false);
     }
-    void serialize(FieldArchive& ar) override { ar("level", level)("switchOffAutoPlay", switchOffAutoPlay); }
+    void serialize(FieldArchive& ar) override { ar("level", level)("color", color)("switchOffAutoPlay", switchOffAutoPlay);
+    }
 
 protected:
     void bindMethods() override {
@@ -97,6 +99,29 @@ TEST(AnimationComponent, AppliesCurvesToNodesByPathAndSendsEvents) {
     EXPECT_TRUE(cap.contains("animation event \"Count\""));
     EXPECT_EQ(probe.calls.back(), "Anim_OnIdle");
     EXPECT_NEAR(string.transform().localPosition().z, -1.0f, 1e-5f);
+}
+
+// A colour's channels are properties of their own: a fade of alpha and red
+// keeps green and blue; a channel of a field that is no vector is reported once.
+TEST(AnimationComponent, AnimatesSingleChannelsOfColourFields) {
+    AnimWorld f;
+    GameObject& popup = GameObject::create("Popup");
+    Probe& probe = popup.add<Probe>();
+    Animation& anim = popup.add<Animation>();
+    anim.addClip(f.clip("Anim/fade", R"({"name": "fade", "curves": [
+        {"property": "Probe.color.a", "keys": [[0, 1, -1, -1], [1, 0, -1, -1]]},
+        {"property": "Probe.color.r", "keys": [[0, 0, 1, 1], [1, 1, 1, 1]]},
+        {"property": "Probe.level.a", "keys": [[0, 1], [1, 1]]}]})"));
+    log::Capture cap;
+    ASSERT_TRUE(anim.play("fade"));
+    f.frames(3);
+    EXPECT_NEAR(probe.color.a, 0.25f, 1e-5f);
+    EXPECT_NEAR(probe.color.r, 0.75f, 1e-5f);
+    EXPECT_EQ(probe.color.g, 0.4f);
+    EXPECT_EQ(probe.color.b, 0.6f);
+    EXPECT_EQ(probe.level, 0.0f);
+    EXPECT_EQ(cap.count(log::Level::Warning), 1);
+    EXPECT_TRUE(cap.contains("\"level\""));
 }
 
 TEST(AnimationComponent, AutoPlayWaitsForTheStageAndCanBeSwitchedOff) {

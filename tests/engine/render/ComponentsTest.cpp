@@ -171,7 +171,7 @@ TEST(RenderPipeline, HeadlessFramesRunHooksParticlesAndKeepState) {
     ps.play();
     int quads = 0;
     w.pipeline.overlays.add([&](std::vector<UiQuad>& q) {
-        q.push_back(UiQuad{{0, 0}, {10, 10}});
+        q.push_back(UiQuad::rect({0, 0}, {10, 10}));
         ++quads;
     });
 

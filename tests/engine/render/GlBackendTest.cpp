@@ -264,7 +264,7 @@ TEST_F(GlBackendTest, ImmediateLinesAndScreenQuads) {
     EXPECT_GE(red, 1);
 
     backend_->beginFrame(160, 120);
-    const UiQuad quads[] = {UiQuad{{10, 10}, {50, 30}, {0, 0}, {1, 1}, {0, 1, 0, 1}}};
+    const UiQuad quads[] = {UiQuad::rect({10, 10}, {50, 30}, {0, 1, 0, 1})};
     backend_->drawQuads(quads);
     ASSERT_TRUE(backend_->readPixels(nullptr, img));
     backend_->endFrame();

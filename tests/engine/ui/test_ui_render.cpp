@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include <SDL.h>
 
@@ -29,26 +31,50 @@ int brightPixels(const engine::Image& img, int x0, int y0, int x1, int y1) {
     return n;
 }
 
+// A hidden 200 x 150 window with the render pipeline and the UI on it.
+class UiRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DisplayOptions o;
+        o.window.width = 200;
+        o.window.height = 150;
+        o.window.hidden = true;
+        o.window.vsync = false;
+        std::string error;
+        display = Display::open(o, &error);
+        if (!display)
+            GTEST_SKIP() << "no OpenGL window: " << error;
+        Input::reset();
+        world.time().fixedFrameDelta(0.02);
+        pipeline.emplace(world, *display);
+        uiSystem.emplace(world, ui::UiSystem::Options{false});
+        uiSystem->listenTo(*display);
+    }
+
+    // Steps `frames` frames and reads the screenshot taken on the last one.
+    engine::Image shoot(const std::string& name, int frames) {
+        const std::string shot = std::string(GAME_BINARY_DIR) + "/" + name;
+        std::filesystem::remove(shot);
+        pipeline->screenshotAt(frames, shot);
+        for (int i = 0; i < frames; ++i)
+            world.step();
+        engine::Image out;
+        EXPECT_TRUE(pipeline->screenshotTaken());
+        EXPECT_TRUE(engine::Image::loadPng(shot, out));
+        return out;
+    }
+
+    std::unique_ptr<Display> display;
+    World world;
+    std::optional<RenderPipeline> pipeline;
+    std::optional<ui::UiSystem> uiSystem;
+};
+
 } // namespace
 
 // Draws a canvas through the OpenGL pipeline: a red bar filled to half and a
 // white "T" in the top half of the screen. Reads the screen back.
-TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
-    DisplayOptions o;
-    o.window.width = 200;
-    o.window.height = 150;
-    o.window.hidden = true;
-    o.window.vsync = false;
-    std::string error;
-    auto display = Display::open(o, &error);
-    if (!display)
-        GTEST_SKIP() << "no OpenGL window: " << error;
-    Input::reset();
-    World world;
-    world.time().fixedFrameDelta(0.02);
-    RenderPipeline pipeline(world, *display);
-    ui::UiSystem uiSystem(world, ui::UiSystem::Options{false});
-    uiSystem.listenTo(*display);
+TEST_F(UiRender, CanvasDrawsThroughTheRenderPipeline) {
 
     GameObject& root = GameObject::create("Canvas");
     root.add<ui::Canvas>();
@@ -70,14 +96,7 @@ TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
     text.fontSize(48);
     text.alignment(ui::TextAnchor::MiddleCenter);
 
-    const std::string shot = std::string(GAME_BINARY_DIR) + "/ui_render.png";
-    std::filesystem::remove(shot);
-    pipeline.screenshotAt(3, shot);
-    for (int i = 0; i < 3; ++i)
-        world.step();
-    ASSERT_TRUE(pipeline.screenshotTaken());
-    engine::Image out;
-    ASSERT_TRUE(engine::Image::loadPng(shot, out));
+    const engine::Image out = shoot("ui_render.png", 3);
     ASSERT_EQ(out.width, 200);
 
     const uint8_t* filled = out.at(75, 25);
@@ -109,4 +128,25 @@ TEST(UiRender, CanvasDrawsThroughTheRenderPipeline) {
     SDL_PushEvent(&quit);
     world.step();
     EXPECT_TRUE(world.application().quitRequested());
+}
+
+// A widget turned about z draws turned: a white square at 45 degrees fills
+// its centre and its tips, and leaves its bounding box's corners empty.
+TEST_F(UiRender, TurnedWidgetDrawsWithItsFourCorners) {
+
+    GameObject& root = GameObject::create("Canvas");
+    root.add<ui::Canvas>();
+    GameObject& square = GameObject::create("square", &root);
+    square.add<ui::RectTransform>().sizeDelta({80, 80}); // centred at (100, 75)
+    square.add<ui::Image>();
+    square.transform().localEulerAngles({0, 0, 45}); // tips 56.6 px from the centre
+
+    const engine::Image out = shoot("ui_turned.png", 2);
+    ASSERT_EQ(out.width, 200);
+    const auto white = [&](int x, int y) { return brightPixels(out, x, y, x + 1, y + 1) == 1; };
+    EXPECT_TRUE(white(100, 75));
+    EXPECT_TRUE(white(100, 128)); // the upper tip
+    EXPECT_TRUE(white(47, 75));   // the left tip
+    for (auto [x, y] : {std::pair{50, 25}, {150, 25}, {50, 125}, {150, 125}})
+        EXPECT_FALSE(white(x, y)) << x << "," << y;
 }

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -81,6 +83,17 @@ protected:
     GameObject* canvasObj = nullptr;
     Canvas* canvas = nullptr;
     EventSystem* events = nullptr;
+};
+
+// Counts the calls of its method "OnHandClick".
+class HandReceiver : public Behaviour {
+public:
+    int calls = 0;
+
+protected:
+    void bindMethods() override {
+        bindMethod("OnHandClick", [this] { ++calls; });
+    }
 };
 
 // Records the drag events that reach the scroll view's object.
@@ -161,6 +174,32 @@ TEST_F(UiTest, ClicksReachTheTopmostRaycastTarget) {
 
     // After the lift the pointer stays where the finger was, over "under".
     EXPECT_TRUE(events->isPointerOverGameObject());
+}
+
+// A click calls the methods bound in the template on the copy's own objects;
+// a method nobody has is a warning naming it.
+TEST_F(UiTest, ButtonCallsTheMethodsBoundInItsTemplate) {
+    registerComponents(world.components());
+    world.components().add<HandReceiver>("HandReceiver");
+    auto tpl = Template::fromJson(nlohmann::json::parse(R"({ "name": "Panel",
+        "components": [ { "type": "RectTransform" }, { "type": "HandReceiver" } ],
+        "children": [ { "name": "Hand", "components": [
+            { "type": "RectTransform", "fields": { "sizeDelta": [100, 100] } },
+            { "type": "Image" },
+            { "type": "Button", "fields": { "onClick": [
+                { "target": "", "method": "OnHandClick" }, { "target": "", "method": "OnShopClick" } ] } } ] } ] })"),
+                                  world);
+    ASSERT_TRUE(tpl);
+    GameObject& panel = tpl->instantiate(canvasObj);
+    int codeClicks = 0;
+    panel.findPath("Hand")->get<Button>()->onClick.add([&] { ++codeClicks; });
+    frames(1);
+    log::Capture logs;
+    tap({400, 300});
+    EXPECT_EQ(codeClicks, 1);
+    EXPECT_EQ(panel.get<HandReceiver>()->calls, 1);
+    EXPECT_EQ(tpl->root().get<HandReceiver>()->calls, 0);
+    EXPECT_TRUE(logs.contains("\"OnShopClick\""));
 }
 
 TEST_F(UiTest, RaycastGivesTagsInDrawOrderAcrossCanvasesAndMasks) {
@@ -336,9 +375,9 @@ TEST_F(UiTest, DrawListFollowsDrawOrderFillAndMasks) {
 
     std::vector<UiQuad> quads;
     toScreenQuads(list, quads);
-    EXPECT_EQ(quads[0].min, glm::vec2(300, 290));
-    EXPECT_EQ(quads[0].max, glm::vec2(350, 310));
-    EXPECT_FLOAT_EQ(quads[0].uvMax.x, 0.25f);
+    EXPECT_EQ(quads[0].corners[0], glm::vec2(300, 290));
+    EXPECT_EQ(quads[0].corners[2], glm::vec2(350, 310));
+    EXPECT_FLOAT_EQ(quads[0].uv[2].x, 0.25f);
 
     img.fillAmount(0.0f);
     frames(1);
@@ -356,12 +395,24 @@ TEST_F(UiTest, WorldSpaceCanvasIsHitThroughItsCamera) {
     gauge.add<RectTransform>().sizeDelta({2, 2});
     gauge.add<ui::Image>();
     frames(1);
-    EXPECT_TRUE(hitsAt({400, 300}).empty()); // no camera yet: not seen
+    EXPECT_TRUE(hitsAt({400, 300}).empty()); // no camera given and no main camera: not seen
     c.worldCamera(&camObj);
     frames(1);
     EXPECT_EQ(hitsAt({400, 300}), (std::vector<std::string>{"Gauge:"}));
     EXPECT_TRUE(hitsAt({100, 100}).empty());
     EXPECT_EQ(ui.lastDrawList().size(), 1u);
+
+    // None given: seen through the main camera, which stands 3 units to the right.
+    GameObject& mainObj = GameObject::create("Main Camera");
+    mainObj.tag("MainCamera");
+    mainObj.add<Camera>();
+    mainObj.transform().position({3, 0, -10});
+    c.worldCamera(nullptr);
+    frames(1);
+    EXPECT_TRUE(hitsAt({400, 300}).empty());
+    EXPECT_EQ(ui.lastDrawList().size(), 1u);
+    const float x = ui.lastDrawList()[0].corners[0].x;
+    EXPECT_LT(x, 400.0f - 100.0f); // the gauge is 3 units to the camera's left
 }
 
 TEST_F(UiTest, ScreenCanvasUnderAPlainObjectStillCoversTheScreen) {

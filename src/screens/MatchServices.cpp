@@ -1,0 +1,29 @@
+#include "src/screens/MatchServices.h"
+
+#include "src/screens/DisplaySupport.h"
+#include "src/services/AdPlacements.h"
+#include "src/targets/TargetManager.h"
+#include "src/targets/Treasure.h"
+
+MatchServices MatchServices::standard(TargetHost* host) {
+    MatchServices s;
+    const auto targets = [host] { return TargetManager::Instance(host); };
+    s.roundCleared = [targets](int32_t r) { return targets()->checkRoundTarget(r); };
+    s.roundToNextRound = [targets](int32_t r) { targets()->roundToNextRound(r); };
+    s.playRoundAnimations = [targets](int32_t r) { targets()->PlayRoundAnimations(r); };
+    s.roundFire = [targets](int32_t r) { return targets()->roundFire(r); };
+    s.matchBegin = [](PlayerInfo&, int32_t) {};
+    s.roundEnd = [](int32_t) {};
+    s.scoreSound = [](const Statistic&, int32_t) {};
+    s.effect = [](const char* name) { Screens::DisplaySound::PlayCache(name); };
+    s.preloadRelifeVideo = [] { AdPlacements::PreloadRelifeVideo(); };
+    s.relifeOffer = [] { return false; };
+    s.takeTreasureGain = [] {
+        TreasureManager* t = TreasureManager::Instance();
+        const int32_t gain = t->totalGain();
+        t->totalGain(0);
+        return gain;
+    };
+    s.safeReuse = [] {};
+    return s;
+}

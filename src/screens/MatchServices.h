@@ -1,0 +1,39 @@
+#pragma once
+// What the shooting screen's match reaches outside the screen, each as a
+// call that tests replace: the targets of the rounds, the match recorder,
+// the score sound, the continue video and its offer, the treasure gold and
+// the equipment kept across scenes. The defaults reach the game's own
+// modules: the target and treasure managers, the sound manager, the ad
+// placements; those not built yet (the recorder, the continue offer of the
+// result screens, the kept equipment) do nothing, and no offer is made.
+
+#include <cstdint>
+#include <functional>
+
+class PlayerInfo;
+class Statistic;
+class TargetHost;
+
+struct MatchServices {
+    // Targets, by round.
+    std::function<bool(int32_t round)> roundCleared; // no live scoring target left
+    std::function<void(int32_t round)> roundToNextRound;
+    std::function<void(int32_t round)> playRoundAnimations;
+    std::function<int32_t(int32_t round)> roundFire; // how many fired
+    // The recorder.
+    std::function<void(PlayerInfo& player, int32_t seed)> matchBegin;
+    std::function<void(int32_t score)> roundEnd;
+    // Sounds.
+    std::function<void(const Statistic& rounds, int32_t score)> scoreSound;
+    std::function<void(const char* name)> effect;
+    // The continue: the video preload and the offer (true: it opened).
+    std::function<void()> preloadRelifeVideo;
+    std::function<bool()> relifeOffer;
+    // The treasure gold of the match, taken (and reset).
+    std::function<int32_t()> takeTreasureGain;
+    // Re-use the equipment kept across scenes.
+    std::function<void()> safeReuse;
+
+    // The game's own: targets through the target manager of `host`, the treasure manager's gain.
+    static MatchServices standard(TargetHost* host);
+};

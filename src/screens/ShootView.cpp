@@ -1,0 +1,263 @@
+#include "src/screens/ShootView.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/FieldArchive.h"
+#include "engine/scene/GameObject.h"
+#include "src/core/PrventMultipleCall.h"
+#include "src/core/ResLoaderMgr.h"
+#include "src/data/ABVersion.h"
+#include "src/screens/MatchCondition.h"
+#include "src/screens/ShootMediator.h"
+#include "src/services/AdPlacements.h"
+#include "src/services/SoundManager.h"
+#include "src/shooting/InputManager.h"
+#include "src/shooting/Shooter.h"
+
+using Tarvo::Data::Hand;
+using Tarvo::Protobuf::Enum_ConstraintType;
+using Tarvo::Protobuf::ProBtnEnum;
+
+namespace {
+
+template <typename T> void setShown(const engine::Ref<T>& part, bool on) {
+    if (part)
+        part->gameObject().setActive(on);
+}
+
+} // namespace
+
+Shooter* ShootView::shooter() const {
+    return mTransShooter ? mTransShooter->get<Shooter>() : nullptr;
+}
+
+void ShootView::bindMethods() {
+    bindMethod("OnHandClick", [this] { OnHandClick(); });
+}
+
+void ShootView::bind(ShootMediator* mediator, std::function<void()> trackCameraEvent,
+                     std::function<bool()> onCalResult) {
+    mMediator_ = mediator;
+    trackCameraEvent_ = std::move(trackCameraEvent);
+    onCalResult_ = std::move(onCalResult);
+}
+
+void ShootView::startLoad(Done finished, const Tarvo::Protobuf::ProChallengeData& challenge) {
+    if (windUI)
+        windUI->OnInit();
+    const Done built = [this, finished = std::move(finished)] {
+        if (finished)
+            finished();
+        RegisterUI();
+    };
+    if (buildScene) {
+        buildScene(*this, built);
+    } else {
+        engine::log::warning("ShootView: the field, wind and targets are not built here yet; the match runs "
+                             "on the display alone");
+        built();
+    }
+    loadUI(challenge, mMediator_ ? mMediator_->player : nullptr);
+    PrventMultipleCall::reset();
+}
+
+void ShootView::loadUI(const Tarvo::Protobuf::ProChallengeData& challenge,
+                       const std::shared_ptr<PlayerInfo>& player) {
+    Tarvo::Data::ABVersion* group = mGroup();
+    setShown(btnShop, group && group->Capital());
+    const Screens::MatchCondition c = Screens::MatchCondition::parse(challenge.Condition);
+    const int32_t copper = c.threshold(Screens::MatchCondition::kCopper);
+    const int32_t crown = c.hasCrown() ? c.threshold(Screens::MatchCondition::kCrown) : -1;
+    const int32_t top = c.hasCrown() ? crown : c.threshold(Screens::MatchCondition::kGold);
+    if (challenge.ConstraintType == Enum_ConstraintType::TimeRound) {
+        setShown(arrowView, false);
+        setShown(timeRoundView, true);
+        if (missing_.check(bool(timeRoundView), "timeRoundView"))
+            timeRoundView->Init(player);
+    } else {
+        setShown(timeRoundView, false);
+        setShown(arrowView, true);
+        if (missing_.check(bool(arrowView), "arrowView") && player)
+            arrowView->Init(0, player->totalArrowCnt(), PlayerInfo::rewardArrowCnt);
+    }
+    if (missing_.check(bool(scoreView), "scoreView"))
+        scoreView->init(copper, top, copper, c.threshold(Screens::MatchCondition::kSilver),
+                        c.threshold(Screens::MatchCondition::kGold), crown, challenge.ID);
+}
+
+void ShootView::RegisterUI() {
+    if (mMediator_)
+        mMediator_->doQuitWork = [this] { return ForceQuitWork(); };
+    Shooter* s = shooter();
+    if (!s)
+        return;
+    s->OnAssistant = [this](float alpha) { showAssistantView(alpha); };
+    s->OnAimCancel = [this](bool enable) { AimCancel(enable); };
+    s->OnTouchStart = [this](engine::vec3 pos) {
+        if (tipsMgr)
+            tipsMgr->tryShowTips({pos.x, pos.y});
+    };
+    s->OnShop = [this] { showShopView(); };
+    s->Capture = [this](TouchStatus status, bool control, engine::vec3 pos) {
+        takeSample(status, control, pos);
+    };
+    s->CaptureBtn = [this](ProBtnEnum b) {
+        if (btnRecord)
+            btnRecord(b);
+    };
+    if (s->IsTrack)
+        s->OnShootEnd = onCalResult_;
+    else
+        s->OnShootEnd = [this] { return onCalResult_ ? onCalResult_() : false; };
+}
+
+void ShootView::showCurrent(int32_t score, int32_t curArrow) {
+    PlayerInfo* player = mMediator_ ? mMediator_->CurPlayer() : nullptr;
+    if (player && player->ConstraintType() != Enum_ConstraintType::TimeRound && arrowView)
+        arrowView->showCurrentArrow(curArrow, player->totalArrowCnt());
+    if (scoreView)
+        scoreView->showCurrentScore(score);
+}
+
+void ShootView::showLife(bool breakHeart) {
+    if (!timeRoundView)
+        return;
+    timeRoundView->ShowLife();
+    if (breakHeart)
+        timeRoundView->ShowHeartBreak();
+}
+
+void ShootView::showBrokenScreen(bool active) {
+    if (missing_.check(bool(brokenScreen), "brokenScreen"))
+        brokenScreen->gameObject().setActive(active);
+}
+
+void ShootView::NewRoundStart(bool) {
+    Shooter* s = shooter();
+    if (!s)
+        return;
+    s->PlayerOnReady();
+    if (s->IsTrack)
+        s->OnReset();
+}
+
+void ShootView::ShowResult() {
+    if (auto* loader = Tarvo::Loader::ResLoaderMgr::Instance())
+        loader->LoadSceneAsync(kGameScene, Tarvo::Loader::ResCacheMode(4), {}, {});
+    AdPlacements::ShowLevelFinish();
+}
+
+bool ShootView::isTrack() const {
+    const Shooter* s = shooter();
+    return s ? s->IsTrack : true;
+}
+
+void ShootView::showRingNum(int32_t score, Done done) {
+    if (ringUI) {
+        ringUI->gameObject().setActive(true);
+        ringUI->showRingNum(score, std::move(done));
+    } else if (done) {
+        done();
+    }
+}
+
+void ShootView::showMiss(Done done) {
+    if (ringUI) {
+        ringUI->gameObject().setActive(true);
+        ringUI->showMiss(std::move(done));
+    } else if (done) {
+        done();
+    }
+}
+
+void ShootView::showTreasure(int32_t kind, Done done) {
+    if (ringUI) {
+        ringUI->gameObject().setActive(true);
+        ringUI->showTreasure(kind, std::move(done));
+    } else if (done) {
+        done();
+    }
+}
+
+bool ShootView::ForceQuitWork() {
+    if (tipsMgr)
+        tipsMgr->interrupt();
+    if (Shooter* s = shooter())
+        if (s->input)
+            s->input->Clear();
+    if (Singleton<Tarvo::Sound::SoundManager>::HasInstance())
+        Tarvo::Sound::SoundManager::Instance()->StopAll();
+    if (btnRecord)
+        btnRecord(ProBtnEnum::BTN_PAUSE);
+    return true;
+}
+
+void ShootView::showAssistantView(float alpha) {
+    const bool on = alpha > 0.0f;
+    const float a = on ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f;
+    for (engine::ui::Graphic* g : {subEyeImg.get(), static_cast<engine::ui::Graphic*>(subEyeBoader.get())}) {
+        if (!g)
+            continue;
+        g->gameObject().setActive(on);
+        g->color({1, 1, 1, a});
+    }
+}
+
+void ShootView::AimCancel(bool enable) {
+    if (!btnCancel)
+        return;
+    if (!cancelBound_) {
+        cancelBound_ = true;
+        engine::Ref<ShootView> self(this);
+        btnCancel->onClick.add([self] {
+            if (self && self->shooter())
+                self->shooter()->UICancelAiming();
+        });
+    }
+    if (btnCancel->gameObject().activeSelf() != enable)
+        btnCancel->gameObject().setActive(enable);
+}
+
+void ShootView::showShopView() {
+    Shooter* s = shooter();
+    if (!s || !s->VisionOk())
+        return;
+    s->UICancelAiming();
+    Tarvo::Util::DragProcessor::IsActivated = false;
+    if (goShopView)
+        goShopView->setActive(true);
+}
+
+void ShootView::OnHandClick() {
+    const Hand hand = mMediator_ ? mMediator_->onHandChanged() : Hand::LeftHand;
+    if (subEyeBoader && !homeKnown_) {
+        subEyeHome_ = subEyeBoader->gameObject().transform().localPosition();
+        homeKnown_ = true;
+    }
+    if (subEyeBoader) {
+        engine::Transform& t = subEyeBoader->gameObject().transform();
+        t.localScale(hand == Hand::RightHand ? glm::vec3(1, 1, 1) : glm::vec3(-1, 1, 1));
+        t.localPosition(hand == Hand::RightHand ? subEyeHome_ : subEyeHome_ + glm::vec3(20, 0, 0));
+    }
+    if (Shooter* s = shooter())
+        s->switchHand(hand);
+    if (btnRecord)
+        btnRecord(ProBtnEnum::BTN_HAND);
+}
+
+void ShootView::takeSample(TouchStatus status, bool touchedControl, glm::vec3 screenPos) {
+    const float w = float(std::max(engine::Screen::width(), 1)),
+                h = float(std::max(engine::Screen::height(), 1));
+    const glm::vec3 p(screenPos.x / w, screenPos.y / h, 0.0f);
+    if (touchRecord && status != TouchStatus::None)
+        touchRecord(status, touchedControl, p);
+}
+
+void ShootView::serialize(engine::FieldArchive& ar) {
+    ar("mTransShooter", mTransShooter)("scoreView", scoreView)("arrowView", arrowView)(
+        "timeRoundView", timeRoundView)("ringUI", ringUI)("windUI", windUI)("pauseMgr", pauseMgr)(
+        "tipsMgr", tipsMgr)("rectTrans", rectTrans)("subEyeImg", subEyeImg)("subEyeBoader", subEyeBoader)(
+        "btnCancel", btnCancel)("btnShop", btnShop)("brokenScreen", brokenScreen)("goShopView", goShopView);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The shooting screen's view, on the root of "UnPack/ShootRoot": the in-match
+// display and its buttons, the round's outcome, the aim assistant, the hand
+// switch, the cracked glass, the shop panel, the tear-down and the way out to
+// the scene "Game". It drives the display for ShootMediator (IShootView).
+//
+// Building the match's field, wind and targets comes with the fields and the
+// wind; until they are here the scene build is a settable step (`buildScene`)
+// that by default only logs and goes on, so the match runs on the display.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "src/data/proto/ProRecords.h"
+#include "src/screens/ArrowCountInfo.h"
+#include "src/screens/IShootView.h"
+#include "src/screens/PauseManager.h"
+#include "src/screens/ScoreInfo.h"
+#include "src/screens/TimeRoundInfo.h"
+#include "src/screens/TouchTipsManager.h"
+#include "src/screens/UIShootResult.h"
+#include "src/screens/UIWind_Indicator.h"
+#include "src/services/ABGroup.h"
+#include "src/shooting/TouchStatus.h"
+
+class Shooter;
+class PlayerInfo;
+
+class ShootView : public ABGroupVexa, public IShootView {
+public:
+    static constexpr const char* kGameScene = "Game";
+
+    engine::Ref<engine::GameObject> mTransShooter;
+    engine::Ref<ScoreInfo> scoreView;
+    engine::Ref<ArrowCountInfo> arrowView;
+    engine::Ref<TimeRoundInfo> timeRoundView;
+    engine::Ref<UIShootResult> ringUI;
+    engine::Ref<UIWind_Indicator> windUI;
+    engine::Ref<PauseManager> pauseMgr;
+    engine::Ref<TouchTipsManager> tipsMgr;
+    engine::Ref<engine::ui::RectTransform> rectTrans;
+    engine::Ref<engine::ui::Graphic> subEyeImg;
+    engine::Ref<engine::ui::Image> subEyeBoader;
+    engine::Ref<engine::ui::Button> btnCancel;
+    engine::Ref<engine::ui::Button> btnShop;
+    engine::Ref<engine::ui::Image> brokenScreen;
+    engine::Ref<engine::GameObject> goShopView;
+
+    // The steps outside the display (field, wind, targets, shooter); runs `finished` when built.
+    std::function<void(ShootView& view, Done finished)> buildScene;
+    // The recorder's hooks (the match recorder plugs in here).
+    std::function<void(Tarvo::Protobuf::ProBtnEnum)> btnRecord;
+    std::function<void(TouchStatus, bool touchedControl, glm::vec3 normalised)> touchRecord;
+
+    // IShootView.
+    void bind(ShootMediator* mediator, std::function<void()> trackCameraEvent,
+              std::function<bool()> onCalResult) override;
+    void startLoad(Done finished, const Tarvo::Protobuf::ProChallengeData& challenge) override;
+    void showCurrent(int32_t score, int32_t curArrow) override;
+    void showLife(bool breakHeart) override;
+    void showBrokenScreen(bool active) override;
+    void NewRoundStart(bool matchEnd) override;
+    void ShowResult() override;
+    bool isTrack() const override;
+    void showRingNum(int32_t score, Done done) override;
+    void showMiss(Done done) override;
+    void showTreasure(int32_t kind, Done done) override;
+    engine::Component* routineHost() override { return this; }
+
+    // The display of a challenge: the shop button, the thresholds, arrows or lives.
+    void loadUI(const Tarvo::Protobuf::ProChallengeData& challenge,
+                const std::shared_ptr<PlayerInfo>& player);
+    // The shooter's and the mediator's hooks to this view.
+    void RegisterUI();
+    bool ForceQuitWork();
+    void showAssistantView(float alpha);
+    void AimCancel(bool enable);
+    void showShopView();
+    void OnHandClick();
+    void takeSample(TouchStatus status, bool touchedControl, glm::vec3 screenPos);
+
+    Shooter* shooter() const;
+    ShootMediator* mediator() const { return mMediator_; }
+
+    void serialize(engine::FieldArchive& ar) override;
+
+protected:
+    void bindMethods() override;
+
+private:
+    ShootMediator* mMediator_ = nullptr;
+    std::function<void()> trackCameraEvent_;
+    std::function<bool()> onCalResult_;
+    bool cancelBound_ = false;
+    bool homeKnown_ = false;
+    glm::vec3 subEyeHome_{0.0f};
+    Screens::MissingParts missing_{"ShootView"};
+};
