@@ -9,6 +9,7 @@
 #include "src/services/ServiceComponents.h"
 #include "src/services/WindAmbience.h"
 #include "src/shooting/ShootingComponents.h"
+#include "src/targets/FieldPlugins.h"
 #include "src/targets/TargetComponents.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void registerGame(engine::ComponentRegistry& registry) {
     TarvoCore::registerCoreComponents(registry);
     Screens::registerStartupComponents(registry);
     Shooting::registerShootingComponents(registry);
+    Tarvo::Fields::registerFieldComponents(registry);
     Screens::registerScreens(registry);
     Targets::registerTargetComponents(registry);
     Services::registerServiceComponents(registry);

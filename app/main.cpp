@@ -18,8 +18,11 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/World.h"
+#include "src/core/Core.h"
+#include "src/data/DataCore.h"
 #include "src/data/DataFolder.h"
 #include "src/screens/Global.h"
+#include "src/targets/ChallengeStart.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ struct Options {
     std::string dataDir;
     std::string logLevel = "info";
     std::string screenshot;
+    int challenge = 0; // test aid: 0 none, else the challenge started once the tables are read
     bool offline = false;
     std::string sdkSettings;
     int targetsProbe = -1; // a field row id; -1: no probe
@@ -53,6 +57,10 @@ std::string startupFailure(engine::World& world) {
     return global ? global->failure() : std::string();
 }
 
+bool tablesRead() {
+    return TarvoCore::Core::DCore && TarvoCore::Core::DCore->DataReady();
+}
+
 // Runs the frame loop until the game quits, a stop signal arrives or the
 // frame budget is spent; returns the exit code. A headless run with a frame
 // budget runs unpaced on a fixed frame delta (tests and checks want speed and
@@ -75,7 +83,12 @@ int run(const Options& opt) {
     if (!world.scenes().load(kFirstScene))
         throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
 
+    bool challengePending = opt.challenge != 0;
     while (!app.quitRequested()) {
+        if (challengePending && tablesRead()) {
+            challengePending = false;
+            Tarvo::Fields::startChallenge(opt.challenge);
+        }
         if (opt.frames >= 0 && world.time().frameCount() >= opt.frames) {
             if (!opt.screenshot.empty() && !systems.display().screenshot(opt.screenshot))
                 std::fprintf(stderr, "error: cannot write the screenshot '%s'\n", opt.screenshot.c_str());
@@ -142,6 +155,9 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", opt.logLevel, "debug, info, warning, error or off");
     cli.add_option("--screenshot", opt.screenshot,
                    "Write the screen to this PNG file when --frames ends the run");
+    cli.add_option("--challenge", opt.challenge,
+                   "Test aid: once the tables are read, start challenge N as a pick on the map does")
+        ->check(CLI::PositiveNumber);
     cli.add_flag("--offline", opt.offline, "Test aid: no network, no advert page or video ready");
     cli.add_option("--sdk-settings", opt.sdkSettings,
                    "Test aid: the publisher SDK stand-in's settings (JSON)");

@@ -83,12 +83,9 @@ std::shared_ptr<SceneAsset> SceneAsset::fromJson(const nlohmann::json& j, const 
 }
 
 void SceneAsset::build(Scene& scene) const {
-    World& world = scene.world();
-    for (GameObject* root : content_->root().children()) {
-        GameObject& copy = world.instantiate(*root, nullptr, false);
-        copy.name(root->name()); // scene objects keep their stored names
-    }
-    applySettings(scene);
+    // The settings go in once the objects exist (the sun is found by path)
+    // and before their created hooks, which may read the sun and the sky.
+    scene.world().buildScene(content_->root(), scene, [&] { applySettings(scene); });
 }
 
 void SceneAsset::applySettings(Scene& scene) const {

@@ -10,8 +10,8 @@
 //                            "density": 0.01, "start": 10, "end": 300 } },
 //     "children": [ template nodes... ] }
 //
-// Building the scene instantiates the roots (names kept, created hooks run)
-// and then applies the settings.
+// Building the scene instantiates the roots (names kept), applies the
+// settings, and then runs the roots' created hooks.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

@@ -187,7 +187,12 @@ GameObject& World::instantiateImpl(const GameObject& original, GameObject* paren
     return ref;
 }
 
-void World::instantiateScene(const GameObject& content, Scene& scene) {
+void World::buildScene(const GameObject& content, Scene& scene, const std::function<void()>& beforeHooks) {
+    instantiateScene(content, scene, beforeHooks);
+}
+
+void World::instantiateScene(const GameObject& content, Scene& scene,
+                             const std::function<void()>& beforeHooks) {
     HookScope scope(*this);
     FieldArchive::RemapTable table;
     std::vector<Ref<GameObject>> roots;
@@ -207,6 +212,8 @@ void World::instantiateScene(const GameObject& content, Scene& scene) {
             for (auto& c : o->components_)
                 registerComponent(*c);
     }
+    if (beforeHooks)
+        beforeHooks();
     for (auto& r : roots)
         if (GameObject* o = r.get(); o && o->activeSelf_)
             activateTree(*o);

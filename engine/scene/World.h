@@ -12,6 +12,7 @@
 //   world.shutdown();                      // quit hooks, then destroyed hooks
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,11 @@ public:
     GameObject& instantiate(const GameObject& original, const vec3& position, const quat& rotation,
                             GameObject* parent);
     GameObject& instantiate(const GameObject& original, Scene& scene);
+    // Copies the children of `content` as the roots of `scene` (names kept,
+    // references between roots remapped). `beforeHooks` runs once every
+    // object of the scene exists, before the first created hook: a scene's
+    // own settings (its sun, its sky) are in place when its components start.
+    void buildScene(const GameObject& content, Scene& scene, const std::function<void()>& beforeHooks);
     void destroy(GameObject* obj, float delay = 0.0f);
     void destroyImmediate(GameObject* obj);
     void destroy(Component* c);
@@ -155,7 +161,8 @@ private:
     // Copies the children of `content` as the roots of `scene`: every object
     // of the scene exists, with references between roots remapped, before
     // the first created hook runs.
-    void instantiateScene(const GameObject& content, Scene& scene);
+    void instantiateScene(const GameObject& content, Scene& scene,
+                          const std::function<void()>& beforeHooks = {});
     void collectTree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly);
 
     static World* current_;

@@ -10,6 +10,7 @@
 #include "src/data/PlayerProxy.h"
 #include "src/services/MuteType.h"
 #include "src/services/SoundManager.h"
+#include "src/targets/StaticObjectManager.h"
 
 namespace {
 
@@ -46,9 +47,8 @@ void BGMusic::OnLevelChanged(Tarvo::FSM::StateParam<Tarvo::FSM::GameState>& para
         return;
     const std::string& target = level->targetLevel;
     if (target == "Game" || target == "Rec") {
-        // The equipment objects kept for a match are freed here once the
-        // equipment loaders are in.
         auto* p = player();
+        Tarvo::Fields::StaticObjectManager::safeFree(p); // the match's field is over
         const bool resultShown = p && p->forBGPhase != Tarvo::Data::ShootPhase::None;
         if (target == "Rec" || !resultShown)
             play(kMenuMusic);

@@ -31,6 +31,9 @@ public:
 
     // The number of equal time steps of a tracked path's hit test.
     int32_t TIME_PART = 50;
+    // True while the arrow belongs to a live match; cleared when the bow it
+    // was left on is parked between matches, just before it is destroyed.
+    bool bRef = true;
     // The model's head node, or none.
     engine::Ref<engine::GameObject> m_transHeader;
     // Where the shot ends: the target (none for a miss) and the final hit point.

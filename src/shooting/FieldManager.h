@@ -41,9 +41,12 @@ private:
     bool attendDone_ = false;
 };
 
-// The arm, bow and crosshair objects kept alive across matches.
+// The objects kept alive across matches: the field preloaded last (its child
+// "ground" takes stuck arrows) and the arm, bow and crosshair. A slot whose
+// object was destroyed reads empty. The fields library fills them.
 class StaticObjectManager {
 public:
+    static inline engine::Ref<engine::GameObject> goField;
     static inline engine::Ref<engine::GameObject> goArm;
     static inline engine::Ref<engine::GameObject> goBow;
     static inline engine::Ref<engine::GameObject> goCrossHair;
@@ -53,7 +56,7 @@ public:
     static bool activeReused(Tarvo::EquipType type);
     // The kept slot of a kind (none for arrows).
     static engine::Ref<engine::GameObject>* slot(Tarvo::EquipType type);
-    // Empties every slot (the objects are left alone).
+    // Empties the equipment slots (the objects are left alone).
     static void forgetAll();
 };
 
@@ -63,6 +66,8 @@ public:
     virtual ~TreasureControl() = default;
     virtual void pauseTreasure() {}
     virtual void resumeTreasure() {}
+    // Parks the treasure objects for the next match (called as a match is left).
+    virtual void saveCache() {}
 
     // The single treasure manager, or none; a test or the treasure layer sets it.
     static TreasureControl* Instance();

@@ -183,6 +183,15 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuits
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_F(ExecutableTest, AChallengeWhoseFieldIsMissingEndsItsPreloadAndStaysPut) {
+    // The landed tables' first field shape names a template the content lacks.
+    const GameRun r = runGame(root / "data", 600, "", "--challenge 1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("[error] Field preload: the field template \"UnPack/"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\"loading\" out"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("\"loadpro\" 2"), std::string::npos) << r.err;
+}
+
 } // namespace
 
 TEST_F(ExecutableTest, AFirstHeadlessStartLeavesTheSdkStartAndPreloadsInItsLog) {

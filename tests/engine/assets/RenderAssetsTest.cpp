@@ -184,6 +184,41 @@ TEST_F(RenderAssetsTest, TemplatesAndScenesCarryMeshesMaterialsAndLighting) {
     RenderSettings::reset();
 }
 
+// Reads the sun and sky in its created hook, as a field's lighting component does.
+class SunReader : public Behaviour {
+public:
+    Light* sunSeen = nullptr;
+    std::shared_ptr<Material> skySeen;
+    void onCreate() override {
+        sunSeen = RenderSettings::sun();
+        skySeen = RenderSettings::skybox();
+    }
+};
+
+TEST_F(RenderAssetsTest, CreatedHooksSeeTheSunAndSkyOfTheirOwnScene) {
+    world.components().add<SunReader>("SunReader");
+    resource("Materials/SkyA.material", R"({ "shader": "Tarvo/Sky" })");
+    resource("Materials/SkyB.material", R"({ "shader": "Tarvo/Sky" })");
+    const auto scene = [](const char* sky) {
+        return std::string(R"({ "settings": { "sun": "Sun", "skybox": "Materials/)") + sky + R"(" },
+          "children": [ { "name": "Lamp", "components": [ { "type": "Light" } ] },
+                        { "name": "Reader", "components": [ { "type": "SunReader" } ] },
+                        { "name": "Sun", "components": [ { "type": "Light" } ] } ] })";
+    };
+    resource("Scenes/First.scene", scene("SkyA"));
+    resource("Scenes/Second.scene", scene("SkyB"));
+    open();
+    for (const char* name : {"First", "Second"}) {
+        ASSERT_TRUE(world.scenes().load(name));
+        Scene* s = world.scenes().activeScene();
+        SunReader* reader = s->findRoot("Reader")->get<SunReader>();
+        EXPECT_EQ(reader->sunSeen, s->findRoot("Sun")->get<Light>()) << name;
+        ASSERT_TRUE(reader->skySeen) << name;
+        EXPECT_EQ(reader->skySeen, RenderSettings::skybox()) << name;
+    }
+    RenderSettings::reset();
+}
+
 TEST_F(RenderAssetsTest, BundleMeshesAndTexturesResolveInsideTheBundle) {
     png("Textures/Wood.png", 2, 2);
     open();

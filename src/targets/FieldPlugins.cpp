@@ -1,0 +1,17 @@
+#include "src/targets/FieldPlugins.h"
+
+#include "src/targets/PrefabLightmapData.h"
+
+namespace Tarvo::Fields {
+
+void registerFieldComponents(engine::ComponentRegistry& registry) {
+    registry.add<MilitaryPlugin>("MilitaryPlugin");
+    registry.add<OutFactoryPlugin>("OutFactoryPlugin");
+    registry.add<FactoryIIPlugin>("FactoryIIPlugin");
+    registry.add<GaragePlugin>("GaragePlugin");
+    registry.add<HarbourPlugin>("HarbourPlugin");
+    registry.add<PrefabLightmapData>("PrefabLightmapData");
+    registry.add<BaseChallenge>("BaseChallenge");
+}
+
+} // namespace Tarvo::Fields
