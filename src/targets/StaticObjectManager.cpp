@@ -380,7 +380,7 @@ void StaticObjectManager::safeReuse() {
         }
     }
     ArrowManager::clearInstance();
-    if (TreasureManager* treasures = TreasureManager::Instance())
+    if (TreasureControl* treasures = TreasureControl::Instance())
         treasures->saveCache();
 }
 

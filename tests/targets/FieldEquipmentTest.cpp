@@ -152,7 +152,7 @@ TEST_F(FieldEquipmentTest, ActiveReusedWakesAKeptPieceOfItsKindOnly) {
     EXPECT_FALSE(arm.activeSelf());
 }
 
-class CountingTreasures : public TreasureManager {
+class CountingTreasures : public TreasureControl {
 public:
     int saves = 0;
     void saveCache() override { ++saves; }
@@ -160,7 +160,7 @@ public:
 
 TEST_F(FieldEquipmentTest, SafeReuseParksThePiecesAndClearsTheBowsArrows) {
     CountingTreasures treasures;
-    TreasureManager::Instance(&treasures);
+    TreasureControl::Instance(&treasures);
     ArrowManager::getInstance(nullptr, 3);
 
     SOM::safeReuse(); // nothing kept: only the pool and the treasures
@@ -206,7 +206,7 @@ TEST_F(FieldEquipmentTest, SafeReuseParksThePiecesAndClearsTheBowsArrows) {
         EXPECT_TRUE(piece->isKeptAcrossLoads());
         EXPECT_FALSE(piece->activeSelf());
     }
-    TreasureManager::Instance(nullptr);
+    TreasureControl::Instance(nullptr);
 }
 
 TEST_F(FieldEquipmentTest, SafeFreeDestroysAKeptFieldAndLeavesABakedOneToItsScene) {

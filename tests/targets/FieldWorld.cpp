@@ -151,7 +151,7 @@ void FieldWorld::TearDown() {
     SOM::cacheStatus = SOM::CacheStatus::Create;
     MagicNum::ShooterInitAngle = engine::vec3(0.0f);
     ArrowManager::clearInstance();
-    TreasureManager::Instance(nullptr);
+    TreasureControl::Instance(nullptr);
     PrventMultipleCall::reset();
     engine::TweenManager::main().killAll();
     LoaderWorld::TearDown();

@@ -368,7 +368,7 @@ void heightfield(const json& j, MeshBuffers& m) {
                     continue;
                 glm::vec4 fc = f.color;
                 if (f.stripes > 0.0f && int(std::floor((p.y - f.min.y) / f.stripes)) % 2 != 0)
-                    fc = glm::vec4(glm::vec3(fc) * 0.88f, fc.a);
+                    fc = glm::vec4(glm::vec3(fc) * 0.82f, fc.a);
                 c = glm::mix(c, fc, f.weight(p));
             }
             m.vertex({p.x, h, p.y}, n, p / tile, c);
