@@ -182,8 +182,8 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuits
 }
 
 TEST_F(ExecutableTest, AChallengeWhoseFieldIsMissingEndsItsPreloadAndStaysPut) {
-    // The landed tables' first field shape names a template the content lacks.
-    const GameRun r = runGame(root / "data", 600, "", "--challenge 1");
+    // Challenge 3's field shape names a template the content does not hold yet.
+    const GameRun r = runGame(root / "data", 600, "", "--challenge 3");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("[error] Field preload: the field template \"UnPack/"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("\"loading\" out"), std::string::npos) << r.err;
