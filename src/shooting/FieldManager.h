@@ -50,6 +50,9 @@ public:
     static inline engine::Ref<engine::GameObject> goArm;
     static inline engine::Ref<engine::GameObject> goBow;
     static inline engine::Ref<engine::GameObject> goCrossHair;
+    // The loaded field's root object (none while no field is loaded); arrows
+    // that come down in the field go under its child "ground".
+    static inline engine::Ref<engine::GameObject> goField;
 
     // For the arm, bow and crosshair: activates the kept object of that kind
     // and answers true when there is one; false otherwise, always for arrows.
