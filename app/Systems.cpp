@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ColliderMesh.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderPipeline.h"
@@ -45,6 +46,7 @@ Systems::Systems(engine::World& world, const Options& options) {
     audio_->clock([&world] { return static_cast<double>(world.time().unscaledTime()); });
 
     physics_ = std::make_unique<engine::Physics>(world);
+    physics_->meshFinder(engine::render::colliderMeshOf);
     engine::render::registerComponents(world.components());
     engine::AnimationSystem::registerComponents(world.components());
     engine::AnimationSystem::install(world);

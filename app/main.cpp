@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GradeOption.h"
 #include "app/SdkSettings.h"
 #include "app/Systems.h"
 #include "app/TargetsProbe.h"
@@ -40,6 +41,7 @@ struct Options {
     int challenge = 0; // test aid: 0 none, else the challenge started once the tables are read
     bool offline = false;
     std::string sdkSettings;
+    std::string grade;     // "": the probe's
     int targetsProbe = -1; // a field row id; -1: no probe
     std::string touchScript;
     std::optional<std::uint32_t> matchSeed;
@@ -51,9 +53,7 @@ constexpr int kExitScriptTimeout = 4;
 
 constexpr const char* kFirstScene = "Splash";
 constexpr int kFrameRate = 60;
-// One physics step per headless frame: recordings and replays rely on each
-// frame taking exactly one step.
-constexpr double kHeadlessFrameDelta = engine::Time::defaultFixedStep;
+constexpr double kHeadlessFrameDelta = 1.0 / kFrameRate;
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -85,6 +85,8 @@ int run(const Options& opt, std::optional<app::TouchScript> script) {
     so.streamingDir = engine::device::Paths::StreamingAssetsPath();
     so.persistentDir = engine::device::Paths::PersistentDataPath();
     app::Systems systems(world, so);
+    if (auto grade = app::gradeFromName(opt.grade))
+        app::fixGrade(*grade);
     engine::Application& app = world.application();
     // A scripted headless run is unpaced too: its waits count game seconds.
     if (opt.headless && (opt.frames >= 0 || script))
@@ -187,6 +189,9 @@ int main(int argc, char** argv) {
                    "Test aid: once the tables are read, start challenge N as a pick on the map does")
         ->check(CLI::PositiveNumber);
     cli.add_flag("--offline", opt.offline, "Test aid: no network, no advert page or video ready");
+    cli.add_option("--grade", opt.grade,
+                   "Test aid: the device grade in place of the probe's (low, middle, high)")
+        ->check(CLI::IsMember({"low", "middle", "high"}));
     cli.add_option("--sdk-settings", opt.sdkSettings,
                    "Test aid: the publisher SDK stand-in's settings (JSON)");
     cli.add_option(

@@ -521,14 +521,24 @@ void GlBackend::drawQuads(std::span<const UiQuad> quads) {
         std::size_t end = start;
         scratch_.clear();
         while (end < quads.size() && quads[end].texture == first.texture &&
-               quads[end].clip.width == first.clip.width && quads[end].clip.x == first.clip.x &&
-               quads[end].clip.y == first.clip.y && quads[end].clip.height == first.clip.height) {
+               quads[end].depthTest == first.depthTest && quads[end].clip.width == first.clip.width &&
+               quads[end].clip.x == first.clip.x && quads[end].clip.y == first.clip.y &&
+               quads[end].clip.height == first.clip.height) {
             const UiQuad& q = quads[end];
             const glm::vec3 n{0, 0, -1};
             // Two triangles over the corners as given: a turned quad stays turned.
+            // The projection keeps z, so a world-space quad's depth meets the scene's.
             for (int i : {0, 3, 2, 0, 2, 1})
-                pushVertex(scratch_, glm::vec3(q.corners[i], 0.0f), n, q.uv[i], q.color);
+                pushVertex(scratch_, glm::vec3(q.corners[i], q.depthTest ? q.depth[i] : 0.0f), n, q.uv[i],
+                           q.color);
             ++end;
+        }
+        if (first.depthTest) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_DEPTH_TEST);
         }
         if (first.clip.width > 0) {
             glEnable(GL_SCISSOR_TEST);
@@ -546,6 +556,8 @@ void GlBackend::drawQuads(std::span<const UiQuad> quads) {
         start = end;
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     stats_.uiQuads += int(quads.size());
 }

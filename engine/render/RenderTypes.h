@@ -78,6 +78,10 @@ struct UiQuad {
     const Texture* texture = nullptr;
     // Scissor rectangle in pixels (for masks); width 0 means none.
     PixelRect clip{0, 0, 0, 0};
+    // A quad of a world-space canvas is tested against the scene's depth:
+    // `depth` holds each corner's normalised device depth (-1 near, 1 far).
+    bool depthTest = false;
+    std::array<float, 4> depth{};
 
     // The axis-aligned quad from `min` to `max` with the texture region uvMin..uvMax.
     static UiQuad rect(glm::vec2 min, glm::vec2 max, Color color = {1, 1, 1, 1},

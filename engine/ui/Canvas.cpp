@@ -190,6 +190,7 @@ void Canvas::draw(DrawList& out, std::vector<Font*>& fonts) const {
         DrawContext c = ctx;
         c.out = &out;
         c.fonts = &fonts;
+        c.depthTest = renderMode_ == RenderMode::WorldSpace;
         g.draw(c);
     });
 }

@@ -10,6 +10,11 @@ glm::vec2 DrawContext::toScreen(glm::vec2 local) const {
     return std::fabs(p.w) > 1e-8f ? glm::vec2(p) / p.w : glm::vec2(p);
 }
 
+float DrawContext::depthOf(glm::vec2 local) const {
+    const glm::vec4 p = localToScreen * glm::vec4(local, 0.0f, 1.0f);
+    return std::fabs(p.w) > 1e-8f ? p.z / p.w : p.z;
+}
+
 void DrawContext::quad(const Rect& local, const Rect& uv, const glm::vec4& color,
                        const Texture* texture) const {
     if (!out || local.size.x == 0.0f || local.size.y == 0.0f)
@@ -23,6 +28,10 @@ void DrawContext::quad(const Rect& local, const Rect& uv, const glm::vec4& color
     q.texture = texture;
     q.clipped = clipped;
     q.clip = clip;
+    if (depthTest) {
+        q.depthTest = true;
+        q.depth = {depthOf(lo), depthOf({lo.x, hi.y}), depthOf(hi), depthOf({hi.x, lo.y})};
+    }
     out->push_back(q);
 }
 
@@ -34,6 +43,8 @@ void toScreenQuads(const DrawList& list, std::vector<UiQuad>& out) {
         u.uv = q.uv;
         u.color = q.color;
         u.texture = q.texture;
+        u.depthTest = q.depthTest;
+        u.depth = q.depth;
         if (q.clipped) {
             // A mask with no area still clips everything: keep a width, lose the height.
             u.clip = {q.clip.min.x, q.clip.min.y, std::max(q.clip.size.x, 1e-3f), q.clip.size.y};

@@ -26,6 +26,9 @@ struct DrawQuad {
     const Texture* texture = nullptr;
     bool clipped = false;
     Rect clip; // screen pixels, when clipped
+    // World-space canvases: each corner's device depth, tested against the scene.
+    bool depthTest = false;
+    std::array<float, 4> depth{};
 };
 
 using DrawList = std::vector<DrawQuad>;
@@ -36,12 +39,15 @@ class Font;
 
 struct DrawContext {
     glm::mat4 localToScreen{1.0f}; // homogeneous; divided by w
+    bool depthTest = false;        // a world-space canvas: quads carry their depth
     bool clipped = false;
     Rect clip;
     DrawList* out = nullptr;
     std::vector<Font*>* fonts = nullptr; // the fonts drawn with, to sync their atlases afterwards
 
     glm::vec2 toScreen(glm::vec2 local) const;
+    // The device depth of a local point (z / w of localToScreen).
+    float depthOf(glm::vec2 local) const;
     // A local rectangle with the texture region `uv` (v up).
     void quad(const Rect& local, const Rect& uv, const glm::vec4& color, const Texture* texture) const;
 };

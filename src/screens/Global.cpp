@@ -56,6 +56,18 @@ void Global::onCreate() {
         [this](const std::string& reason) { ReadFailed(reason); });
 }
 
+void Global::bindMethods() {
+    bindMethod("OnGameVideoFinished", [this](const std::any& arg) {
+        const auto* text = std::any_cast<std::string>(&arg);
+        OnGameVideoFinished(text ? *text : std::string());
+    });
+}
+
+void Global::OnGameVideoFinished(const std::string&) {
+    engine::log::info("Global: the watched match has ended, loading \"Game\"");
+    ResLoaderMgr::Instance()->LoadSceneAsync(kGameScene, ResCacheMode::Prefab, {}, {});
+}
+
 void Global::onStart() {
     ResLoaderMgr::Instance()->LoadAsync(
         kSplashRoot, "", kTemplateNoCache, {},

@@ -30,6 +30,7 @@ class EngineCfg;
 class Global : public engine::Behaviour {
 public:
     static constexpr const char* kTag = "Global";
+    static constexpr const char* kGameScene = "Game";
     static constexpr const char* kSplashRoot = "UnPack/SplashRoot";
     static constexpr const char* kRoomIsFullRoot = "UnPack/RoomIsFullRoot";
     static constexpr int kConfigErrorExit = 3;
@@ -49,9 +50,14 @@ public:
     static void Installed(engine::mvc::Facade* facade);
     // Ends the process through the host's terminate call.
     static void QuitGame();
+    // A watched match has ended: back to the map of the "Game" scene.
+    void OnGameVideoFinished(const std::string& arg);
 
     // Why start-up stopped ("" while it goes on).
     const std::string& failure() const { return failure_; }
+
+protected:
+    void bindMethods() override;
 
 private:
     void ReadFailed(const std::string& reason);

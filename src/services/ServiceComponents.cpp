@@ -8,6 +8,7 @@
 #include "src/services/CrashReportMgr.h"
 #include "src/services/DetectHardware.h"
 #include "src/services/SdkPageOverlay.h"
+#include "src/services/ShootingSound.h"
 #include "src/services/SoundEngine.h"
 #include "src/services/SoundManager.h"
 #include "src/services/VibratorManager.h"
@@ -26,6 +27,7 @@ void registerServiceComponents(engine::ComponentRegistry& registry) {
 
 void installServices() {
     Tarvo::Sound::SoundManager::Install();
+    Tarvo::Sound::ShootingSound::Install();
     DetectHardware::Install();
     Tarvo::Data::DataCore::plugs().userUuid = [] { return BrindelSdk::GetUserUuid(); };
 }

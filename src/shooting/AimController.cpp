@@ -10,6 +10,7 @@
 #include "src/core/Utils.h"
 #include "src/data/AimParamProxy.h"
 #include "src/data/DataCore.h"
+#include "src/shooting/DragProcessor.h"
 #include "src/shooting/InputHelper.h"
 #include "src/shooting/MagicNum.h"
 #include "src/shooting/ShootFps.h"
@@ -145,6 +146,11 @@ void AimController::onUpdate() {
     ShootFps::Instance().Update();
     if (m_state != State::BEGIN_TOUCH)
         return;
+    // A watched match aims by its recording (ApplyRecordedAim), never by a finger.
+    if (Tarvo::Util::DragProcessor::IsWatchMode) {
+        beginDrawFactor();
+        return;
+    }
     // A minimised window reports a screen of 0: no aim could come of it.
     if (engine::Input::screenWidth() > 0 && engine::Input::screenHeight() > 0) {
         switch (AimMethod) {
@@ -197,6 +203,20 @@ Hand AimController::hand() const {
 
 // --- the range check ---
 
+void AimController::turnBody(const glm::vec3& localEuler) {
+    engine::Transform* bodyT = m_parentTrans ? &m_parentTrans->transform() : nullptr;
+    if (!bodyT)
+        return;
+    // The 3D camera turns with the body, then goes back to its parent.
+    engine::Transform* camera = m_3dCamera ? &m_3dCamera->transform() : nullptr;
+    engine::Transform* cameraParent = camera ? camera->parent() : nullptr;
+    if (camera)
+        camera->setParent(bodyT, engine::Reparent::KeepWorld);
+    bodyT->localEulerAngles(localEuler);
+    if (camera)
+        camera->setParent(cameraParent, engine::Reparent::KeepWorld);
+}
+
 namespace {
 
 // How far `v` lies outside [lo, hi]: negative below, positive above, else 0.
@@ -235,16 +255,7 @@ void AimController::CheckRotRange(Hand handLike) {
     bx = engine::clamp(bx, m_ClampAngleX.x, m_ClampAngleX.y);
     by = engine::clamp(by, m_ClampAngleY.x, m_ClampAngleY.y);
 
-    if (bodyT) {
-        // The 3D camera turns with the body, then goes back to its parent.
-        engine::Transform* camera = m_3dCamera ? &m_3dCamera->transform() : nullptr;
-        engine::Transform* cameraParent = camera ? camera->parent() : nullptr;
-        if (camera)
-            camera->setParent(bodyT, engine::Reparent::KeepWorld);
-        bodyT->localEulerAngles(glm::vec3(bx, by, body.z) + MagicNum::ShooterInitAngle);
-        if (camera)
-            camera->setParent(cameraParent, engine::Reparent::KeepWorld);
-    }
+    turnBody(glm::vec3(bx, by, body.z) + MagicNum::ShooterInitAngle);
     lastRotation.x = engine::clamp(lastRotation.x, m_min_x_rot_value, m_max_x_rot_value);
     lastRotation.y = engine::clamp(lastRotation.y, m_min_y_rot_value, m_max_y_rot_value);
     forRecord = {bx, by, body.z};

@@ -102,6 +102,13 @@ public:
     glm::vec3 autoAiming(const TargetPlan_Projection& proj) const;
     static bool isApproximateZero(float arg) { return -Approximate < arg && arg < Approximate; }
     void recordSample();
+    // A watched match's aim, one recorded sample a call during a touch: v1
+    // becomes the pivot's pitch and yaw; in Original and New the body takes
+    // v2 (its roll kept) and the pivot the aim at once, in Quendor the aim is
+    // wrapped, clamped and smoothed as a finger's would be. The detection
+    // feed (with the finger at `touch`, in pixels) and the head test take
+    // turns as in a touch update. In a watched match real fingers are ignored.
+    void ApplyRecordedAim(const glm::vec2& v1, const glm::vec2& v2, const glm::vec3& touch);
     // Takes 360 off an angle above 180.
     static float wrap(float angle) { return angle > 180.0f ? angle - 360.0f : angle; }
 
@@ -174,6 +181,12 @@ private:
     // The common start of the three touch updates; false when the update
     // stops (no finger down). Sets the finger's movement in pixels.
     bool beginTouchUpdate(bool skipProj, glm::vec2& d);
+    // The detection feed on the frames of skipProj, else the head test when asked for.
+    void detectOrHeadTest(bool skipProj, const glm::vec3& touch);
+    // The body's local angles, with the 3D camera carried along.
+    void turnBody(const glm::vec3& localEuler);
+    // Quendor: lastRotation wrapped and clamped, the camera and pivot smoothed towards it.
+    void followQnd();
     void UpdateTouch(bool skipProj);
     void UpdateTouch_New(bool skipProj);
     void UpdateTouch_Qnd(bool skipProj);

@@ -8,6 +8,7 @@
 #include "src/core/Utils.h"
 #include "src/shooting/AimController.h"
 #include "src/shooting/InputHelper.h"
+#include "src/shooting/MagicNum.h"
 
 using Tarvo::Data::Hand;
 using Tarvo::Util::InputHelper;
@@ -36,17 +37,20 @@ glm::vec2 limited(const glm::vec2& v, float limit) {
 bool AimController::beginTouchUpdate(bool skipProj, glm::vec2& d) {
     if (InputHelper::touchCount() == 0)
         return false;
+    detectOrHeadTest(skipProj, InputHelper::TouchPos());
+    d = engine::Input::touches().front().deltaPosition;
+    return true;
+}
+
+void AimController::detectOrHeadTest(bool skipProj, const glm::vec3& touch) {
     if (skipProj) {
-        const glm::vec3 p = InputHelper::TouchPos();
         const TargetPlan_Projection& proj = findMiniProjection(true);
         const float ratio =
             proj.nearTarObj ? proj.min_distance / proj.nearRadius : std::numeric_limits<float>::max();
-        Tarvo::Util::Utils::SafeInvoke(OnDetect, ratio, p);
+        Tarvo::Util::Utils::SafeInvoke(OnDetect, ratio, touch);
     } else if (OnHeadTip) {
         headTest();
     }
-    d = engine::Input::touches().front().deltaPosition;
-    return true;
 }
 
 void AimController::headTest() {
@@ -110,6 +114,10 @@ void AimController::UpdateTouch_Qnd(bool skipProj) {
         return;
     const float s = 0.03f / screenWidth() * kReferenceWidth;
     lastRotation += glm::vec3(-d.y * s, d.x * s, 0.0f);
+    followQnd();
+}
+
+void AimController::followQnd() {
     // Wrapped into [-180, 180] with the smoothed angles kept in step.
     auto shift = [this](int axis, float by) {
         lastRotation[axis] += by;
@@ -132,4 +140,23 @@ void AimController::UpdateTouch_Qnd(bool skipProj) {
     if (m_aimTrans)
         m_aimTrans->transform().localEulerAngles(mArmRotation);
     recordReady = true;
+}
+
+void AimController::ApplyRecordedAim(const glm::vec2& v1, const glm::vec2& v2, const glm::vec3& touch) {
+    if (m_state != State::BEGIN_TOUCH)
+        return;
+    detectOrHeadTest(bSwitch, touch);
+    bSwitch = !bSwitch;
+    lastRotation.x = v1.x;
+    lastRotation.y = v1.y;
+    if (AimMethod == AimMethods::Quendor) {
+        followQnd();
+        return;
+    }
+    if (m_aimTrans)
+        m_aimTrans->transform().localEulerAngles(lastRotation);
+    engine::Transform* bodyT = m_parentTrans ? &m_parentTrans->transform() : nullptr;
+    const float roll = bodyT ? bodyT->localEulerAngles().z - MagicNum::ShooterInitAngle.z : 0.0f;
+    turnBody(glm::vec3(v2.x, v2.y, roll) + MagicNum::ShooterInitAngle);
+    forRecord = {v2.x, v2.y, roll};
 }

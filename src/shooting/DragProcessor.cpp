@@ -14,12 +14,18 @@ void DragProcessor::ClearAll() {
     OnDragStart.clear();
     OnDragging.clear();
     OnDragEnd.clear();
+    WatchStep = nullptr;
     IsActivated = false;
     DragStartPos = glm::vec3(0.0f);
 }
 
 void DragProcessor::onUpdate() {
-    if (IsWatchMode || !IsActivated)
+    if (IsWatchMode) {
+        if (WatchStep)
+            WatchStep();
+        return;
+    }
+    if (!IsActivated)
         return;
     if (is_dragging) {
         if (InputHelper::IsPress()) {

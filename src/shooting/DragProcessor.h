@@ -6,7 +6,7 @@
 // follows the first touch and ends when the last finger lifts.
 //
 // Every frame, each processor:
-//   1. does nothing in watch mode (a replay feeds recorded touches instead);
+//   1. in watch mode runs WatchStep instead (a replay feeds recorded touches);
 //   2. does nothing while not activated (a drag under way stays under way);
 //   3. while dragging: raises OnDragging with the first touch while a finger
 //      is down (also in the frame of the lift, where the engine still lists
@@ -16,6 +16,7 @@
 // The last dragging position is kept from one drag to the next.
 
 #include <cstdint>
+#include <functional>
 
 #include <glm/vec3.hpp>
 
@@ -41,13 +42,16 @@ public:
     static inline DragEvent OnDragEnd;
     static inline bool IsActivated = false;
     static inline bool IsWatchMode = false;
+    // In a watched match the frame step runs this instead of reading touches:
+    // the replay's input comes in where a finger's would.
+    static inline std::function<void()> WatchStep;
     // Where the current drag began; the origin when none is under way.
     static inline glm::vec3 DragStartPos{0.0f};
 
     // Starts a drag at the first touch, whether activated or not.
     void StartDragging();
-    // Removes every subscriber of the three events, clears IsActivated and
-    // puts DragStartPos at the origin.
+    // Removes every subscriber of the three events and the watch step, clears
+    // IsActivated and puts DragStartPos at the origin.
     static void ClearAll();
 
     bool isDragging() const { return is_dragging; }

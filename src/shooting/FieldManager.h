@@ -17,6 +17,8 @@ namespace Tarvo::Shooting {
 inline constexpr int32_t kAttendAnimBit = 16;
 } // namespace Tarvo::Shooting
 
+class IBaseField;
+
 class FieldManager {
 public:
     // Receives the loading bit of the arrival (AttendAnim).
@@ -34,6 +36,10 @@ public:
 
     bool attendDone() const { return attendDone_; }
 
+    // The field's lighting plug-in (sun and shadow colours) for the
+    // equipment's material; none in this base.
+    virtual IBaseField* baseField() const { return nullptr; }
+
 protected:
     void markAttendDone() { attendDone_ = true; }
 
@@ -46,10 +52,12 @@ private:
 // object was destroyed reads empty. The fields library fills them.
 class StaticObjectManager {
 public:
-    static inline engine::Ref<engine::GameObject> goField;
     static inline engine::Ref<engine::GameObject> goArm;
     static inline engine::Ref<engine::GameObject> goBow;
     static inline engine::Ref<engine::GameObject> goCrossHair;
+    // The loaded field's root object (none while no field is loaded); arrows
+    // that come down in the field go under its child "ground".
+    static inline engine::Ref<engine::GameObject> goField;
 
     // For the arm, bow and crosshair: activates the kept object of that kind
     // and answers true when there is one; false otherwise, always for arrows.

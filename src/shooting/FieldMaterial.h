@@ -3,10 +3,12 @@
 // renderer-tuning and shadow layers of the targets library:
 // - IFieldMaterial: a piece's material-tier component that also knows the
 //   field's variant of its materials (RendererGather implements it);
-// - ShadowProjector: the projected shadow that follows the flying arrow.
+// - ShadowProjector (its own header): the projected shadow that follows the
+//   flying arrow.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "src/shooting/ShadowProjector.h"
 
 class FieldManager;
 
@@ -19,10 +21,4 @@ public:
     // The first material-tier component on `obj` or its active descendants
     // that knows field variants, or none.
     static IFieldMaterial* find(engine::GameObject* obj);
-};
-
-class ShadowProjector : public engine::Behaviour {
-public:
-    // Makes the shadow follow the moving arrow.
-    virtual void trackMoving() {}
 };

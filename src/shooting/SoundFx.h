@@ -5,7 +5,9 @@
 // every clip counts as missing.
 
 #include <cstdint>
+#include <string>
 
+#include "src/services/MuteType.h"
 #include "src/services/SoundEnum.h"
 
 class ISoundFx {
@@ -17,6 +19,13 @@ public:
     virtual void Stop(int32_t channel) = 0;
     // Length in seconds of the cue's clip; 0 without a clip.
     virtual float getSoundTime(SoundEnum se) = 0;
+    // Plays the clip of that name on a channel of the mute group `musk`.
+    virtual void Play(const std::string& name, MuteType musk, bool loop, float vol) {
+        (void)name;
+        (void)musk;
+        (void)loop;
+        (void)vol;
+    }
 
     // The registered sound manager, or none.
     static ISoundFx* current();

@@ -13,6 +13,11 @@ namespace engine {
 class Collider;
 class GameObject;
 } // namespace engine
+class ArrowObject;
+class PlayerInfo;
+class ShootData;
+class ShootResult;
+class ITargetLookup;
 
 // One target as a shot sees it.
 class IShotTarget {
@@ -40,6 +45,32 @@ public:
     // none) and its radius in world units (the same for every target).
     virtual engine::GameObject* transCenter() const { return nullptr; }
     virtual float targetRadius() const { return 1.8f; }
+
+    // What the flying arrow and the following camera ask of the target; the
+    // target layer gives them their effect, this base does nothing.
+    // The arrow has reached `sr`, the `sequence`-th result of the shot.
+    virtual void OnCollider(ShootData& data, ShootResult& sr, int32_t sequence, ITargetLookup* tarMgr) {
+        (void)data;
+        (void)sr;
+        (void)sequence;
+        (void)tarMgr;
+    }
+    // Makes the arrow a child of the target where it struck (the collider's
+    // node when given).
+    virtual void attachArrow(ArrowObject* arrowObj, engine::Collider* collider) {
+        (void)arrowObj;
+        (void)collider;
+    }
+    // True unless arrows pass through the target.
+    virtual bool IsStopArrowMoving() const { return !isPenetrative(); }
+    // Lets the score zone `hitScoreIndex` sparkle briefly.
+    virtual void sparkleOnCollision(ArrowObject* arrow, int32_t hitScoreIndex) {
+        (void)arrow;
+        (void)hitScoreIndex;
+    }
+    // Calls OnHit of the treasure component on the target's shape object;
+    // false (and nothing done) when the shape carries none.
+    virtual bool hitTreasure() { return false; }
 };
 
 // The targets of a match, by round.
@@ -77,6 +108,27 @@ public:
     // Pause or resume the animations of the round's living targets.
     virtual void PauseRoundAnim(int32_t round) { (void)round; }
     virtual void ResumeRoundAnim(int32_t round) { (void)round; }
+
+    // What the flying arrow and the following camera ask of the match.
+    // Releases the physical parts of every target.
+    virtual void UnFreezeTargets() {}
+    // The explosion of a bomb at (x, y, z) on the player's current round.
+    virtual void BumbExplode(float x, float y, float z, float distance, PlayerInfo* info) {
+        (void)x;
+        (void)y;
+        (void)z;
+        (void)distance;
+        (void)info;
+    }
+    // Does nothing; the callers rely on nothing.
+    virtual void roundCollision(int32_t round, bool enable) {
+        (void)round;
+        (void)enable;
+    }
+    // The farthest depth the following camera tracks to (the farthest target
+    // depth plus 20) and the nearest target depth.
+    virtual float get_Max_Tractor_Z() const { return 0.0f; }
+    virtual float Min_Target_Z() const { return 0.0f; }
 
     // The match's single target manager, or none. Setting another (a test
     // double, the next match's manager) replaces it; a manager that dies

@@ -1,17 +1,21 @@
 #pragma once
 // Plays a designer-chosen list of clips on its object when a given round
-// starts. Here it carries its template fields and the pause flag the target
-// sets; the round start does not play its clips yet.
+// starts, after a delay that stands still while the owning target is paused
+// (the target sets IsPause). Automatic play of the object's animation
+// component is switched off when the object is created.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
+class Animation;
 class AnimationClip;
-}
+} // namespace engine
 
 class RoundAnimation : public engine::Component {
 public:
@@ -26,7 +30,20 @@ public:
     std::vector<Info> rounds;
     bool IsPause = false;
 
-    void PlayRoundAnim(int32_t /*round*/) {}
+    // The animation component on this object, looked up on first use.
+    engine::Animation* anim();
 
+    // Starts the first entry of `round`, if any, as a routine of its own; a
+    // routine of an earlier round goes on.
+    void PlayRoundAnim(int32_t round);
+
+    void onCreate() override;
     void serialize(engine::FieldArchive& ar) override;
+
+private:
+    // Waits the entry's delay (paused time not counted), then plays its
+    // clips in order, the first at once and each further one queued.
+    engine::Routine playEntry(Info info);
+
+    engine::Ref<engine::Animation> _anim;
 };

@@ -368,7 +368,7 @@ void StaticObjectManager::safeReuse() {
             if (!arrow)
                 continue;
             if (auto* flight = arrow->get<ArrowObject>())
-                flight->bRef = false;
+                flight->bRef(false);
             GameObject::destroy(arrow);
         }
         bow->setActive(false);

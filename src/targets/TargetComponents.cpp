@@ -3,8 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "src/targets/AnimationExt.h"
 #include "src/targets/AnimationPlayer.h"
+#include "src/targets/EditorData.h"
 #include "src/targets/MissCollider.h"
 #include "src/targets/RoundAnimation.h"
+#include "src/targets/Shadows.h"
 #include "src/targets/TargetData.h"
 #include "src/targets/TargetKinds.h"
 #include "src/targets/TargetLook.h"
@@ -24,8 +26,20 @@ void registerTargetComponents(engine::ComponentRegistry& registry) {
     registry.add<GeneralExplode>("GeneralExplode");
     registry.add<ShatterMeshView>("ShatterMeshView");
     registry.add<TargetRendererGather>("TargetRendererGather");
+    registry.add<RendererGather>("RendererGather");
+    registry.add<FxRendererTune>("FxRendererTune");
+    registry.add<RefreshShader>("RefreshShader");
+    registry.add<Find_Missing_Shader>("Find_Missing_Shader");
+    registry.add<MirrorReflection>("MirrorReflection");
+    registry.add<VexaDistance>("VexaDistance");
     registry.add<VexaBounds>("VexaBounds");
     registry.add<TreasureTarget>("TreasureTarget");
+    registry.add<ShadowPlane>("ShadowPlane");
+    registry.add<Tarvo::Editor::EditorBattleLevelProxy>("EditorBattleLevelProxy");
+    registry.add<TargetShadow>("TargetShadow");
+    // The shooter reaches the match's treasure through its own interface;
+    // the manager installs itself there when it is made.
+    TreasureManager::Instance();
 }
 
 } // namespace Targets

@@ -68,10 +68,10 @@ public:
     void StopRoundAnim(int32_t round);
     bool isInteractive(int32_t round) const;
     void roundInteractiveCollision(int32_t round, bool enable);
-    void roundCollision(int32_t /*round*/, bool /*enable*/) {}
+    void roundCollision(int32_t /*round*/, bool /*enable*/) override {}
     int32_t roundFire(int32_t round);
     void resetAnimRoundTarget(int32_t round);
-    void UnFreezeTargets();
+    void UnFreezeTargets() override;
 
     // --- lookups ---
     TargetObject* foundTarget(int32_t round, const engine::Collider* collider) override;
@@ -79,7 +79,7 @@ public:
     std::optional<TargetList> foundRealTarget(int32_t round) const;
     // foundRealTarget as the aim asks for it.
     std::vector<IShotTarget*> realTargets(int32_t round) override;
-    void BumbExplode(float x, float y, float z, float distance, PlayerInfo* info);
+    void BumbExplode(float x, float y, float z, float distance, PlayerInfo* info) override;
     void switchRoundTarget(int32_t startRound, int32_t endRound, TreasureType type);
     void switchRoundTarget(const Target& target, int32_t round);
     void getScoreRange(int32_t scoreGroupId, int32_t& min, int32_t& max) const;
@@ -99,7 +99,7 @@ public:
     // --- depths ---
     float Max_Target_Z() const { return maxTargetZ_; }
     void Max_Target_Z(float z) { maxTargetZ_ = z; }
-    float Min_Target_Z() const { return minTargetZ_; }
+    float Min_Target_Z() const override { return minTargetZ_; }
     void Min_Target_Z(float z) {
         minTargetZ_ = z;
         hasMinTargetZ_ = true;
@@ -112,6 +112,7 @@ public:
 
     // The farthest depth the following camera tracks to.
     float MaxTrackZ() const { return maxTargetZ_ + 20.0f; }
+    float get_Max_Tractor_Z() const override { return MaxTrackZ(); }
 
     TargetList targets;
     std::map<int32_t, TargetList> roundTargets;

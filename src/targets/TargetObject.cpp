@@ -1,4 +1,5 @@
 #include "src/targets/TargetObject.h"
+#include "src/targets/Treasure.h"
 
 #include <algorithm>
 #include <cctype>
@@ -519,7 +520,9 @@ int32_t TargetObject::getScoreIndex(int32_t score) const {
     return it == g->end() ? -1 : static_cast<int32_t>(it - g->begin()) + 1;
 }
 
-void TargetObject::OnCollider(ShootData&, ShootResult& sr, int32_t sequence, TargetManager* tm) {
+void TargetObject::OnCollider(ShootData&, ShootResult& sr, int32_t sequence, ITargetLookup* lookup) {
+    // The flying arrow hands over the match's lookup; a death's reload needs its manager.
+    TargetManager* tm = dynamic_cast<TargetManager*>(lookup);
     if (isDead_ || (m_life <= 0 && !m_isImmortal))
         return;
     // The ring of the hit being handled (not of the shot's last hit, which
@@ -694,6 +697,14 @@ void TargetObject::sparkleOnCollision(ArrowObject*, int32_t hitScoreIndex) {
     if (!ringNode || !gather || !gather->isActiveAndEnabled())
         return;
     gather->startRoutine(blink(engine::Ref<engine::GameObject>(ringNode)));
+}
+
+bool TargetObject::hitTreasure() {
+    TreasureTarget* treasure = m_objShape ? m_objShape->get<TreasureTarget>() : nullptr;
+    if (!treasure)
+        return false;
+    treasure->OnHit();
+    return true;
 }
 
 bool TargetObject::IsStopArrowMoving() const {

@@ -85,13 +85,15 @@ public:
     int32_t getScore(int32_t index) const override;
     // 1-based position of the first equal score of the group; -1 when absent.
     int32_t getScoreIndex(int32_t score) const;
-    void OnCollider(ShootData& sd, ShootResult& sr, int32_t sequence, TargetManager* tm);
+    void OnCollider(ShootData& sd, ShootResult& sr, int32_t sequence, ITargetLookup* tm) override;
     float PlayAnimation(TargetObjAniState anim, const engine::vec3& hitPos = engine::vec3(0.0f),
                         const engine::vec3& hitDir = engine::vec3(0.0f));
     void playEffect(TargetEffStatus status, const engine::vec3& pos, int32_t ring, int32_t sequence);
-    void attachArrow(ArrowObject* arrow, engine::Collider* c);
-    void sparkleOnCollision(ArrowObject* arrow, int32_t hitScoreIndex);
-    bool IsStopArrowMoving() const;
+    void attachArrow(ArrowObject* arrow, engine::Collider* c) override;
+    void sparkleOnCollision(ArrowObject* arrow, int32_t hitScoreIndex) override;
+    bool IsStopArrowMoving() const override;
+    // OnHit of the treasure on the shape object; false when the shape carries none.
+    bool hitTreasure() override;
 
     // --- states ---
     void Idle();

@@ -121,6 +121,18 @@ TEST_F(ExecutableTest, TargetsProbeListsTheRoundsOfAFieldRowAndExits) {
     EXPECT_NE(bad.err.find("targets-probe: no field row 99"), std::string::npos) << bad.err;
 }
 
+TEST_F(ExecutableTest, GradeFixesTheDeviceGradeAndRefusesOtherValues) {
+    for (const auto& [name, grade] : {std::pair{"low", "0"}, std::pair{"high", "2"}}) {
+        GameRun r = runGame(root / "data", 30, "", std::string("--grade ") + name);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find(std::string("device: grade fixed to ") + grade), std::string::npos) << r.err;
+    }
+    GameRun bad = runGame(root / "data", 30, "", "--grade ultra");
+    EXPECT_NE(bad.code, 0);
+    EXPECT_NE(bad.err.find("--grade"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.err.find("device: grade"), std::string::npos) << "refused before the game starts";
+}
+
 TEST_F(ExecutableTest, ASecondGameOnOneDataFolderIsRefusedAndTouchesNothing) {
     ASSERT_EQ(runGame(root / "data", 30).code, 0);
     const auto before = listing(root / "data");

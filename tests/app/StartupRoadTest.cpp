@@ -172,6 +172,17 @@ TEST_F(RoadFixture, LoginClickLoadsGameWhichSendsReadyOncePerLoad) {
     EXPECT_EQ(roots, 1);
 }
 
+TEST_F(RoadFixture, TheEndOfAWatchedMatchTakesTheRootBackToTheMap) {
+    start();
+    ASSERT_TRUE(stepUntil([&] { return recorder->count("cred") == 1; }));
+    EXPECT_NE(world->scenes().activeSceneName(), "Game");
+    engine::GameObject* global = engine::GameObject::findByName("Global");
+    ASSERT_NE(global, nullptr);
+    EXPECT_TRUE(global->sendMessage("OnGameVideoFinished", std::string()));
+    ASSERT_TRUE(stepUntil([&] { return recorder->count("ready") == 1; }, 120));
+    EXPECT_EQ(world->scenes().activeSceneName(), "Game");
+}
+
 TEST_F(RoadFixture, InAWindowTheSplashThenTheGameScreenAreDrawn) {
     start(true);
     ASSERT_FALSE(systems->display().isHeadless());

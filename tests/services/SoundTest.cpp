@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "src/services/AudioPlayer.h"
+#include "src/services/ShootingSound.h"
 #include "tests/support/SoundFixture.h"
 
 using Tarvo::Loader::ResCacheMode;
@@ -228,6 +229,26 @@ TEST_F(SoundTest, AudioPlayerKeepsLoopsByName) {
     frames(3);
     EXPECT_EQ(clipOn(0), "music");
     EXPECT_EQ(clipOn(2), "fx2");
+}
+
+} // namespace
+
+namespace {
+
+// The shooting code's cues reach the sound manager once the forwarder is installed.
+TEST_F(SoundTest, ShootingCuesGoThroughTheForwarderToTheManager) {
+    Tarvo::Sound::ShootingSound::Install();
+    ISoundFx* cues = ISoundFx::current();
+    ASSERT_NE(cues, nullptr);
+    EXPECT_EQ(cues->PlaySoundfx(SoundEnum::SE_ARROW_NORMAL, false), 1);
+    EXPECT_TRUE(engine().isPlaying(1));
+    EXPECT_NEAR(cues->getSoundTime(SoundEnum::SE_ARROW_NORMAL), sound->getSoundTime(7), 1e-6f);
+    cues->Stop(1);
+    EXPECT_FALSE(engine().isPlaying(1));
+    cues->Play("fx", MuteType::SoundEff, false, 1.0f); // loaded in the next frames
+    frames(3);
+    EXPECT_TRUE(engine().isPlaying(1));
+    ISoundFx::current(nullptr);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenSystem.h"
+#include "src/shooting/DragProcessor.h"
 #include "src/shooting/MagicNum.h"
 #include "src/shooting/ShootFps.h"
 
@@ -478,6 +479,76 @@ TEST(AimControllerStart, WithoutAnAimRowTheStartValuesStayAndMissingReferencesAr
     EXPECT_EQ(aim.lastRotation.y, 0.0f); // no arm range given yet
     EXPECT_NEAR(aim.forRecord.y, 20.0f, 1e-5f);
     aim.OnReset();
+}
+
+} // namespace
+} // namespace shootingtest
+
+namespace shootingtest {
+namespace {
+
+// A watched match aims by its recording: the samples a finger's aim gave,
+// applied one a call, put pivot and body where they were, and a real finger
+// moves nothing.
+class RecordedAim : public AimControllerTest {
+protected:
+    ~RecordedAim() override { Tarvo::Util::DragProcessor::IsWatchMode = false; }
+};
+
+TEST_F(RecordedAim, SamplesPutThePivotAndTheBodyWhereTheyWere) {
+    aim->Init(-10.0f, 10.0f, -5.0f, 5.0f);
+    MagicNum::ShooterInitAngle = {0.0f, 90.0f, 0.0f};
+    for (Style style : {Style::Original, Style::New}) {
+        SCOPED_TRACE(name(style));
+        reset(style);
+        body->transform().localEulerAngles(MagicNum::ShooterInitAngle);
+        std::vector<std::pair<glm::vec2, glm::vec2>> samples;
+        aim->Sample = [&](TouchStatus, glm::vec2 a, glm::vec2 b) { samples.emplace_back(a, b); };
+        dragRight(style == Style::New ? 400.0f : 40.0f, 12); // far enough to turn the body
+        aim->Sample = nullptr;
+        ASSERT_GE(samples.size(), 10u);
+        const auto [lastAim, lastBody] = samples.back();
+        ASSERT_GT(std::abs(lastBody.y), 0.1f);
+
+        reset(style);
+        body->transform().localEulerAngles(MagicNum::ShooterInitAngle);
+        Tarvo::Util::DragProcessor::IsWatchMode = true;
+        startAim();
+        down();
+        drag(300.0f, 0.0f, 3); // a real finger in a watched match
+        EXPECT_EQ(aim->lastRotation, glm::vec3(0.0f));
+        for (const auto& [a, b] : samples)
+            aim->ApplyRecordedAim(a, b, glm::vec3(0.0f));
+        EXPECT_NEAR(aim->lastRotation.y, lastAim.y, 1e-4f);
+        EXPECT_NEAR(AimController::wrap(pivot->transform().localEulerAngles().y), lastAim.y, 1e-3f);
+        EXPECT_NEAR(AimController::wrap(body->transform().localEulerAngles().y - 90.0f), lastBody.y, 1e-3f);
+        EXPECT_NEAR(aim->forRecord.y, lastBody.y, 1e-4f);
+        Tarvo::Util::DragProcessor::IsWatchMode = false;
+        up();
+    }
+}
+
+TEST_F(RecordedAim, QuendorSmoothsTowardsTheSampleAndTheFeedsTakeTurns) {
+    reset(Style::Quendor);
+    int detections = 0;
+    aim->OnDetect = [&](float, glm::vec3 p) {
+        ++detections;
+        EXPECT_EQ(p, glm::vec3(100, 200, 0));
+    };
+    Tarvo::Util::DragProcessor::IsWatchMode = true;
+    aim->ApplyRecordedAim({0, 8}, {0, 0}, {100, 200, 0}); // no touch under way: ignored
+    EXPECT_EQ(aim->lastRotation, glm::vec3(0.0f));
+    startAim();
+    for (int k = 0; k < 4; ++k) {
+        aim->ApplyRecordedAim({-30, 8}, {5, 5}, {100, 200, 0});
+        frames();
+    }
+    EXPECT_EQ(detections, 2);
+    EXPECT_EQ(aim->lastRotation.x, -10.0f); // clamped as a finger's aim is
+    EXPECT_EQ(aim->lastRotation.y, 8.0f);
+    EXPECT_GT(aim->mArmRotation.y, 0.0f);
+    EXPECT_LT(aim->mArmRotation.y, 8.0f);
+    EXPECT_EQ(body->transform().localEulerAngles(), glm::vec3(0.0f)); // Quendor leaves the body
 }
 
 } // namespace

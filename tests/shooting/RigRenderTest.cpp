@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderPipeline.h"
+#include "tests/support/HiddenWindow.h"
 
 namespace shootingtest {
 namespace {
@@ -19,13 +20,8 @@ namespace {
 class RigRender : public RigScene {};
 
 TEST_F(RigRender, TheEyeCameraShowsTheRigWhileAiming) {
-    engine::DisplayOptions o;
-    o.window.width = 800;
-    o.window.height = 600;
-    o.window.hidden = true;
-    o.window.vsync = false;
     std::string error;
-    auto display = engine::Display::open(o, &error);
+    auto display = testsupport::openHiddenWindow(800, 600, error);
     if (!display)
         GTEST_SKIP() << "no OpenGL window: " << error;
     engine::RenderPipeline pipeline(*world, *display);

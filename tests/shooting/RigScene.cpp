@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColliderMesh.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/TweenSystem.h"
@@ -60,6 +61,7 @@ RigScene::RigScene() {
         std::string(GAME_SOURCE_DIR) + "/content/Resources/Settings/Layers.json", error))
         << error;
     physics = std::make_unique<engine::Physics>(*world);
+    physics->meshFinder(engine::render::colliderMeshOf);
     engine::registerPhysicsComponents(world->components());
     engine::render::registerComponents(world->components());
     engine::AnimationSystem::registerComponents(world->components());

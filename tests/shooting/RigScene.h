@@ -158,7 +158,7 @@ class ArrowPoolDouble : public ArrowManager {
 public:
     using ArrowManager::ArrowManager;
     int requests = 0;
-    void getArrow(ArrowLoaded one) override {
+    void getArrow(ArrowRequest one) override {
         ++requests;
         ArrowManager::getArrow(std::move(one));
     }

@@ -297,7 +297,8 @@ TEST_F(ShooterSetup, ReloadSwapsOnlyTheChangedPieces) {
     EXPECT_EQ(s.mCurPlayer->arrow_id, 101);
     EXPECT_TRUE(frameUntil([&] { return s.VisionOk(); }, 30));
     EXPECT_EQ(s.arrowManager()->mArrowCfg()->ID, 101);
-    EXPECT_THAT(s.Go_Arrow->name(), ::testing::StartsWith("Arrow02"));
+    EXPECT_EQ(s.arrowManager()->_loader.prefabPath(), "Prefabs/Arrow/Arrow02/Arrow02");
+    EXPECT_NE(s.Go_Arrow->findPath("ArrowObj"), nullptr);
     EXPECT_EQ(s.Go_Bow.get(), bow);
 
     // A new bow: the old one goes, the new one carries the crosshair and arrow.

@@ -315,7 +315,8 @@ TEST_F(ShooterShot, TheFinalTargetAndTheNextArrow) {
     auto* pool = static_cast<ArrowPoolDouble*>(shooter->arrowManager());
     const int requests = pool->requests;
     shooter->getNewArrow();
-    EXPECT_FALSE(shooter->loadStatusBits() & Shooter::Arrow_Loaded);
+    // The pool holds made arrows: the next one is served at once.
+    EXPECT_TRUE(shooter->loadStatusBits() & Shooter::Arrow_Loaded);
     EXPECT_EQ(pool->requests, requests + 1);
     ASSERT_TRUE(frameUntil([this] { return shooter->VisionOk(); }, 20));
     EXPECT_NE(arrow(), old);

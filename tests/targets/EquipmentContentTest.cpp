@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
+#include "engine/physics/Physics.h"
 #include "src/core/EquipPrefabLoader.h"
 #include "src/data/ArmCfgProxy.h"
 #include "src/shooting/ShootingComponents.h"
@@ -54,11 +55,13 @@ std::vector<Piece> contentPieces() {
     return out;
 }
 
-// The templates carry animation players and the bow's and crosshair's components.
+// The templates carry animation players, the arrows' bodies and colliders, and the bow's and
+// crosshair's components.
 class EquipmentContentTest : public loadertest::LoaderWorld {
 protected:
     void registerTypes(engine::ComponentRegistry& r) override {
         engine::AnimationSystem::registerComponents(r);
+        engine::registerPhysicsComponents(r);
         Shooting::registerShootingComponents(r);
     }
 };

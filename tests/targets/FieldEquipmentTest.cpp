@@ -189,7 +189,7 @@ TEST_F(FieldEquipmentTest, SafeReuseParksThePiecesAndClearsTheBowsArrows) {
     const engine::Ref<GameObject> innerRef(&inner), nockedRef(&nocked), gripRef(&grip);
 
     SOM::safeReuse();
-    EXPECT_FALSE(flight.bRef);
+    EXPECT_FALSE(flight.bRef());
     EXPECT_EQ(SOM::found.size(), 2u);
     EXPECT_EQ(treasures.saves, 2);
     EXPECT_EQ(ArrowManager::current(), nullptr);

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "src/targets/TargetManager.h"
 #include "src/targets/TargetObject.h"
+#include "src/targets/Treasure.h"
 #include "tests/targets/TargetWorld.h"
 
 namespace targettest {
@@ -35,6 +36,10 @@ TEST_F(TargetBuildTest, NamedPlacedScaledAndWaitingUnderItsParent) {
     ASSERT_TRUE(t);
     engine::GameObject* go = t->m_objShape.get();
     EXPECT_EQ(go->name(), "ring");
+    // A shape without a treasure is no treasure to the following camera.
+    EXPECT_FALSE(static_cast<IShotTarget&>(*t).hitTreasure());
+    go->add<TreasureTarget>();
+    EXPECT_TRUE(static_cast<IShotTarget&>(*t).hitTreasure());
     EXPECT_EQ(go->parent(), &parent);
     EXPECT_FALSE(go->activeSelf());
     EXPECT_TRUE(t->IsWait());

@@ -82,6 +82,10 @@ TEST_F(TargetManagerTest, LoadFilesRoundsMarksAndTheBackstopBehindTheFarthest) {
     EXPECT_FLOAT_EQ(m.Max_Target_Z(), 80.0f);
     EXPECT_FLOAT_EQ(m.Min_Target_Z(), 40.0f);
     EXPECT_FLOAT_EQ(m.MaxTrackZ(), 100.0f);
+    // The following camera reads both depths through the shooting code's lookup.
+    const ITargetLookup& lookup = m;
+    EXPECT_FLOAT_EQ(lookup.get_Max_Tractor_Z(), 100.0f);
+    EXPECT_FLOAT_EQ(lookup.Min_Target_Z(), 40.0f);
     ASSERT_TRUE(m.missColl);
     EXPECT_EQ(m.missColl->gameObject().parent(), host.root);
     EXPECT_FLOAT_EQ(m.missColl->gameObject().transform().position().z, 210.0f);

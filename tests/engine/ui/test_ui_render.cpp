@@ -7,8 +7,12 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -149,4 +153,38 @@ TEST_F(UiRender, TurnedWidgetDrawsWithItsFourCorners) {
     EXPECT_TRUE(white(47, 75));   // the left tip
     for (auto [x, y] : {std::pair{50, 25}, {150, 25}, {50, 125}, {150, 125}})
         EXPECT_FALSE(white(x, y)) << x << "," << y;
+}
+
+// A world-space canvas seen through the main camera meets the scene's depth:
+// a white card behind an opaque box is hidden, in front of it it shows.
+TEST_F(UiRender, WorldSpaceCanvasIsHiddenBehindNearerGeometry) {
+    GameObject& cam = GameObject::create("Main Camera");
+    cam.tag("MainCamera");
+    cam.transform().position({0, 0, -5});
+    auto& camera = cam.add<Camera>();
+    camera.clearFlags(ClearFlags::SolidColor);
+    camera.backgroundColor({0, 0, 0, 1});
+    GameObject& wall = GameObject::create("wall");
+    wall.add<MeshFilter>().sharedMesh(primitives::box({3, 3, 0.2f}));
+    auto wallMat = std::make_shared<Material>("Unlit/Color");
+    wallMat->color({0.8f, 0.1f, 0.1f, 1});
+    wall.add<MeshRenderer>().sharedMaterial(wallMat);
+
+    GameObject& root = GameObject::create("card");
+    root.add<ui::Canvas>().renderMode(ui::Canvas::RenderMode::WorldSpace);
+    root.add<ui::RectTransform>().sizeDelta({50, 50});
+    root.transform().localScale(glm::vec3(0.02f)); // 1 x 1 in the world
+    GameObject& face = GameObject::create("face", &root);
+    auto& rt = face.add<ui::RectTransform>();
+    rt.anchorMin({0, 0});
+    rt.anchorMax({1, 1});
+    rt.sizeDelta({0, 0});
+    face.add<ui::Image>();
+
+    root.transform().position({0, 0, 2});
+    const engine::Image behind = shoot("ui_world_behind.png", 2);
+    EXPECT_EQ(brightPixels(behind, 0, 0, behind.width, behind.height), 0);
+    root.transform().position({0, 0, -1});
+    const engine::Image before = shoot("ui_world_before.png", world.time().frameCount() + 2);
+    EXPECT_GT(brightPixels(before, 0, 0, before.width, before.height), 300);
 }
