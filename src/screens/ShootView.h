@@ -28,13 +28,15 @@
 #include "src/screens/UIShootResult.h"
 #include "src/screens/UIWind_Indicator.h"
 #include "src/services/ABGroup.h"
+#include "src/shooting/ShootView.h"
 #include "src/shooting/TouchStatus.h"
 
 class Shooter;
 class PlayerInfo;
 
-class ShootView : public ABGroupVexa, public IShootView {
+class ShootView : public ABGroupVexa, public IShootView, public IShooterHolder {
 public:
+    void holdShooter(engine::GameObject* shooter) override { mTransShooter.reset(shooter); }
     static constexpr const char* kGameScene = "Game";
 
     engine::Ref<engine::GameObject> mTransShooter;

@@ -7,10 +7,6 @@
 #include "src/core/VexaFacade.h"
 #include "src/shooting/ShootView.h"
 
-void ShootView::serialize(engine::FieldArchive& ar) {
-    ar("mTransShooter", mTransShooter);
-}
-
 void Shoot::onStart() {
     using Tarvo::Loader::ResCacheMode;
     LoadFinished(Tarvo::Loader::ResLoaderMgr::Instance()->Load(
@@ -24,13 +20,16 @@ void Shoot::LoadFinished(const std::shared_ptr<engine::Asset>& o) {
                            "\"; the match does not start");
         return;
     }
-    auto* view = copy->get<ShootView>();
+    IShooterHolder* view = nullptr;
+    for (engine::Component* c : copy->components())
+        if (auto* holder = dynamic_cast<IShooterHolder*>(c); holder && !view)
+            view = holder;
     if (!view) {
         engine::log::error(std::string("Shoot: the screen \"") + kRootPath +
                            "\" has no ShootView; the match does not start");
         return;
     }
-    view->mTransShooter = mTranShooter;
+    view->holdShooter(mTranShooter.get());
     VexaFacade::Instance()->SendNotification(kReady);
 }
 

@@ -1,19 +1,14 @@
 #pragma once
-// The shooting screen's view on its root "UnPack/ShootRoot", as far as the
-// shooting scene's root needs it: it is handed the shooter's object before
-// the scene announces it is ready. The screens complete the view.
+// What the shooting scene's root needs of the shooting screen's view on its
+// root "UnPack/ShootRoot": it is handed the shooter's object before the scene
+// announces it is ready. The screens' ShootView is the view.
 
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
+namespace engine {
+class GameObject;
+}
 
-class ShootView : public engine::Behaviour {
+class IShooterHolder {
 public:
-    ShootView() = default;
-    ShootView(const ShootView&) = default;
-
-    // The shooter's object in the scene.
-    engine::Ref<engine::GameObject> mTransShooter;
-
-    void serialize(engine::FieldArchive& ar) override;
+    virtual ~IShooterHolder() = default;
+    virtual void holdShooter(engine::GameObject* shooter) = 0;
 };

@@ -16,7 +16,6 @@
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/Shield.h"
 #include "src/shooting/Shoot.h"
-#include "src/shooting/ShootView.h"
 #include "src/shooting/Shooter.h"
 #include "src/shooting/TouchLineCamera.h"
 #include "src/shooting/WindEffect.h"
@@ -38,7 +37,6 @@ void registerShootingComponents(engine::ComponentRegistry& registry) {
     registry.add<ArrowFxDelay>("ArrowFxDelay");
     registry.add<Shoot>("Shoot");
     registry.add<Shield>("Shield");
-    registry.add<ShootView>("ShootView");
     registry.add<FingerControlTarget>("FingerControlTarget");
     registry.add<WindEffect>("WindEffect");
     registry.add<CameraOrbit>("CameraOrbit");

@@ -53,9 +53,9 @@ TEST_F(ShootingRoot, TheRigsRootLoadsTheScreenOnceHandsItTheShooterAndAnnouncesR
     frame(3);
     EXPECT_EQ(listener->heard, 1);
     EXPECT_FALSE(listener->withBody || listener->withType);
-    std::vector<ShootView*> views;
+    std::vector<ViewDouble*> views;
     for (GameObject* o : GameObject::all(true))
-        if (auto* v = o->get<ShootView>())
+        if (auto* v = o->get<ViewDouble>())
             views.push_back(v);
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0]->mTransShooter.get(), root.findPath("Shooter"));
