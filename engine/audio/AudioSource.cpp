@@ -10,6 +10,12 @@ AudioSource::AudioSource(const AudioSource& other) : Behaviour(other) {
     voice_->loop(other.loop());
     voice_->volume(other.volume());
     voice_->pitch(other.pitch());
+    playOnShow_ = other.playOnShow_;
+}
+
+void AudioSource::onEnabled() {
+    if (playOnShow_)
+        play();
 }
 
 void AudioSource::play() {
@@ -21,7 +27,7 @@ void AudioSource::serialize(FieldArchive& ar) {
     std::shared_ptr<AudioClip> c = clip();
     bool l = loop();
     float v = volume(), p = pitch();
-    ar("clip", c)("loop", l)("volume", v)("pitch", p);
+    ar("clip", c)("loop", l)("volume", v)("pitch", p)("playOnShow", playOnShow_);
     if (ar.loading()) {
         clip(std::move(c));
         loop(l);

@@ -3,6 +3,8 @@
 // play, stop, playing and the time into the clip. It plays on a mixer
 // channel of the AudioSystem (see AudioVoice.h); all sounds are heard in 2D.
 // A source stops when it is switched off, its object deactivated or destroyed.
+// With playOnShow it starts by itself each time it becomes active and enabled
+// (its object shown, or the source switched on).
 //
 // AudioListener marks the object that hears (the main camera); with 2D
 // sound it has no behaviour.
@@ -36,11 +38,16 @@ public:
     float time() const { return voice_->time(); }
     int32_t channel() const { return voice_->channel(); }
 
+    bool playOnShow() const { return playOnShow_; }
+    void playOnShow(bool on) { playOnShow_ = on; }
+
+    void onEnabled() override;
     void onDisabled() override { voice_->stop(); }
     void onDestroyed() override { voice_->stop(); }
     void serialize(FieldArchive& ar) override;
 
 private:
+    bool playOnShow_ = false;
     std::unique_ptr<AudioVoice> voice_ = std::make_unique<AudioVoice>();
 };
 

@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Resample.h"
 
 namespace engine {
 
@@ -31,12 +32,51 @@ void AudioVoice::applyVolume() const {
         Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
 }
 
+namespace {
+
+bool changesPitch(float p) {
+    return p > 0.0f && std::isfinite(p) && std::abs(p - 1.0f) > 1e-3f;
+}
+
+} // namespace
+
+double AudioVoice::playLength() const {
+    return changesPitch(playPitch_) ? clip_->length() / playPitch_ : clip_->length();
+}
+
+void AudioVoice::freePitched() {
+    if (pitched_)
+        Mix_FreeChunk(pitched_); // the samples stay ours
+    pitched_ = nullptr;
+    pitchedSamples_.clear();
+}
+
+Mix_Chunk* AudioVoice::chunkAtPitch() {
+    Mix_Chunk* own = clip_->chunk();
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!changesPitch(playPitch_) || !Mix_QuerySpec(&freq, &format, &channels) || format != AUDIO_S16SYS)
+        return own;
+    const std::span<const int16_t> in(reinterpret_cast<const int16_t*>(own->abuf),
+                                      own->alen / sizeof(int16_t));
+    pitchedSamples_ = audio::resampleS16(in, channels, playPitch_);
+    if (pitchedSamples_.empty())
+        return own;
+    pitched_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pitchedSamples_.data()),
+                                 static_cast<Uint32>(pitchedSamples_.size() * sizeof(int16_t)));
+    if (!pitched_)
+        return own;
+    pitched_->volume = own->volume;
+    return pitched_;
+}
+
 void AudioVoice::play() {
     if (!clip_)
         return;
     stop();
     started_ = true;
     start_ = AudioSystem::now();
+    playPitch_ = pitch_;
     AudioSystem* sys = AudioSystem::current();
     if (!sys || sys->silent() || !clip_->chunk())
         return; // plays silently
@@ -47,7 +87,7 @@ void AudioVoice::play() {
         return;
     }
     applyVolume();
-    if (Mix_PlayChannel(channel_, clip_->chunk(), loop_ ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(channel_, chunkAtPitch(), loop_ ? -1 : 0) < 0) {
         sys->release(channel_, token_);
         channel_ = -1;
         started_ = false;
@@ -56,11 +96,12 @@ void AudioVoice::play() {
 
 void AudioVoice::stop() {
     started_ = false;
-    if (channel_ < 0)
-        return;
-    if (AudioSystem* sys = AudioSystem::current())
-        sys->release(channel_, token_);
-    channel_ = -1;
+    if (channel_ >= 0) {
+        if (AudioSystem* sys = AudioSystem::current())
+            sys->release(channel_, token_);
+        channel_ = -1;
+    }
+    freePitched();
 }
 
 bool AudioVoice::isPlaying() const {
@@ -70,7 +111,7 @@ bool AudioVoice::isPlaying() const {
         const AudioSystem* sys = AudioSystem::current();
         return sys && sys->playing(channel_, token_);
     }
-    return loop_ || elapsed() < clip_->length();
+    return loop_ || elapsed() < playLength();
 }
 
 double AudioVoice::elapsed() const {
@@ -80,7 +121,7 @@ double AudioVoice::elapsed() const {
 float AudioVoice::time() const {
     if (!isPlaying())
         return 0.0f;
-    const double len = clip_->length();
+    const double len = playLength();
     const double t = elapsed();
     if (len <= 0.0)
         return 0.0f;

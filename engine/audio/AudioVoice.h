@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
+
+struct Mix_Chunk;
 
 namespace engine {
 
@@ -28,7 +31,8 @@ public:
     float volume() const { return volume_; }
     void volume(float v); // clamped to 0..1, applied at once while playing
 
-    // Kept for the game's random pitch draws; the mixer plays every clip at its own pitch.
+    // Applied from the next play by resampling the clip (higher and shorter
+    // above 1); a pitch that is not positive plays the clip as it is.
     float pitch() const { return pitch_; }
     void pitch(float p) { pitch_ = p; }
 
@@ -42,6 +46,11 @@ public:
 private:
     double elapsed() const;
     void applyVolume() const;
+    // The clip's length at the current play's pitch.
+    double playLength() const;
+    // The chunk to play: the clip's own, or a resampled copy kept while it plays.
+    Mix_Chunk* chunkAtPitch();
+    void freePitched();
 
     std::shared_ptr<AudioClip> clip_;
     bool loop_ = false;
@@ -51,6 +60,9 @@ private:
     int32_t channel_ = -1;
     uint64_t token_ = 0;
     double start_ = 0.0; // on AudioSystem::now()
+    float playPitch_ = 1.0f;
+    Mix_Chunk* pitched_ = nullptr;
+    std::vector<int16_t> pitchedSamples_;
 };
 
 } // namespace engine

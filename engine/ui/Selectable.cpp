@@ -78,15 +78,14 @@ void BoundCall::serialize(FieldArchive& ar) {
 void Button::onPointerClick(PointerEventData&) {
     if (!canAct())
         return;
-    Ref<GameObject> self(gameObject());
-    onClick.raise();
-    // Copied: a bound method may destroy this button.
+    // Taken before anything runs: a listener or a bound method may destroy this button.
     const std::vector<BoundCall> calls = boundCalls;
+    const std::string name = gameObject().name();
+    onClick.raise();
     for (const BoundCall& call : calls) {
         GameObject* target = call.target.get();
         if (!target || !target->sendMessage(call.method))
-            log::warning("ui: the button \"" + (self ? self->name() : std::string("?")) +
-                         "\" has no method \"" + call.method + "\" to call" +
+            log::warning("ui: the button \"" + name + "\" has no method \"" + call.method + "\" to call" +
                          (target ? " on \"" + target->name() + "\"" : ""));
     }
 }

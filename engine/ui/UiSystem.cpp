@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -110,6 +112,20 @@ void UiSystem::pollEvents() {
     }
 }
 
+void UiSystem::pressColliders() {
+    const auto& touches = Input::touches();
+    const bool touchBegan = !touches.empty() && touches.front().phase == TouchPhase::Began;
+    if (!touchBegan && !Input::mouseButtonDown(0))
+        return;
+    Camera* camera = Camera::main();
+    if (!camera || !Physics::currentOrNull())
+        return;
+    const vec2 at = touchBegan ? touches.front().position : vec2(Input::mousePosition());
+    vec3 origin, direction;
+    camera->screenPointToRay(at, origin, direction);
+    Physics::pointerPress(origin, direction);
+}
+
 void UiSystem::pointerStage() {
     if (Screen::width() != screenW_ || Screen::height() != screenH_) {
         screenW_ = Screen::width();
@@ -126,6 +142,7 @@ void UiSystem::pointerStage() {
         c->layout(screen);
     if (EventSystem* es = EventSystem::current())
         es->process();
+    pressColliders();
     const float dt = world_->time().unscaledDeltaTime();
     // By handle: a value-changed listener may destroy other scroll views.
     std::vector<Ref<ScrollRect>> scrolls;

@@ -4,7 +4,9 @@
 //                  a window close asks the application to quit.
 //   Pointer stage  engine/input's touches for this frame (on a clock of the
 //                  summed unscaled frame deltas), canvases laid out for the screen, the current
-//                  event system's pointer events, then every scroll view's
+//                  event system's pointer events, a press of the primary pointer
+//                  cast through the main camera onto the colliders (onPointerPress),
+//                  then every scroll view's
 //                  inertia and elasticity. All before the per-frame hooks.
 //   Render         every canvas drawn in order into one list. With a render
 //                  pipeline (engine/render's RenderPipeline, the current one
@@ -67,6 +69,9 @@ public:
     // The stage work, callable on its own (tests).
     void pollEvents();
     void pointerStage();
+    // A press of the primary pointer casts the main camera's ray through it, so
+    // that the first collider hit hears onPointerPress.
+    void pressColliders();
     void renderStage();
 
 private:

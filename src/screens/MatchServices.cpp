@@ -2,6 +2,7 @@
 
 #include "src/screens/DisplaySupport.h"
 #include "src/services/AdPlacements.h"
+#include "src/services/WatchMatchExporter.h"
 #include "src/targets/TargetManager.h"
 #include "src/targets/Treasure.h"
 
@@ -12,8 +13,10 @@ MatchServices MatchServices::standard(TargetHost* host) {
     s.roundToNextRound = [targets](int32_t r) { targets()->roundToNextRound(r); };
     s.playRoundAnimations = [targets](int32_t r) { targets()->PlayRoundAnimations(r); };
     s.roundFire = [targets](int32_t r) { return targets()->roundFire(r); };
-    s.matchBegin = [](PlayerInfo&, int32_t) {};
-    s.roundEnd = [](int32_t) {};
+    s.matchBegin = [](PlayerInfo& p, int32_t seed) {
+        Tarvo::Record::WatchMatchExporter::getInstance()->MatchBegin(p, seed);
+    };
+    s.roundEnd = [](int32_t score) { Tarvo::Record::WatchMatchExporter::getInstance()->RoundEnd(score); };
     s.scoreSound = [](const Statistic&, int32_t) {};
     s.effect = [](const char* name) { Screens::DisplaySound::PlayCache(name); };
     s.preloadRelifeVideo = [] { AdPlacements::PreloadRelifeVideo(); };

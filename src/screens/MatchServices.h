@@ -3,9 +3,10 @@
 // call that tests replace: the targets of the rounds, the match recorder,
 // the score sound, the continue video and its offer, the treasure gold and
 // the equipment kept across scenes. The defaults reach the game's own
-// modules: the target and treasure managers, the sound manager, the ad
-// placements; those not built yet (the recorder, the continue offer of the
-// result screens, the kept equipment) do nothing, and no offer is made.
+// modules: the target and treasure managers, the match recorder, the sound
+// manager, the ad placements; those not built yet (the score sound, the
+// continue offer of the result screens, the kept equipment) do nothing, and
+// no offer is made.
 
 #include <cstdint>
 #include <functional>

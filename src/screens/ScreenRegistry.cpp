@@ -5,12 +5,17 @@
 #include "src/core/MediatorPlug.h"
 #include "src/screens/ArrowCountInfo.h"
 #include "src/screens/ArrowRewardView.h"
+#include "src/screens/ChallengeData.h"
+#include "src/screens/ChallengeItem.h"
 #include "src/screens/GameMediator.h"
 #include "src/screens/GameView.h"
+#include "src/screens/PageView.h"
 #include "src/screens/PauseManager.h"
 #include "src/screens/RoomIsFullView.h"
 #include "src/screens/ScoreAnim.h"
 #include "src/screens/ScoreInfo.h"
+#include "src/screens/ScrollableAreaController.h"
+#include "src/screens/ScrollableCell.h"
 #include "src/screens/ShootMediator.h"
 #include "src/screens/ShootView.h"
 #include "src/screens/SplashMediator.h"
@@ -42,6 +47,12 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<ArrowCountInfo>("ArrowCountInfo");
     registry.add<ArrowRewardView>("ArrowRewardView");
     registry.add<ShootView>("ShootView");
+    // The level map's pages and items.
+    registry.add<ScrollableAreaController>("ScrollableAreaController");
+    registry.add<ScrollableCell>("ScrollableCell");
+    registry.add<PageView>("PageView");
+    registry.add<ChallengeItem>("ChallengeItem");
+    registry.add<ChallengeData>("ChallengeData");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));

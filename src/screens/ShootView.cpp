@@ -13,6 +13,7 @@
 #include "src/screens/ShootMediator.h"
 #include "src/services/AdPlacements.h"
 #include "src/services/SoundManager.h"
+#include "src/services/WatchMatchExporter.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/Shooter.h"
 
@@ -31,6 +32,29 @@ template <typename T> void setShown(const engine::Ref<T>& part, bool on) {
 
 Shooter* ShootView::shooter() const {
     return mTransShooter ? mTransShooter->get<Shooter>() : nullptr;
+}
+
+void ShootView::onCreate() {
+    // The match recorder by default; tests and replays may set their own.
+    using Tarvo::Record::WatchMatchExporter;
+    btnRecord = [](ProBtnEnum b) { WatchMatchExporter::getInstance()->BtnRecord(b); };
+    matchEnd = [] { WatchMatchExporter::getInstance()->MatchEnd(); };
+    touchRecord = [](TouchStatus status, bool control, glm::vec3 p) {
+        WatchMatchExporter* w = WatchMatchExporter::getInstance();
+        switch (status) {
+        case TouchStatus::TouchBegin:
+            w->TouchBegin(p, control);
+            break;
+        case TouchStatus::TouchMove:
+            w->ScreenMove(p);
+            break;
+        case TouchStatus::TouchEnd:
+            w->TouchEnd(p);
+            break;
+        case TouchStatus::None:
+            break;
+        }
+    };
 }
 
 void ShootView::bindMethods() {
@@ -191,6 +215,8 @@ bool ShootView::ForceQuitWork() {
         Tarvo::Sound::SoundManager::Instance()->StopAll();
     if (btnRecord)
         btnRecord(ProBtnEnum::BTN_PAUSE);
+    if (matchEnd)
+        matchEnd(); // the recorder hands the record to the worker thread
     return true;
 }
 
@@ -256,8 +282,9 @@ void ShootView::takeSample(TouchStatus status, bool touchedControl, glm::vec3 sc
 }
 
 void ShootView::serialize(engine::FieldArchive& ar) {
-    ar("mTransShooter", mTransShooter)("scoreView", scoreView)("arrowView", arrowView)(
-        "timeRoundView", timeRoundView)("ringUI", ringUI)("windUI", windUI)("pauseMgr", pauseMgr)(
-        "tipsMgr", tipsMgr)("rectTrans", rectTrans)("subEyeImg", subEyeImg)("subEyeBoader", subEyeBoader)(
-        "btnCancel", btnCancel)("btnShop", btnShop)("brokenScreen", brokenScreen)("goShopView", goShopView);
+    ShootViewBase::serialize(ar);
+    ar("scoreView", scoreView)("arrowView", arrowView)("timeRoundView", timeRoundView)("ringUI", ringUI)(
+        "windUI", windUI)("pauseMgr", pauseMgr)("tipsMgr", tipsMgr)("rectTrans", rectTrans)(
+        "subEyeImg", subEyeImg)("subEyeBoader", subEyeBoader)("btnCancel", btnCancel)("btnShop", btnShop)(
+        "brokenScreen", brokenScreen)("goShopView", goShopView);
 }

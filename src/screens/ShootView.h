@@ -1,5 +1,6 @@
 #pragma once
-// The shooting screen's view, on the root of "UnPack/ShootRoot": the in-match
+// The shooting screen's view, on the root of "UnPack/ShootRoot" (the scene's
+// root hands it the shooter through ShootViewBase): the in-match
 // display and its buttons, the round's outcome, the aim assistant, the hand
 // switch, the cracked glass, the shop panel, the tear-down and the way out to
 // the scene "Game". It drives the display for ShootMediator (IShootView).
@@ -28,18 +29,16 @@
 #include "src/screens/UIShootResult.h"
 #include "src/screens/UIWind_Indicator.h"
 #include "src/services/ABGroup.h"
-#include "src/shooting/ShootView.h"
+#include "src/shooting/ShootViewBase.h"
 #include "src/shooting/TouchStatus.h"
 
 class Shooter;
 class PlayerInfo;
 
-class ShootView : public ABGroupVexa, public IShootView, public IShooterHolder {
+class ShootView : public ShootViewBase, public ABGroup, public IShootView {
 public:
-    void holdShooter(engine::GameObject* shooter) override { mTransShooter.reset(shooter); }
     static constexpr const char* kGameScene = "Game";
 
-    engine::Ref<engine::GameObject> mTransShooter;
     engine::Ref<ScoreInfo> scoreView;
     engine::Ref<ArrowCountInfo> arrowView;
     engine::Ref<TimeRoundInfo> timeRoundView;
@@ -57,9 +56,10 @@ public:
 
     // The steps outside the display (field, wind, targets, shooter); runs `finished` when built.
     std::function<void(ShootView& view, Done finished)> buildScene;
-    // The recorder's hooks (the match recorder plugs in here).
+    // The recorder's hooks: the match recorder unless set otherwise.
     std::function<void(Tarvo::Protobuf::ProBtnEnum)> btnRecord;
     std::function<void(TouchStatus, bool touchedControl, glm::vec3 normalised)> touchRecord;
+    std::function<void()> matchEnd;
 
     // IShootView.
     void bind(ShootMediator* mediator, std::function<void()> trackCameraEvent,
@@ -91,6 +91,7 @@ public:
     Shooter* shooter() const;
     ShootMediator* mediator() const { return mMediator_; }
 
+    void onCreate() override;
     void serialize(engine::FieldArchive& ar) override;
 
 protected:

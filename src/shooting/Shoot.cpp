@@ -5,7 +5,11 @@
 #include "src/core/ResInstantiate.h"
 #include "src/core/ResLoaderMgr.h"
 #include "src/core/VexaFacade.h"
-#include "src/shooting/ShootView.h"
+#include "src/shooting/ShootViewBase.h"
+
+void ShootViewBase::serialize(engine::FieldArchive& ar) {
+    ar("mTransShooter", mTransShooter);
+}
 
 void Shoot::onStart() {
     using Tarvo::Loader::ResCacheMode;
@@ -20,16 +24,13 @@ void Shoot::LoadFinished(const std::shared_ptr<engine::Asset>& o) {
                            "\"; the match does not start");
         return;
     }
-    IShooterHolder* view = nullptr;
-    for (engine::Component* c : copy->components())
-        if (auto* holder = dynamic_cast<IShooterHolder*>(c); holder && !view)
-            view = holder;
+    auto* view = copy->get<ShootViewBase>();
     if (!view) {
         engine::log::error(std::string("Shoot: the screen \"") + kRootPath +
                            "\" has no ShootView; the match does not start");
         return;
     }
-    view->holdShooter(mTranShooter.get());
+    view->mTransShooter = mTranShooter;
     VexaFacade::Instance()->SendNotification(kReady);
 }
 

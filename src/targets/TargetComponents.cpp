@@ -3,7 +3,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "src/targets/AnimationExt.h"
 #include "src/targets/AnimationPlayer.h"
+#include "src/targets/Breakables.h"
 #include "src/targets/EditorData.h"
+#include "src/targets/ExplodingFruit.h"
 #include "src/targets/MissCollider.h"
 #include "src/targets/RoundAnimation.h"
 #include "src/targets/Shadows.h"
@@ -22,8 +24,20 @@ void registerTargetComponents(engine::ComponentRegistry& registry) {
     registry.add<MissCollider>("MissCollider");
     registry.add<RoundAnimation>("RoundAnimation");
     registry.add<TargetTerrorist>("TargetTerrorist");
+    registry.add<TerroristController>("TerroristController");
+    registry.add<TerroristWave>("TerroristWave");
+    registry.add<TerroristChallenge>("TerroristChallenge");
     registry.add<PhysicalTarget>("PhysicalTarget");
+    registry.add<TargetRigidbody>("TargetRigidbody");
     registry.add<GeneralExplode>("GeneralExplode");
+    registry.add<BreakFruit>("BreakFruit");
+    registry.add<destruction>("destruction");
+    registry.add<Fracture>("Fracture");
+    registry.add<IIIDB_Destroyer>("IIIDB_Destroyer");
+    registry.add<Bomb>("Bomb");
+    registry.add<ShootFruit>("ShootFruit");
+    registry.add<ExplodingFruit>("ExplodingFruit");
+    registry.add<PhysicalFruit>("PhysicalFruit");
     registry.add<ShatterMeshView>("ShatterMeshView");
     registry.add<TargetRendererGather>("TargetRendererGather");
     registry.add<RendererGather>("RendererGather");

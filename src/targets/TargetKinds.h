@@ -1,83 +1,8 @@
 #pragma once
-// The kinds of target that fight back, fly or explode. Here they carry the
-// fields their templates hold and answer the target's calls without acting
-// (a terrorist neither appears nor attacks, a physical target only reports
-// that it handled its pauses, an explosion plays nothing), so templates that
-// name them load and their targets score.
+// The kinds of target that fight back, fly or explode, in one include for the
+// target object and the target manager.
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Math.h"
-#include "engine/scene/Ref.h"
-#include "src/targets/AnimationPlayer.h"
-
-class TargetObject;
-
-class TargetTerrorist : public engine::Component {
-public:
-    enum class TargetType : int32_t { Gun = 0, Bomb = 1, Hostage = 2, Boxer = 3 };
-
-    TargetType type = TargetType::Gun;
-    int32_t explodeHitScore = 0;
-    engine::Ref<engine::GameObject> bullet;
-    std::weak_ptr<TargetObject> targetObj;
-    bool isBulletFlying = false;
-
-    bool IsPause() const { return pause_; }
-    void IsPause(bool on) { pause_ = on; }
-    bool IsDead() const;
-
-    void Appear(const std::shared_ptr<TargetObject>& target) { targetObj = target; }
-    void PlaySound() {}
-    float PlayWait() { return 0.0f; }
-    float PlayIdle() { return 0.0f; }
-    void Fire() {}
-    void Hit() {}
-    void Death() {}
-    void ExplodeHit(const engine::vec3& /*pos*/) {}
-    void Save() {}
-
-    void serialize(engine::FieldArchive& ar) override;
-
-private:
-    bool pause_ = false;
-};
-
-class PhysicalTarget : public engine::Component {
-public:
-    engine::vec2 destPosition{0.0f};
-    float destTime = 0.0f;
-    float fireDelayTime = 0.0f;
-    float angularVelocityRatio = 360.0f;
-    float freezeTimeScale = 0.0f;
-    float freezeResumeTime = 0.0f;
-    float freezeEndTime = 0.0f;
-    float freezeDuration = 0.0f;
-
-    bool StopAnimation() { return true; }
-    bool PauseAnimation() { return true; }
-    bool ResumeAnimation() { return true; }
-    void UnFreeze() { freezeDuration = 0.0f; }
-
-    void serialize(engine::FieldArchive& ar) override;
-};
-
-class GeneralExplode : public AnimationPlayer {
-public:
-    std::vector<engine::Ref<engine::GameObject>> goParts;
-    float Force = 5.0f;
-    float Torque = 50.0f;
-    float Radius = 1.0f;
-    float Random_Mininum = 0.25f;
-    float Random_Maxinum = 1.25f;
-    float animTime = 2.75f;
-    std::vector<engine::Ref<engine::GameObject>> matrixCollider;
-
-    float AnimTime() const { return animTime; }
-
-    void serialize(engine::FieldArchive& ar) override;
-};
+#include "src/targets/Breakables.h"
+#include "src/targets/ExplodingFruit.h"
+#include "src/targets/PhysicalTarget.h"
+#include "src/targets/Terrorist.h"

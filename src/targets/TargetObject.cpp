@@ -26,6 +26,7 @@
 #include "src/shooting/ShootData.h"
 #include "src/targets/AnimationExt.h"
 #include "src/targets/AnimationPlayer.h"
+#include "src/targets/ExplodingFruit.h"
 #include "src/targets/RoundAnimation.h"
 #include "src/targets/TargetData.h"
 #include "src/targets/TargetKinds.h"
@@ -624,6 +625,11 @@ float TargetObject::PlayAnimation(TargetObjAniState anim, const engine::vec3& hi
     if (anim == TargetObjAniState::hit && bWaitWhenHited)
         isWait_ = true;
     return length;
+}
+
+bool TargetObject::isExplodingFruit() const {
+    const TargetData* shape = m_shape.get();
+    return shape && dynamic_cast<const ExplodingFruit*>(shape->shape.aniPlayer.get()) != nullptr;
 }
 
 void TargetObject::playEffect(TargetEffStatus status, const engine::vec3& pos, int32_t ring,

@@ -115,7 +115,8 @@ public:
     // --- properties ---
     int32_t ID() const override;
     int32_t viewAttribute() const override;
-    bool isExplodingFruit() const override { return false; }
+    // Whether the shape data names a bursting fruit as its reaction player.
+    bool isExplodingFruit() const override;
     bool IsWait() const { return isWait_; }
     void IsWait(bool on) { isWait_ = on; }
     bool IsDead() const { return isDead_; }

@@ -5,6 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "src/core/Core.h"
+#include "src/data/DataCore.h"
+#include "src/data/PlayerProxy.h"
 #include "src/services/SoundManager.h"
 
 namespace {
@@ -27,4 +29,11 @@ void TargetSound::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
     note(clip->name());
     if (auto* sound = TarvoCore::Core::Sound)
         sound->PlayClip(clip, false, MuteType::SoundEff);
+}
+
+bool TargetSound::EffectsMuted() {
+    auto* core = TarvoCore::Core::DCore;
+    auto* player = core ? core->getNetworkProxy<Tarvo::Data::PlayerProxy>() : nullptr;
+    const MuteType mute = player ? MuteTypeCls::fromStored(player->MuteType()) : MuteType::None;
+    return MuteTypeCls::check(mute, MuteType::SoundEff);
 }

@@ -17,4 +17,7 @@ public:
     static void PlayCache(std::string_view name);
     // A loaded clip; nothing for none.
     static void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);
+    // Whether the player's stored mute setting includes sound effects (a
+    // stored value that is no mute setting counts as none).
+    static bool EffectsMuted();
 };

@@ -20,6 +20,7 @@ protected:
         view = root->get<ShootView>();
         ASSERT_NE(view, nullptr);
         view->btnRecord = [this](ProBtnEnum b) { presses.push_back(b); };
+        view->matchEnd = [this] { ++recordingsEnded; };
     }
     Tarvo::Protobuf::ProChallengeData challenge(Enum_ConstraintType type, const char* condition) {
         Tarvo::Protobuf::ProChallengeData c;
@@ -32,6 +33,7 @@ protected:
 
     ShootView* view = nullptr;
     std::vector<ProBtnEnum> presses;
+    int recordingsEnded = 0;
 };
 
 // An arrow-limited challenge shows the arrows and hides the lives; a timed one the other way round.
@@ -96,7 +98,8 @@ TEST_F(ShootViewTest, AssistantCrackedGlassAndSamples) {
     EXPECT_EQ(samples[0], glm::vec3(0.5f, 0.25f, 0.0f));
 
     EXPECT_TRUE(view->ForceQuitWork());
-    EXPECT_EQ(presses.back(), ProBtnEnum::BTN_PAUSE);
+    EXPECT_EQ(presses.back(), ProBtnEnum::BTN_PAUSE); // the last press, then the recording ends
+    EXPECT_EQ(recordingsEnded, 1);
     EXPECT_TRUE(get<TouchTipsManager>("View").bInterrupt);
 }
 

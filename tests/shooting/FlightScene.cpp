@@ -42,7 +42,6 @@ FlightScene::FlightScene() {
     engine::AnimationSystem::registerComponents(world->components());
     engine::AnimationSystem::install(*world);
     Shooting::registerShootingComponents(world->components());
-    world->components().add<ViewDouble>("ShootView");
     world->scenes().add("Main", [](engine::Scene&) {});
     world->scenes().load("Main");
     engine::GameObject& global = engine::GameObject::create("Global");

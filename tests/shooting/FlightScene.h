@@ -15,28 +15,16 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "src/shooting/ArrowManager.h"
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/ShootData.h"
-#include "src/shooting/ShootView.h"
 #include "src/shooting/SoundFx.h"
 #include "src/shooting/TargetLookup.h"
 #include "tests/support/TempDir.h"
 
 namespace flighttest {
-
-// The shooting screen's view as far as the shooting scene's root sees it (the
-// screens build the real one), under the view's component name.
-class ViewDouble : public engine::Behaviour, public IShooterHolder {
-public:
-    void holdShooter(engine::GameObject* shooter) override { mTransShooter.reset(shooter); }
-    engine::Ref<engine::GameObject> mTransShooter;
-};
 
 // Every call the arrow or the camera makes of a target, as text, in order.
 class TargetDouble : public IShotTarget {

@@ -12,7 +12,7 @@
 #include "src/shooting/Shield.h"
 #include "src/shooting/Shoot.h"
 #include "src/shooting/ShootResultSound.h"
-#include "src/shooting/ShootView.h"
+#include "src/shooting/ShootViewBase.h"
 
 namespace flighttest {
 namespace {
@@ -36,7 +36,11 @@ public:
 
 class ShootingRoot : public FlightScene {
 protected:
-    ShootingRoot() { VexaFacade::Instance()->RegisterMediator(listener); }
+    ShootingRoot() {
+        // The screens' full view registers itself in the game; here the base stands in for it.
+        world->components().add<ShootViewBase>("ShootView");
+        VexaFacade::Instance()->RegisterMediator(listener);
+    }
     ~ShootingRoot() override { VexaFacade::Instance()->RemoveMediator("ReadyListener"); }
     std::shared_ptr<ReadyListener> listener = std::make_shared<ReadyListener>();
 };
@@ -53,9 +57,9 @@ TEST_F(ShootingRoot, TheRigsRootLoadsTheScreenOnceHandsItTheShooterAndAnnouncesR
     frame(3);
     EXPECT_EQ(listener->heard, 1);
     EXPECT_FALSE(listener->withBody || listener->withType);
-    std::vector<ViewDouble*> views;
+    std::vector<ShootViewBase*> views;
     for (GameObject* o : GameObject::all(true))
-        if (auto* v = o->get<ViewDouble>())
+        if (auto* v = o->get<ShootViewBase>())
             views.push_back(v);
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0]->mTransShooter.get(), root.findPath("Shooter"));

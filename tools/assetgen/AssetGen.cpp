@@ -7,6 +7,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Files.h"
 #include "tools/assetgen/MeshRecipe.h"
+#include "tools/assetgen/MeshSplit.h"
 #include "tools/assetgen/SoundRecipe.h"
 #include "tools/assetgen/TextureRecipe.h"
 
@@ -28,6 +29,16 @@ std::string generate(const std::string& command, const std::string& recipeText) 
     throw RecipeError("unknown command \"" + command + "\"");
 }
 
+std::vector<std::pair<std::string, std::string>> generateFiles(const std::string& command,
+                                                               const std::string& recipeText) {
+    if (command != "split")
+        return {{"", generate(command, recipeText)}};
+    const auto recipe = engine::io::json::Json::parse(recipeText, nullptr, false);
+    if (recipe.is_discarded())
+        throw RecipeError("not JSON");
+    return splitFiles(recipe);
+}
+
 int run(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: assetgen <command> <recipe.json> <out>\n");
@@ -38,13 +49,17 @@ int run(int argc, char** argv) {
         const auto text = engine::io::ReadAllText(recipe);
         if (!text)
             throw RecipeError("cannot be read");
-        const std::string bytes = generate(command, *text);
-        std::error_code ec;
-        const std::filesystem::path parent = std::filesystem::path(out).parent_path();
-        if (!parent.empty())
-            std::filesystem::create_directories(parent, ec);
-        if (!engine::io::WriteFileAtomic(out, std::string_view(bytes)))
-            throw std::runtime_error("cannot write " + out);
+        // Everything is generated before anything is written.
+        const auto files = generateFiles(command, *text);
+        for (const auto& [name, bytes] : files) {
+            const std::filesystem::path path =
+                name.empty() ? std::filesystem::path(out) : std::filesystem::path(out) / name;
+            std::error_code ec;
+            if (!path.parent_path().empty())
+                std::filesystem::create_directories(path.parent_path(), ec);
+            if (!engine::io::WriteFileAtomic(path.string(), std::string_view(bytes)))
+                throw std::runtime_error("cannot write " + path.string());
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s: %s\n", recipe.c_str(), e.what());
         return 1;

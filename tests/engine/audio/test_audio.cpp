@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/audio/Resample.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -272,4 +273,47 @@ TEST(AudioSystem, TheMixHookHearsWhatPlays) {
         sleepMs(10);
     sys.mixHook({});
     EXPECT_GT(loudBlocks.load(), 0);
+}
+
+TEST(Resample, PitchReadsTheFramesFasterOrSlower) {
+    const std::vector<int16_t> mono = {0, 100, 200, 300, 400, 500, 600, 700};
+    struct Case {
+        float pitch;
+        std::vector<int16_t> out;
+    };
+    for (const Case& c :
+         {Case{2.0f, {0, 200, 400, 600}},
+          Case{0.5f, {0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 700}},
+          Case{1.0f, mono}, Case{0.0f, mono}, Case{-1.0f, mono}})
+        EXPECT_EQ(audio::resampleS16(mono, 1, c.pitch), c.out) << c.pitch;
+    // stereo frames keep their channels apart
+    const std::vector<int16_t> stereo = {1, -1, 2, -2, 3, -3, 4, -4};
+    EXPECT_EQ(audio::resampleS16(stereo, 2, 2.0f), (std::vector<int16_t>{1, -1, 3, -3}));
+}
+
+TEST(AudioVoice, PitchShortensAPlayAndASourceCanStartWhenShown) {
+    AudioSystem sys(headless(true));
+    double t = 10.0;
+    sys.clock([&t] { return t; });
+    auto clip = AudioClip::loadMemory(makeWav(0.5), "half");
+    AudioVoice v;
+    v.clip(clip);
+    v.pitch(2.0f);
+    v.play();
+    t += 0.24;
+    EXPECT_TRUE(v.isPlaying());
+    t += 0.02;
+    EXPECT_FALSE(v.isPlaying());
+
+    World world;
+    GameObject& go = GameObject::create("crate");
+    go.setActive(false);
+    auto& source = go.add<AudioSource>();
+    source.clip(clip);
+    source.playOnShow(true);
+    EXPECT_FALSE(source.isPlaying());
+    go.setActive(true);
+    EXPECT_TRUE(source.isPlaying());
+    auto& copy = GameObject::instantiate(go).get<AudioSource>()->gameObject();
+    EXPECT_TRUE(copy.get<AudioSource>()->playOnShow());
 }
