@@ -1,6 +1,7 @@
 #include "src/screens/MatchServices.h"
 
 #include "src/screens/DisplaySupport.h"
+#include "src/screens/GameRelifeView.h"
 #include "src/services/AdPlacements.h"
 #include "src/services/WatchMatchExporter.h"
 #include "src/targets/TargetManager.h"
@@ -20,7 +21,7 @@ MatchServices MatchServices::standard(TargetHost* host) {
     s.scoreSound = [](const Statistic&, int32_t) {};
     s.effect = [](const char* name) { Screens::DisplaySound::PlayCache(name); };
     s.preloadRelifeVideo = [] { AdPlacements::PreloadRelifeVideo(); };
-    s.relifeOffer = [] { return false; };
+    s.relifeOffer = [] { return GameRelifeView::CheckAndShow(); };
     s.takeTreasureGain = [] {
         TreasureManager* t = TreasureManager::Instance();
         const int32_t gain = t->totalGain();

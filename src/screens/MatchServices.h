@@ -1,7 +1,7 @@
 #pragma once
 // What the shooting screen's match reaches outside the screen, each as a
 // call that tests replace: the targets of the rounds, the match recorder,
-// the score sound, the continue video and its offer, the treasure gold and
+// the score sound, the continue video and its offer (GameRelifeView), the treasure gold and
 // the equipment kept across scenes. The defaults reach the game's own
 // modules: the target and treasure managers, the match recorder, the sound
 // manager, the ad placements; those not built yet (the score sound, the

@@ -7,11 +7,22 @@
 #include "src/screens/ArrowRewardView.h"
 #include "src/screens/ChallengeData.h"
 #include "src/screens/ChallengeItem.h"
+#include "src/screens/CurrencyView.h"
+#include "src/screens/CustomerImage.h"
+#include "src/screens/EnterView.h"
+#include "src/screens/ErrorView.h"
+#include "src/screens/GameBGView.h"
+#include "src/screens/GameFailedView.h"
 #include "src/screens/GameMediator.h"
+#include "src/screens/GameQuitView.h"
+#include "src/screens/GameRelifeView.h"
+#include "src/screens/GameSuccessView.h"
 #include "src/screens/GameView.h"
+#include "src/screens/HeartView.h"
+#include "src/screens/MapView.h"
+#include "src/screens/NetworkTipView.h"
 #include "src/screens/PageView.h"
 #include "src/screens/PauseManager.h"
-#include "src/screens/RoomIsFullView.h"
 #include "src/screens/ScoreAnim.h"
 #include "src/screens/ScoreInfo.h"
 #include "src/screens/ScrollableAreaController.h"
@@ -19,8 +30,10 @@
 #include "src/screens/ShootMediator.h"
 #include "src/screens/ShootView.h"
 #include "src/screens/SplashMediator.h"
+#include "src/screens/SettingView.h"
 #include "src/screens/SplashView.h"
 #include "src/screens/StatuimProfilerTest.h"
+#include "src/screens/WinOrLoseView.h"
 #include "src/screens/TimeRoundInfo.h"
 #include "src/screens/TouchTipsManager.h"
 #include "src/screens/UIShootResult.h"
@@ -34,7 +47,22 @@ using Tarvo::Entity::MediatorPlug;
 void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<SplashView>("SplashView");
     registry.add<GameView>("GameView");
-    registry.add<RoomIsFullView>("RoomIsFullView");
+    registry.add<ErrorView>("ErrorView");
+    registry.add<NetworkTipView>("NetworkTipView");
+    registry.add<CurrencyView>("CurrencyView");
+    registry.add<CustomerImage>("CustomerImage");
+    registry.add<PolygonCollider2D>("PolygonCollider2D");
+    registry.add<GameBGView>("GameBGView");
+    registry.add<GameResultView>("GameResultView");
+    registry.add<WinOrLoseView>("WinOrLoseView");
+    registry.add<GameRelifeView>("GameRelifeView");
+    registry.add<GameQuitView>("GameQuitView");
+    registry.add<GameSuccessView>("GameSuccessView");
+    registry.add<GameFailedView>("GameFailedView");
+    registry.add<EnterView>("EnterView");
+    registry.add<MapView>("MapView");
+    registry.add<HeartView>("HeartView");
+    registry.add<SettingView>("SettingView");
     registry.add<ScoreAnim>("ScoreAnim");
     registry.add<StatuimProfilerTest>("StatuimProfilerTest");
     // The shooting screen's display.

@@ -40,7 +40,7 @@ public:
     virtual ~TargetEffectObject() = default;
 
     // One slot per entry of the list, in order; an empty or missing entry
-    // leaves its slot empty. An empty specification changes nothing.
+    // leaves its slot empty. An empty effect list changes nothing.
     virtual void load(CachedManager* /*targetMgr*/, TargetEffStatus status, const std::string& SpecOne) {
         if (Tarvo::Data::CommonDefines::IsEmptyString(std::string_view(SpecOne)))
             return;

@@ -14,6 +14,9 @@
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
 #include "src/screens/GameMediator.h"
+#include "src/screens/GameView.h"
+#include "src/screens/HeartView.h"
+#include "src/screens/MapView.h"
 #include "src/screens/Global.h"
 #include "src/screens/SplashView.h"
 
@@ -157,7 +160,11 @@ TEST_F(RoadFixture, LoginClickLoadsGameWhichSendsReadyOncePerLoad) {
     EXPECT_EQ(world->time().targetFrameRate(), 30); // the engine config's SavePowerFR
     auto game = VexaFacade::Instance()->RetrieveMediatorAs<GameMediator>(GameMediator::NAME);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->page(), GameMediator::Page::LevelMap);
+    // No result pending: the level map, its first challenge as a button, and the hearts widget.
+    ASSERT_NE(game->view(), nullptr);
+    ASSERT_TRUE(stepUntil([&] { return bool(game->view()->challengeView); }, 30));
+    EXPECT_FALSE(game->view()->challengeView->items().empty());
+    EXPECT_TRUE(game->view()->heartView->gameObject().activeInHierarchy());
     EXPECT_NE(engine::GameObject::findWithTag("Global"), nullptr); // survived the load
 
     Tarvo::Loader::ResLoaderMgr::Instance()->LoadSceneAsync("Game", Tarvo::Loader::ResCacheMode::Prefab, {},

@@ -75,7 +75,7 @@ TEST_F(TargetPoolsTest, EffectListsKeepEmptySlotsAndMakeInactiveInstancesUnderTh
         EXPECT_FALSE((*list)[i]->activeSelf());
         EXPECT_EQ((*list)[i]->transform().parent(), &parent->transform());
     }
-    // A later empty specification leaves the earlier load; a real one replaces it
+    // A later empty effect list leaves the earlier load; a real one replaces it
     // and its earlier instances go.
     for (const char* empty : {"none", ""})
         fx.load(nullptr, S::Active, empty);
@@ -88,7 +88,7 @@ TEST_F(TargetPoolsTest, EffectListsKeepEmptySlotsAndMakeInactiveInstancesUnderTh
     EXPECT_EQ(fx.getFxList(S::Death, 0), nullptr);
 }
 
-TEST_F(TargetPoolsTest, HitSpecificationsBindRingsToOneInstancePerName) {
+TEST_F(TargetPoolsTest, HitEffectListsBindRingsToOneInstancePerName) {
     struct Case {
         const char* spec;
         size_t instances;
