@@ -5,15 +5,19 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/GradeOption.h"
 #include "app/SdkSettings.h"
 #include "app/Systems.h"
 #include "app/TargetsProbe.h"
+#include "app/TouchPlayer.h"
+#include "app/TouchScript.h"
 #include "engine/base/Log.h"
 #include "engine/device/Paths.h"
 #include "engine/render/Display.h"
@@ -22,6 +26,7 @@
 #include "src/core/Core.h"
 #include "src/data/DataCore.h"
 #include "src/data/DataFolder.h"
+#include "src/data/PlayerProxy.h"
 #include "src/screens/Global.h"
 #include "src/targets/ChallengeStart.h"
 
@@ -38,7 +43,13 @@ struct Options {
     std::string sdkSettings;
     std::string grade;     // "": the probe's
     int targetsProbe = -1; // a field row id; -1: no probe
+    std::string touchScript;
+    std::optional<std::uint32_t> matchSeed;
 };
+
+// Exit codes: 1 a start-up failure, 2 a bad touch script or test-option file,
+// 3 an unreadable engine config, 4 a scripted wait that timed out.
+constexpr int kExitScriptTimeout = 4;
 
 constexpr const char* kFirstScene = "Splash";
 constexpr int kFrameRate = 60;
@@ -66,7 +77,7 @@ bool tablesRead() {
 // budget runs unpaced on a fixed frame delta (tests and checks want speed and
 // the same result every time); one without a budget runs until stopped, so it
 // keeps to the target frame rate as a windowed run does.
-int run(const Options& opt) {
+int run(const Options& opt, std::optional<app::TouchScript> script) {
     engine::World world;
     app::Systems::Options so;
     so.headless = opt.headless;
@@ -77,7 +88,8 @@ int run(const Options& opt) {
     if (auto grade = app::gradeFromName(opt.grade))
         app::fixGrade(*grade);
     engine::Application& app = world.application();
-    if (opt.headless && opt.frames >= 0)
+    // A scripted headless run is unpaced too: its waits count game seconds.
+    if (opt.headless && (opt.frames >= 0 || script))
         world.time().fixedFrameDelta(kHeadlessFrameDelta);
     else
         world.time().targetFrameRate(kFrameRate);
@@ -85,8 +97,23 @@ int run(const Options& opt) {
     if (!world.scenes().load(kFirstScene))
         throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
 
+    std::optional<app::TouchPlayer> player;
+    if (script)
+        player.emplace(std::move(*script), opt.headless ? nullptr : &systems.display());
     bool challengePending = opt.challenge != 0;
     while (!app.quitRequested()) {
+        if (player) {
+            const app::TouchPlayer::Status status = player->update(world);
+            if (status == app::TouchPlayer::Status::TimedOut) {
+                std::fprintf(stderr, "error: %s\n", player->error().c_str());
+                app.quit(kExitScriptTimeout);
+                break;
+            }
+            if (status == app::TouchPlayer::Status::Quit) {
+                app.quit(0);
+                break;
+            }
+        }
         if (challengePending && tablesRead()) {
             challengePending = false;
             Tarvo::Fields::startChallenge(opt.challenge);
@@ -108,10 +135,11 @@ int run(const Options& opt) {
             app.quit(0);
     }
     const int code = app.exitCode();
-    const std::string failure = code != 0 ? startupFailure(world) : std::string();
+    const std::string failure =
+        code != 0 && code != kExitScriptTimeout ? startupFailure(world) : std::string();
     world.shutdown();
     engine::log::info("quit after " + std::to_string(world.time().frameCount()) + " frames");
-    if (code != 0)
+    if (code != 0 && code != kExitScriptTimeout)
         std::fprintf(stderr, "error: %s\n",
                      failure.empty() ? "the game stopped with an error" : failure.c_str());
     return code;
@@ -170,6 +198,10 @@ int main(int argc, char** argv) {
            "--targets-probe", opt.targetsProbe,
            "Test aid: once the tables are read, build the targets of field row FIELD, log them and exit")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--touch-script", opt.touchScript,
+                   "Test aid: play the touches of this script (one command a line; see the README)");
+    cli.add_option("--match-seed", opt.matchSeed,
+                   "Test aid: the seed every match start of the run uses in place of a drawn one");
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::Level level{};
@@ -209,8 +241,19 @@ int main(int argc, char** argv) {
     }
     app::applySdkSettings(std::move(sdk), opt.offline);
 
+    std::optional<app::TouchScript> script;
+    if (!opt.touchScript.empty()) {
+        std::string error;
+        script = app::TouchScript::load(opt.touchScript, error);
+        if (!script) {
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    Tarvo::Data::PlayerProxy::overrideMatchSeed(opt.matchSeed);
+
     try {
-        return run(opt);
+        return run(opt, std::move(script));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

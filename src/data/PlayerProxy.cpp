@@ -137,6 +137,8 @@ ShootPhase PlayerProxy::getMedal(int32_t levelID) const {
 
 void PlayerProxy::create(int32_t arm, int32_t bow, int32_t crossHair, int32_t arrow, int32_t field,
                          Hand whichHand, int32_t rSeed, GameMode gMode) {
+    if (matchSeed_ && gMode == GameMode::Play)
+        rSeed = static_cast<int32_t>(*matchSeed_);
     _param = PlayerParameter{arm, bow, crossHair, arrow, field, whichHand, rSeed, gMode};
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "src/core/Int32Fog.h"
@@ -142,6 +143,9 @@ public:
     ShootPhase getMedal(int32_t levelID) const;
     void create(int32_t arm, int32_t bow, int32_t crossHair, int32_t arrow, int32_t field, Hand whichHand,
                 int32_t rSeed, GameMode gMode);
+    // Test aid: a seed that replaces the one every match start (Play mode)
+    // of the run draws, so scripted runs play the same match; none: drawn.
+    static void overrideMatchSeed(std::optional<uint32_t> seed) { matchSeed_ = seed; }
 
     // Hearts refill one per SecPerHeart seconds from heartUtcTicks, up to
     // MaxHeart; heartUtcTicks -1 means full. A clock behind the saved moment
@@ -179,6 +183,7 @@ public:
     const std::vector<MedalData>& medals() const { return levelMedalHelper; }
 
 private:
+    static inline std::optional<uint32_t> matchSeed_;
     // Shared with the worker's jobs, so that a job never reaches into the proxy.
     struct SaveState {
         std::mutex lock;

@@ -104,19 +104,17 @@ TEST_F(ExecutableTest, BrokenEngineConfigExitsNonZeroWithOneLine) {
     EXPECT_NE(last.find("Engine.cfg"), std::string::npos) << last;
 }
 
-// The landed tables name a target template that no content holds yet: the
-// probe says so once, lists the field's rounds empty and still exits with 0.
+// The first level's field: five rounds of the ring target at 30 m.
 TEST_F(ExecutableTest, TargetsProbeListsTheRoundsOfAFieldRowAndExits) {
     GameRun r = runGame(root / "data", 600, "", "--targets-probe 1");
     EXPECT_EQ(r.code, 0) << r.err;
-    const std::string missing = "row 1: no template \"Target_Round\"";
-    const auto first = r.err.find(missing);
-    ASSERT_NE(first, std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find(missing, first + 1), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("targets: field 1: 0 targets, 0 rounds"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("targets-probe: round 1: (none)"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("targets-probe: round 2: (none)"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("targets-probe: maxRound 0, depths 0 to 0"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets: field 1: 5 targets, 5 rounds, depths 30 to 30"), std::string::npos)
+        << r.err;
+    for (int round = 0; round < 5; ++round)
+        EXPECT_NE(r.err.find("targets-probe: round " + std::to_string(round) + ": 1001 RingTarget z 30"),
+                  std::string::npos)
+            << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 
     GameRun bad = runGame(root / "data", 600, "", "--targets-probe 99");
     EXPECT_EQ(bad.code, 1);
@@ -196,8 +194,8 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuits
 }
 
 TEST_F(ExecutableTest, AChallengeWhoseFieldIsMissingEndsItsPreloadAndStaysPut) {
-    // The landed tables' first field shape names a template the content lacks.
-    const GameRun r = runGame(root / "data", 600, "", "--challenge 1");
+    // Challenge 3's field shape names a template the content does not hold yet.
+    const GameRun r = runGame(root / "data", 600, "", "--challenge 3");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("[error] Field preload: the field template \"UnPack/"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("\"loading\" out"), std::string::npos) << r.err;
@@ -247,4 +245,41 @@ TEST_F(ExecutableTest, BadSdkSettingsEndTheRunWithCodeTwoNamingFileAndKey) {
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+}
+
+// A script plays the splash as a new player does: it accepts the privacy
+// prompt and logs in through injected touches, then quits on the save road.
+TEST_F(ExecutableTest, ATouchScriptTapsThroughTheSplash) {
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/splash_login.touch";
+    GameRun r = runGame(root / "data", 5000, "", "--touch-script '" + script + "' --match-seed 7");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("SplashMediator: login, loading \"Game\""), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(root / "data" / "usr.bin"));
+}
+
+// Each failure keeps its own exit code: 2 a bad script (file and line named),
+// 4 a wait that ran out of time; a seed that is not a number is refused as
+// any bad option is.
+TEST_F(ExecutableTest, BrokenTouchScriptsAndSeedsAreRefused) {
+    const fs::path bad = root / "bad.touch";
+    std::ofstream(bad) << "wait scene Splash\n\ntap object\n";
+    GameRun r = runGame(root / "data", 5000, "", "--touch-script '" + bad.string() + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("error: touch script " + bad.string() + ":3: "), std::string::npos) << r.err;
+
+    GameRun missing =
+        runGame(root / "data", 5000, "", "--touch-script '" + (root / "none.touch").string() + "'");
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("none.touch"), std::string::npos) << missing.err;
+
+    const fs::path slow = root / "slow.touch";
+    std::ofstream(slow) << "# never shown\nwait object NoSuchButton\nquit\n";
+    GameRun timeout = runGame(root / "data", 5000, "", "--touch-script '" + slow.string() + "'");
+    EXPECT_EQ(timeout.code, 4);
+    EXPECT_NE(timeout.err.find(slow.string() + ":2: timed out after 30 s waiting for object NoSuchButton"),
+              std::string::npos)
+        << timeout.err;
+
+    EXPECT_NE(runGame(root / "data", 10, "", "--match-seed seven").code, 0);
+    EXPECT_NE(runGame(root / "data", 10, "", "--match-seed -3").code, 0);
 }

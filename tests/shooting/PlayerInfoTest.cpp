@@ -124,10 +124,11 @@ TEST_F(MatchPlayer, ItemEffectsCoverEveryTypeWithTheRowsThatExist) {
         EXPECT_TRUE(p->applied.count(static_cast<Enum_EffectType>(t))) << t;
     EXPECT_EQ(p->applied[Enum_EffectType::ReduceWind].size(), 1u);
     EXPECT_EQ(p->applied[Enum_EffectType::Zoom].size(), 1u);
-    EXPECT_TRUE(p->applied[Enum_EffectType::Power].empty());
-    // The content's rows: less wind 50, zoom 20, and no draw-speed item.
-    EXPECT_FLOAT_EQ(p->WindPowerRate(), 0.5f);
-    EXPECT_EQ(p->getItemEffectValue(Enum_EffectType::Zoom), 20);
+    EXPECT_EQ(p->applied[Enum_EffectType::Power].size(), 1u);
+    EXPECT_EQ(p->applied[Enum_EffectType::AimingSpeed].size(), 1u);
+    // The content's rows are neutral: full wind, no zoom, the bow's own draw speed.
+    EXPECT_FLOAT_EQ(p->WindPowerRate(), 1.0f);
+    EXPECT_EQ(p->getItemEffectValue(Enum_EffectType::Zoom), 0);
     EXPECT_FLOAT_EQ(p->DrawBowSpeed(), 1.0f);
 }
 

@@ -136,3 +136,59 @@ TEST(TextureRecipe, TheTextureCommandGivesTheSamePngEveryTime) {
     stbi_image_free(px);
     EXPECT_THROW(tools::assetgen::generate("texture", R"({ "width": 16 })"), std::exception);
 }
+
+// The patterns for natural surfaces: a seeded noise that tiles across the
+// picture and changes with its seed, rings about their centre and stripes
+// across their direction, each picking its colour from its stops.
+TEST(TextureRecipe, NoiseRingsAndStripesPaintThroughTheirStops) {
+    const auto noise = [](int seed) {
+        return paint((R"({ "width": 64, "height": 64, "layers": [ { "shape": "rect", "rect": [0, 0, 64, 64],
+            "fill": { "noise": { "seed": )" +
+                      std::to_string(seed) + R"(, "scale": 16, "octaves": 3 },
+                      "stops": [[0, "#000"], [1, "#fff"]] } } ] })")
+                         .c_str());
+    };
+    const Painted a = noise(3), b = noise(4);
+    EXPECT_EQ(a.rgba, noise(3).rgba);
+    EXPECT_NE(a.rgba, b.rgba);
+    int lo = 255, hi = 0, seam = 0, inner = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            lo = std::min<int>(lo, a.at(x, y)[0]);
+            hi = std::max<int>(hi, a.at(x, y)[0]);
+        }
+        seam = std::max(seam, std::abs(int(a.at(63, y)[0]) - int(a.at(0, y)[0])));
+        inner = std::max(inner, std::abs(int(a.at(31, y)[0]) - int(a.at(32, y)[0])));
+    }
+    EXPECT_GT(hi - lo, 100);    // it varies across the range of its stops
+    EXPECT_LE(seam, inner + 2); // the wrap from the right edge to the left is no rougher than inside
+
+    const Painted rings =
+        paint(R"({ "width": 64, "height": 8, "layers": [ { "shape": "rect", "rect": [0, 0, 64, 8],
+        "fill": { "rings": [0, 4], "spacing": 16, "stops": [[0, "#000"], [0.5, "#000"], [0.5, "#fff"], [1, "#fff"]] } } ] })");
+    const Painted stripes =
+        paint(R"({ "width": 8, "height": 64, "layers": [ { "shape": "rect", "rect": [0, 0, 8, 64],
+        "fill": { "stripes": 90, "spacing": 16, "stops": [[0, "#000"], [0.5, "#000"], [0.5, "#fff"], [1, "#fff"]] } } ] })");
+    for (int i : {2, 18, 34, 50})
+        EXPECT_EQ(rings.at(i, 4)[0], 0) << i;
+    for (int i : {10, 26, 42, 58}) {
+        EXPECT_EQ(rings.at(i, 4)[0], 255) << i;
+        EXPECT_EQ(stripes.at(4, i)[0], 255) << i;
+        EXPECT_EQ(stripes.at(4, i - 8)[0], 0) << i;
+    }
+    // A wobble bends the rings but keeps them rings.
+    const Painted grain =
+        paint(R"({ "width": 64, "height": 8, "layers": [ { "shape": "rect", "rect": [0, 0, 64, 8],
+        "fill": { "rings": [0, 4], "spacing": 16, "wobble": 0.4, "seed": 2, "stops": [[0, "#000"], [1, "#fff"]] } } ] })");
+    EXPECT_NE(grain.rgba, rings.rgba);
+
+    for (const char* bad : {R"({ "noise": 3, "stops": [[0, "#000"]] })",
+                            R"({ "noise": { "octaves": 12 }, "stops": [[0, "#000"]] })",
+                            R"({ "stripes": 0, "spacing": 0, "stops": [[0, "#000"]] })"}) {
+        const std::string recipe =
+            std::string(
+                R"({ "width": 8, "height": 8, "layers": [ { "shape": "rect", "rect": [0, 0, 8, 8], "fill": )") +
+            bad + "} ] }";
+        EXPECT_THROW(TextureRecipe::fromJson(nlohmann::json::parse(recipe)), std::invalid_argument) << bad;
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Files.h"
+#include "tools/assetgen/MeshRecipe.h"
 #include "tools/assetgen/MeshSplit.h"
 #include "tools/assetgen/SoundRecipe.h"
 #include "tools/assetgen/TextureRecipe.h"
@@ -23,6 +24,8 @@ std::string generate(const std::string& command, const std::string& recipeText) 
     }
     if (command == "texture")
         return TextureRecipe::fromJson(recipe).png();
+    if (command == "mesh")
+        return MeshRecipe::fromJson(recipe).gltf();
     throw RecipeError("unknown command \"" + command + "\"");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // assetgen: the build's generator of pictures, meshes and sounds from JSON
 // recipes. Usage: assetgen <command> <recipe.json> <out>. Commands: sound (SoundRecipe.h),
-// texture (TextureRecipe.h: a PNG) and split (MeshSplit.h: out is a folder for the pieces).
+// texture (TextureRecipe.h: a PNG), mesh (MeshRecipe.h: a glTF file) and split (MeshSplit.h:
+// out is a folder for the pieces).
 // A broken recipe fails (exit 1) with one line naming its path and the
 // reason, and leaves no output behind.
 

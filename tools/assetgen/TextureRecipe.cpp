@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 
@@ -42,7 +43,9 @@ glm::vec4 hexColor(const std::string& s) {
     return c;
 }
 
-glm::vec4 color(const json& j) {
+} // namespace
+
+glm::vec4 recipeColor(const json& j) {
     if (j.is_string())
         return hexColor(j.get<std::string>());
     const auto v = j.get<std::vector<float>>();
@@ -50,6 +53,12 @@ glm::vec4 color(const json& j) {
         throw std::invalid_argument("a colour array holds 3 or 4 numbers");
     glm::vec4 c{v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
     return glm::clamp(c, glm::vec4(0.0f), glm::vec4(1.0f));
+}
+
+namespace {
+
+glm::vec4 color(const json& j) {
+    return recipeColor(j);
 }
 
 glm::vec2 point(const json& j) {
@@ -68,7 +77,28 @@ std::vector<glm::vec2> points(const json& j) {
     return out;
 }
 
-ShapeFill fill(const json& j) {
+float positive(const json& j, const char* key, float fallback) {
+    const float v = j.value(key, fallback);
+    if (!(v > 0.0f))
+        throw std::invalid_argument(std::string("\"") + key + "\" must be above 0");
+    return v;
+}
+
+// The lattice wraps where a whole number of cells spans the picture, so the
+// noise tiles when the picture repeats over a surface.
+Noise noiseFrom(const json& j, glm::ivec2 size, float cell) {
+    Noise n;
+    n.seed = j.value("seed", 0u);
+    n.cell = positive(j, "scale", cell);
+    n.octaves = j.value("octaves", 1);
+    if (n.octaves < 1 || n.octaves > 8)
+        throw std::invalid_argument("\"octaves\" must be 1 to 8");
+    n.persistence = std::clamp(j.value("persistence", 0.5f), 0.0f, 1.0f);
+    n.period = glm::max(glm::ivec2(glm::round(glm::vec2(size) / n.cell)), glm::ivec2(1));
+    return n;
+}
+
+ShapeFill fill(const json& j, glm::ivec2 size) {
     ShapeFill f;
     if (!j.is_object()) {
         f.color = color(j);
@@ -87,8 +117,29 @@ ShapeFill fill(const json& j) {
         f.radius = j.at("radius").get<float>();
         if (!(f.radius > 0.0f))
             throw std::invalid_argument("a radial gradient's radius must be above 0");
+    } else if (j.contains("noise")) {
+        f.kind = ShapeFill::Kind::Noise;
+        if (!j.at("noise").is_object())
+            throw std::invalid_argument("\"noise\" is an object");
+        f.noise = noiseFrom(j.at("noise"), size, 32.0f);
+    } else if (j.contains("rings") || j.contains("stripes")) {
+        if (j.contains("rings")) {
+            f.kind = ShapeFill::Kind::Rings;
+            f.from = point(j.at("rings"));
+        } else {
+            f.kind = ShapeFill::Kind::Stripes;
+            const float angle = glm::radians(j.at("stripes").get<float>());
+            f.direction = {std::cos(angle), std::sin(angle)};
+        }
+        f.spacing = positive(j, "spacing", 8.0f);
+        f.wobble = j.value("wobble", 0.0f);
+        f.noise = noiseFrom(j, size, f.spacing * 4.0f);
+        f.noise.cell = positive(j, "grain", f.spacing * 4.0f);
+        f.noise.period = glm::max(glm::ivec2(glm::round(glm::vec2(size) / f.noise.cell)), glm::ivec2(1));
+        f.noise.octaves = 2;
     } else {
-        throw std::invalid_argument("a gradient is \"linear\" or \"radial\"");
+        throw std::invalid_argument(
+            "a fill pattern is \"linear\", \"radial\", \"noise\", \"rings\" or \"stripes\"");
     }
     for (const json& s : j.at("stops")) {
         if (!s.is_array() || s.size() != 2)
@@ -102,7 +153,7 @@ ShapeFill fill(const json& j) {
     return f;
 }
 
-ShapeLayer layer(const json& j) {
+ShapeLayer layer(const json& j, glm::ivec2 size) {
     if (!j.is_object())
         throw std::invalid_argument("a layer must be an object");
     ShapeLayer l;
@@ -139,7 +190,7 @@ ShapeLayer layer(const json& j) {
     }
     if ((l.shape == ShapeLayer::Shape::Ring || l.shape == ShapeLayer::Shape::Stroke) && !(l.width > 0.0f))
         throw std::invalid_argument("the width must be above 0");
-    l.fill = fill(j.at("fill"));
+    l.fill = fill(j.at("fill"), size);
     l.alpha = std::clamp(j.value("alpha", 1.0f), 0.0f, 1.0f);
     return l;
 }
@@ -153,18 +204,80 @@ void blend(float* dst, const glm::vec4& src) {
     dst[3] = a;
 }
 
+// A well-mixed 32-bit hash of a lattice point and the seed, as 0..1.
+float latticeValue(int x, int y, std::uint32_t seed) {
+    std::uint32_t h = std::uint32_t(x) * 0x8da6b343u ^ std::uint32_t(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return float(h & 0xffffffu) / float(0xffffffu);
+}
+
+int wrap(int v, int period) {
+    if (period <= 0)
+        return v;
+    const int m = v % period;
+    return m < 0 ? m + period : m;
+}
+
+float valueNoise(glm::vec2 p, glm::ivec2 period, std::uint32_t seed) {
+    const glm::vec2 cell = glm::floor(p);
+    const glm::vec2 f = p - cell;
+    const glm::vec2 s = f * f * (3.0f - 2.0f * f);
+    const int x0 = int(cell.x), y0 = int(cell.y);
+    const auto v = [&](int dx, int dy) {
+        return latticeValue(wrap(x0 + dx, period.x), wrap(y0 + dy, period.y), seed);
+    };
+    const float top = v(0, 0) + (v(1, 0) - v(0, 0)) * s.x;
+    const float bottom = v(0, 1) + (v(1, 1) - v(0, 1)) * s.x;
+    return top + (bottom - top) * s.y;
+}
+
 } // namespace
+
+float Noise::at(glm::vec2 p) const {
+    float sum = 0.0f, weight = 1.0f, total = 0.0f;
+    glm::ivec2 wrapAt = period;
+    glm::vec2 q = p / cell;
+    for (int o = 0; o < octaves; ++o) {
+        sum += valueNoise(q, wrapAt, seed + std::uint32_t(o) * 101u) * weight;
+        total += weight;
+        weight *= persistence;
+        q *= 2.0f;
+        wrapAt *= 2;
+    }
+    return total > 0.0f ? sum / total : 0.0f;
+}
 
 glm::vec4 ShapeFill::at(glm::vec2 p) const {
     if (kind == Kind::Solid)
         return color;
     float t = 0.0f;
-    if (kind == Kind::Linear) {
+    switch (kind) {
+    case Kind::Linear: {
         const glm::vec2 d = to - from;
         const float len2 = glm::dot(d, d);
         t = len2 > 0.0f ? glm::dot(p - from, d) / len2 : 0.0f;
-    } else {
+        break;
+    }
+    case Kind::Radial:
         t = glm::length(p - from) / radius;
+        break;
+    case Kind::Noise:
+        t = noise.at(p);
+        break;
+    case Kind::Rings:
+    case Kind::Stripes: {
+        const float along = kind == Kind::Rings ? glm::length(p - from) : glm::dot(p, direction);
+        const float bend = wobble != 0.0f ? wobble * (noise.at(p) * 2.0f - 1.0f) : 0.0f;
+        const float phase = along / spacing + bend;
+        t = phase - std::floor(phase);
+        break;
+    }
+    case Kind::Solid:
+        break;
     }
     t = std::clamp(t, 0.0f, 1.0f);
     if (t <= stops.front().first)
@@ -211,7 +324,7 @@ TextureRecipe TextureRecipe::fromJson(const json& j) {
         throw std::invalid_argument("\"layers\" must be an array");
     for (std::size_t i = 0; i < layers.size(); ++i) {
         try {
-            r.layers.push_back(layer(layers[i]));
+            r.layers.push_back(layer(layers[i], {r.width, r.height}));
         } catch (const std::exception& e) {
             throw std::invalid_argument("layer " + std::to_string(i) + ": " + e.what());
         }

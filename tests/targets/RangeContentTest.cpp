@@ -1,0 +1,155 @@
+// The first level's field and ring target as the content builds them: the
+// target's rings and highlights, and the range drawn from the shooting line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Template.h"
+#include "src/targets/FieldPlugins.h"
+#include "src/targets/TargetComponents.h"
+#include "tests/support/LoaderWorld.h"
+
+namespace {
+
+class RangeContentTest : public loadertest::LoaderWorld {
+protected:
+    void SetUp() override {
+        LoaderWorld::SetUp();
+        physics = std::make_unique<engine::Physics>(*world);
+        std::string error;
+        ASSERT_TRUE(
+            world->layers().readFile(std::string(GAME_RESOURCES_DIR) + "/Settings/Layers.json", error))
+            << error;
+        openAssets(GAME_RESOURCES_DIR);
+    }
+    void TearDown() override {
+        engine::RenderSettings::reset();
+        LoaderWorld::TearDown();
+        physics.reset();
+    }
+    void registerTypes(engine::ComponentRegistry& r) override {
+        engine::AnimationSystem::registerComponents(r);
+        Tarvo::Fields::registerFieldComponents(r);
+        Targets::registerTargetComponents(r);
+    }
+    engine::GameObject* place(const std::string& path, engine::vec3 at = engine::vec3(0.0f)) {
+        auto tpl = assets->resources().load<engine::Template>(path);
+        if (!tpl)
+            return nullptr;
+        engine::GameObject& go = tpl->instantiate();
+        go.transform().position(at);
+        return &go;
+    }
+    static std::string errors(const engine::log::Capture& logs) {
+        std::string out;
+        for (const auto& e : logs.entries())
+            if (e.level == engine::log::Level::Error)
+                out += e.text + "\n";
+        return out;
+    }
+    std::unique_ptr<engine::Physics> physics;
+};
+
+// Ten ring colliders "1"..."10" grow outwards, each a little nearer the
+// shooter than the next larger one, so the smaller ring wins where they
+// overlap; their highlights wait hidden and without colliders.
+TEST_F(RangeContentTest, TheRingTargetsRingsAndHighlights) {
+    engine::log::Capture logs;
+    engine::GameObject* target = place("Prefabs/Targets/RingTarget");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(errors(logs), "");
+    engine::GameObject* rings = target->findDeep("rings");
+    engine::GameObject* score = target->findDeep("score");
+    ASSERT_TRUE(rings && score);
+    float lastZ = -1e9f;
+    for (int k = 1; k <= 10; ++k) {
+        engine::GameObject* ring = rings->findDeep(std::to_string(k));
+        engine::GameObject* glow = score->findDeep(std::to_string(k));
+        ASSERT_TRUE(ring && glow) << k;
+        EXPECT_NE(ring->get<engine::Collider>(), nullptr) << k;
+        EXPECT_EQ(ring->tag(), "target");
+        const float z = ring->transform().position().z;
+        EXPECT_GT(z, lastZ) << "ring " << k << " lies behind the smaller one";
+        lastZ = z;
+        EXPECT_FALSE(glow->activeSelf()) << k;
+        EXPECT_EQ(glow->get<engine::Collider>(), nullptr) << k;
+    }
+    EXPECT_NE(target->findDeep("root"), nullptr);
+    EXPECT_EQ(target->findDeep("stand")->tag(), "wood");
+}
+
+// From the shooter's eye: the sky above, sunlit grass below and the target
+// at 30 m with its gold centre, red ring and a shadow on the lane.
+TEST_F(RangeContentTest, TheRangeFromTheShootingLine) {
+    engine::DisplayOptions o;
+    o.window.width = 1280;
+    o.window.height = 720;
+    o.window.hidden = true;
+    o.window.vsync = false;
+    std::string error;
+    auto display = engine::Display::open(o, &error);
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window: " << error;
+    engine::RenderSettings::reset();
+    engine::RenderPipeline pipeline(*world, *display);
+    engine::log::Capture logs;
+    engine::GameObject* field = place("UnPack/range_meadow");
+    engine::GameObject* target = place("Prefabs/Targets/RingTarget", {0, 0, 30});
+    ASSERT_TRUE(field && target);
+    engine::RenderSettings::skybox(assets->resources().load<engine::Material>("Materials/Sky_Day"));
+    engine::RenderSettings::ambientLight({0.45f, 0.47f, 0.52f, 1});
+    engine::GameObject& eye = engine::GameObject::create("Main Camera");
+    eye.tag("MainCamera");
+    eye.transform().position({0, 1.6f, 0});
+    eye.transform().rotation(engine::quatFromEuler(1.5f, 0.0f, 0.0f));
+    auto& camera = eye.add<engine::Camera>();
+    camera.fieldOfView(60);
+    camera.farClipPlane(1300);
+    camera.clearFlags(engine::ClearFlags::Skybox);
+    steps(2);
+    EXPECT_EQ(errors(logs), "");
+    const std::string shot = std::string(GAME_BINARY_DIR) + "/range_meadow.png";
+    std::filesystem::remove(shot);
+    ASSERT_TRUE(display->screenshot(shot));
+    engine::Image image;
+    ASSERT_TRUE(engine::Image::loadPng(shot, image));
+    const auto* sky = image.at(640, 700); // rows count from the bottom
+    const auto* grass = image.at(200, 20);
+    EXPECT_GT(sky[2], sky[0] + 30) << "blue sky";
+    EXPECT_GT(grass[1], grass[2] + 30) << "green grass";
+    EXPECT_GT(grass[1], 80) << "lit by the sun";
+    const engine::vec3 centre = camera.worldToScreenPoint(target->findDeep("center")->transform().position());
+    const auto* gold = image.at(int(centre.x), int(centre.y));
+    EXPECT_GT(gold[0], 180);
+    EXPECT_GT(gold[1], 150);
+    EXPECT_LT(gold[2], 90);
+    const engine::vec3 redRing = camera.worldToScreenPoint(
+        target->findDeep("center")->transform().position() + engine::vec3(0.2f, 0, 0));
+    const auto* red = image.at(int(redRing.x), int(redRing.y));
+    EXPECT_GT(red[0], red[1] + 80) << "red ring";
+
+    // Through the aiming zoom: the target's shadow falls on the lane beside its foot.
+    camera.fieldOfView(7);
+    eye.transform().rotation(engine::quatFromEuler(2.2f, 0.0f, 0.0f));
+    steps(1);
+    const std::string zoomed = std::string(GAME_BINARY_DIR) + "/range_target.png";
+    ASSERT_TRUE(display->screenshot(zoomed));
+    ASSERT_TRUE(engine::Image::loadPng(zoomed, image));
+    const engine::vec3 shadow = camera.worldToScreenPoint({1.0f, 0.0f, 30.3f});
+    const engine::vec3 lit = camera.worldToScreenPoint({-1.0f, 0.0f, 29.6f});
+    const auto* dark = image.at(int(shadow.x), int(shadow.y));
+    const auto* bright = image.at(int(lit.x), int(lit.y));
+    EXPECT_LT(dark[1] + 30, bright[1]) << "a shadow on the grass";
+}
+
+} // namespace
