@@ -6,10 +6,12 @@
 namespace engine {
 
 FieldArchive FieldArchive::loader(const nlohmann::json& json, const GameObject* root,
-                                  const AssetResolver* resolver, std::string context) {
+                                  const AssetResolver* resolver, std::string context,
+                                  const GameObject* nestedRoot) {
     FieldArchive a(Mode::Load);
     a.in_ = &json;
     a.root_ = root;
+    a.nestedRoot_ = nestedRoot;
     a.resolver_ = resolver;
     a.context_ = std::move(context);
     return a;
@@ -53,6 +55,8 @@ GameObject* FieldArchive::resolvePath(const nlohmann::json& j, std::string_view 
     }
     const std::string path = j.get<std::string>();
     GameObject* target = root_->findPath(path);
+    if (!target && nestedRoot_)
+        target = nestedRoot_->findPath(path);
     if (!target)
         fail(field, "no object at \"" + path + "\"");
     return target;

@@ -43,8 +43,12 @@ public:
 
     // Load from / save into `json` (an object). `root` is the tree root that
     // Ref paths are relative to. `context` names the component in messages.
+    // `nestedRoot`, when given, is a tree inside `root` (the top-level object
+    // holding the component) that a path naming nothing from `root` is tried
+    // from, so a template laid whole into a scene keeps its own paths.
     static FieldArchive loader(const nlohmann::json& json, const GameObject* root,
-                               const AssetResolver* resolver, std::string context);
+                               const AssetResolver* resolver, std::string context,
+                               const GameObject* nestedRoot = nullptr);
     static FieldArchive saver(nlohmann::json& json, const GameObject* root);
     static FieldArchive remapper(const RemapTable& table);
 
@@ -93,6 +97,7 @@ private:
     const nlohmann::json* in_ = nullptr;
     nlohmann::json* out_ = nullptr;
     const GameObject* root_ = nullptr;
+    const GameObject* nestedRoot_ = nullptr;
     const AssetResolver* resolver_ = nullptr;
     const RemapTable* table_ = nullptr;
     std::string context_;

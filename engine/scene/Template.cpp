@@ -148,7 +148,13 @@ std::shared_ptr<Template> Template::fromJson(const nlohmann::json& node, World& 
     for (const auto& f : fields) {
         const std::string context =
             f.component->gameObject().pathFrom(nullptr) + "/" + std::string(f.component->typeName());
-        FieldArchive loader = FieldArchive::loader(*f.fields, t->root_.get(), resolver, context);
+        // The top-level object holding the component: a template laid whole
+        // into a scene names its objects from there.
+        const GameObject* top = &f.component->gameObject();
+        while (top->parent() && top->parent() != t->root_.get())
+            top = top->parent();
+        const GameObject* nested = top == t->root_.get() ? nullptr : top;
+        FieldArchive loader = FieldArchive::loader(*f.fields, t->root_.get(), resolver, context, nested);
         f.component->serialize(loader);
     }
     return t;

@@ -98,6 +98,23 @@ TEST(Template, BuildsFromJsonWithReferencesAssetsAndRecords) {
     EXPECT_FALSE(h->sawFieldsInCreate); // no hooks on a template
 }
 
+TEST(Template, ATreeLaidWholeIntoAnotherKeepsItsOwnPathsAndTheOuterOnesStillResolve) {
+    // A scene holding a template's tree as one root object: the tree's
+    // components name their objects from that root, others from the scene.
+    TemplateFixture f;
+    const char* scene = R"({ "name": "Scene", "children": [
+      { "name": "Rig", "components": [ { "type": "Holder", "fields": { "head": "body/head", "spinner": "body" } } ],
+        "children": [ { "name": "body", "components": [ { "type": "Spinner" } ],
+                        "children": [ { "name": "head" } ] } ] },
+      { "name": "Other", "components": [ { "type": "Holder", "fields": { "head": "Rig/body/head" } } ] } ] })";
+    auto t = Template::fromJson(nlohmann::json::parse(scene), f.world, &f.resolver);
+    ASSERT_TRUE(t);
+    auto* rig = t->root().findPath("Rig")->get<Holder>();
+    EXPECT_EQ(rig->head.get(), t->root().findPath("Rig/body/head"));
+    EXPECT_EQ(rig->spinner.get(), t->root().findPath("Rig/body")->get<Spinner>());
+    EXPECT_EQ(t->root().findPath("Other")->get<Holder>()->head.get(), t->root().findPath("Rig/body/head"));
+}
+
 TEST(Template, InstantiateRemapsReferencesIntoEachCopy) {
     TemplateFixture f;
     auto t = Template::fromJson(nlohmann::json::parse(kTree), f.world, &f.resolver);
