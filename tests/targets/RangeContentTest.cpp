@@ -34,8 +34,8 @@ protected:
     }
     void TearDown() override {
         engine::RenderSettings::reset();
+        physics.reset(); // the physics system leaves the world's frame loop before the world goes
         LoaderWorld::TearDown();
-        physics.reset();
     }
     void registerTypes(engine::ComponentRegistry& r) override {
         engine::AnimationSystem::registerComponents(r);
