@@ -277,9 +277,9 @@ void RendererGather::ApplyMaterial(FieldManager* field) {
 
 // ---- FxRendererTune ----
 
-DeviceRenderFxDic::DeviceRenderFxDic(float pbr, float spec, float diff)
+DeviceRenderFxDic::DeviceRenderFxDic(float pbr, float specular, float diff)
     : values{{Material_Feature::PBR, pbr},
-             {Material_Feature::MOBILESPEC, spec},
+             {Material_Feature::MOBILESPEC, specular},
              {Material_Feature::MOBILEDIFF, diff}} {}
 
 float DeviceRenderFxDic::operator[](Material_Feature f) const {

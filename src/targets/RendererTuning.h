@@ -100,7 +100,7 @@ public:
 struct DeviceRenderFxDic {
     std::map<Tarvo::Material_Feature, float> values;
     DeviceRenderFxDic() = default;
-    DeviceRenderFxDic(float pbr, float spec, float diff);
+    DeviceRenderFxDic(float pbr, float specular, float diff);
     float operator[](Tarvo::Material_Feature f) const;
     void serialize(engine::FieldArchive& ar);
 };

@@ -9,11 +9,11 @@
 #include "src/targets/CachedManager.h"
 
 std::shared_ptr<engine::AnimationClip> TargetEventAnimClip::load(CachedManager* mgr,
-                                                                 const std::string& spec) {
-    if (!mgr || Tarvo::Data::CommonDefines::IsEmptyString(std::string_view(spec)))
+                                                                 const std::string& clipEntry) {
+    if (!mgr || Tarvo::Data::CommonDefines::IsEmptyString(std::string_view(clipEntry)))
         return nullptr;
-    auto handle = VexaUtils::findDefaultHandle(spec, '#');
-    auto name = VexaUtils::findAssetName(spec, '#');
+    auto handle = VexaUtils::findDefaultHandle(clipEntry, '#');
+    auto name = VexaUtils::findAssetName(clipEntry, '#');
     if (!handle || !name)
         return nullptr;
     std::string lower = *handle;

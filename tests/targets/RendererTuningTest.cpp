@@ -182,15 +182,15 @@ TEST_F(RendererTuningTest, MaterialNamesInsideAndOutsideTheFormula) {
 TEST_F(RendererTuningTest, TheVariantLoadsAsynchronouslyFromItsPath) {
     writeResource("Prefabs/Bow/Bow_MOBILESPEC.material", {{"shader", "Unlit/Color"}});
     writeResource("Prefabs/Arrow/Arrow_3/Arrow_3_MOBILEDIFF.material", {{"shader", "Unlit/Color"}});
-    RendererGather& spec = piece({material("Prefabs/Bow/Bow_PBR")});
+    RendererGather& specular = piece({material("Prefabs/Bow/Bow_PBR")});
     RendererGather& classic = piece({material("Prefabs/Arrow/Arrow_3_PBR")});
-    spec.ApplyMaterial(Material_Feature::MOBILESPEC);
+    specular.ApplyMaterial(Material_Feature::MOBILESPEC);
     classic.ApplyMaterial(Material_Feature::MOBILEDIFF);
     EXPECT_EQ(classic.variantName(Material_Feature::MOBILEDIFF), "Arrow_3/Arrow_3_MOBILEDIFF");
-    EXPECT_EQ(spec.cur_mat_type, Material_Feature::MOBILESPEC);
-    EXPECT_EQ(spec.Fit_Renderer->sharedMaterial()->resourcePath(), "Prefabs/Bow/Bow_PBR") << "not yet";
+    EXPECT_EQ(specular.cur_mat_type, Material_Feature::MOBILESPEC);
+    EXPECT_EQ(specular.Fit_Renderer->sharedMaterial()->resourcePath(), "Prefabs/Bow/Bow_PBR") << "not yet";
     step(30);
-    std::shared_ptr<engine::Material> m = spec.Fit_Renderer->sharedMaterial();
+    std::shared_ptr<engine::Material> m = specular.Fit_Renderer->sharedMaterial();
     EXPECT_EQ(m->resourcePath().rfind("Prefabs/Bow/Bow_MOBILESPEC", 0), 0u) << m->resourcePath();
     for (const char* k : {"GRAY_OFF", "METALLIC_ON"})
         EXPECT_TRUE(m->isKeywordEnabled(k)) << k;
@@ -201,7 +201,7 @@ TEST_F(RendererTuningTest, TheVariantLoadsAsynchronouslyFromItsPath) {
               0u);
     EXPECT_FALSE(classic.Fit_Renderer->sharedMaterial()->isKeywordEnabled("METALLIC_ON"));
 
-    spec.ApplyMaterial(&field);
+    specular.ApplyMaterial(&field);
     EXPECT_EQ(m->getVector("_LightDir"), vec4(0.3f, 0.8f, 0.5f, 0.0f));
     EXPECT_EQ(m->getColor("_LightColor"), field.sunColor());
     classic.ApplyMaterial(&field); // not the middle grade: nothing

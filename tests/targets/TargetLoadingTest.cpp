@@ -86,8 +86,8 @@ TEST_F(TargetLoadingTest, EventClipsByHandleAndName) {
     auto wave = clips.load(&cache, "Crowd#wave");
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->name(), "wave");
-    for (const char* spec : {"", "none", "Crowd", "Crowd#box", "Crowd#wave#x", "Other#wave"})
-        EXPECT_EQ(clips.load(&cache, spec), nullptr) << spec;
+    for (const char* clipEntry : {"", "none", "Crowd", "Crowd#box", "Crowd#wave#x", "Other#wave"})
+        EXPECT_EQ(clips.load(&cache, clipEntry), nullptr) << clipEntry;
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(TargetPoolsTest, EffectListsKeepEmptySlotsAndMakeInactiveInstancesUnderTh
 
 TEST_F(TargetPoolsTest, HitEffectListsBindRingsToOneInstancePerName) {
     struct Case {
-        const char* spec;
+        const char* effectList;
         size_t instances;
         std::vector<std::pair<int, const char*>> lookups; // ring -> instance name ("-" none)
     };
@@ -107,11 +107,11 @@ TEST_F(TargetPoolsTest, HitEffectListsBindRingsToOneInstancePerName) {
     for (const Case& c : cases) {
         TargetFx pool;
         pool.parent(parent);
-        pool.load(nullptr, S::Hit, c.spec);
+        pool.load(nullptr, S::Hit, c.effectList);
         const auto* list = pool.getFxList(S::Hit);
-        EXPECT_EQ(list ? list->size() : 0u, c.instances) << c.spec;
+        EXPECT_EQ(list ? list->size() : 0u, c.instances) << c.effectList;
         for (auto [ring, name] : c.lookups)
-            EXPECT_EQ(nameOf(pool.getFxList(S::Hit, ring)), name) << c.spec << " ring " << ring;
+            EXPECT_EQ(nameOf(pool.getFxList(S::Hit, ring)), name) << c.effectList << " ring " << ring;
         pool.clearAll();
     }
 }
