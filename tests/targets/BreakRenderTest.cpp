@@ -18,6 +18,7 @@
 #include "src/targets/Breakables.h"
 #include "src/targets/ExplodingFruit.h"
 #include "src/targets/PhysicalTarget.h"
+#include "tests/support/HiddenWindow.h"
 #include "tests/targets/BreakWorld.h"
 
 namespace targettest {
@@ -73,13 +74,8 @@ protected:
 };
 
 TEST_F(BreakRenderTest, AFruitABoardAndAThrownTargetComeApartOnScreen) {
-    engine::DisplayOptions o;
-    o.window.width = 320;
-    o.window.height = 240;
-    o.window.hidden = true;
-    o.window.vsync = false;
     std::string error;
-    auto display = engine::Display::open(o, &error);
+    auto display = testsupport::openHiddenWindow(320, 240, error);
     if (!display)
         GTEST_SKIP() << "no OpenGL window: " << error;
     engine::RenderSettings::reset();

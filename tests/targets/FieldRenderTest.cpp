@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "tests/support/HiddenWindow.h"
 
 namespace fieldtest {
 namespace {
@@ -38,13 +39,8 @@ protected:
 };
 
 TEST_F(FieldRenderTest, TheShootingCameraShowsTheFieldsGroundSkyAndLight) {
-    engine::DisplayOptions o;
-    o.window.width = 320;
-    o.window.height = 240;
-    o.window.hidden = true;
-    o.window.vsync = false;
     std::string error;
-    auto display = engine::Display::open(o, &error);
+    auto display = testsupport::openHiddenWindow(320, 240, error);
     if (!display)
         GTEST_SKIP() << "no OpenGL window: " << error;
     engine::RenderSettings::reset();

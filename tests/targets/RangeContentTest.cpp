@@ -17,6 +17,7 @@
 #include "engine/scene/Template.h"
 #include "src/targets/FieldPlugins.h"
 #include "src/targets/TargetComponents.h"
+#include "tests/support/HiddenWindow.h"
 #include "tests/support/LoaderWorld.h"
 
 namespace {
@@ -91,13 +92,8 @@ TEST_F(RangeContentTest, TheRingTargetsRingsAndHighlights) {
 // From the shooter's eye: the sky above, sunlit grass below and the target
 // at 30 m with its gold centre, red ring and a shadow on the lane.
 TEST_F(RangeContentTest, TheRangeFromTheShootingLine) {
-    engine::DisplayOptions o;
-    o.window.width = 1280;
-    o.window.height = 720;
-    o.window.hidden = true;
-    o.window.vsync = false;
     std::string error;
-    auto display = engine::Display::open(o, &error);
+    auto display = testsupport::openHiddenWindow(1280, 720, error);
     if (!display)
         GTEST_SKIP() << "no OpenGL window: " << error;
     engine::RenderSettings::reset();

@@ -11,6 +11,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "src/targets/TargetObject.h"
+#include "tests/support/HiddenWindow.h"
 #include "tests/targets/TargetWorld.h"
 
 namespace targettest {
@@ -54,13 +55,8 @@ protected:
 };
 
 TEST_F(TargetRenderTest, TheHitRingBlinksAndEndsDark) {
-    engine::DisplayOptions o;
-    o.window.width = 160;
-    o.window.height = 120;
-    o.window.hidden = true;
-    o.window.vsync = false;
     std::string error;
-    auto display = engine::Display::open(o, &error);
+    auto display = testsupport::openHiddenWindow(160, 120, error);
     if (!display)
         GTEST_SKIP() << "no OpenGL window: " << error;
     engine::RenderSettings::reset();
