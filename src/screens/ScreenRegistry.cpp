@@ -27,13 +27,23 @@
 #include "src/screens/ScoreInfo.h"
 #include "src/screens/ScrollableAreaController.h"
 #include "src/screens/ScrollableCell.h"
+#include "src/screens/SettingView.h"
 #include "src/screens/ShootMediator.h"
 #include "src/screens/ShootView.h"
 #include "src/screens/SplashMediator.h"
-#include "src/screens/SettingView.h"
 #include "src/screens/SplashView.h"
 #include "src/screens/StatuimProfilerTest.h"
 #include "src/screens/WinOrLoseView.h"
+// The persistent screens: the quit dialog and the loading overlay.
+#include "src/screens/LoadingMediator.h"
+#include "src/screens/LoadingView.h"
+#include "src/screens/QuitMediator.h"
+#include "src/screens/QuitView.h"
+#include "src/screens/RateView.h"
+// The in-match shop.
+#include "src/screens/ModelPresentation.h"
+#include "src/screens/ParamPlugin.h"
+#include "src/screens/ShopView.h"
 #include "src/screens/TimeRoundInfo.h"
 #include "src/screens/TouchTipsManager.h"
 #include "src/screens/UIShootResult.h"
@@ -81,6 +91,24 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<PageView>("PageView");
     registry.add<ChallengeItem>("ChallengeItem");
     registry.add<ChallengeData>("ChallengeData");
+    // The persistent screens: the quit dialog and the loading overlay.
+    registry.add<QuitView>("QuitView");
+    registry.add<LoadingView>("LoadingView");
+    registry.add<LoadingSlide>("LoadingSlide");
+    registry.add<RateView>("RateView");
+    // The in-match shop.
+    registry.add<ShopView>("ShopView");
+    registry.add<ParamPlugin>("ParamPlugin");
+    registry.add<ModelPresentation>("ModelPresentation");
+    registry.add<ModelViewParam>("ModelViewParam");
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Quit, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<QuitMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Loading, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<LoadingMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));

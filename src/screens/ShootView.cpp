@@ -11,9 +11,11 @@
 #include "src/data/ABVersion.h"
 #include "src/screens/MatchCondition.h"
 #include "src/screens/ShootMediator.h"
+#include "src/screens/ShopView.h"
 #include "src/services/AdPlacements.h"
 #include "src/services/SoundManager.h"
 #include "src/services/WatchMatchExporter.h"
+#include "src/services/ZephRecorder.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/Shooter.h"
 
@@ -252,8 +254,16 @@ void ShootView::showShopView() {
         return;
     s->UICancelAiming();
     Tarvo::Util::DragProcessor::IsActivated = false;
-    if (goShopView)
+    if (auto* shop = goShopView ? goShopView->get<ShopView>() : nullptr) {
+        engine::Ref<Shooter> shooterRef(s);
+        shop->show([shooterRef](Tarvo::Data::PlayerProxy& player) {
+            if (shooterRef)
+                shooterRef->reload(player);
+        });
+    } else if (goShopView) {
         goShopView->setActive(true);
+    }
+    ZephRecorder::RecordUserBehavior(ZephRecorder::UserBehavior::EnterEquip);
 }
 
 void ShootView::OnHandClick() {
