@@ -9,9 +9,11 @@ namespace {
 // release bumps the generation so older handles stop matching.
 class HandleTable {
 public:
+    // Never destroyed: objects kept by other statics (the game's load cache)
+    // are destroyed at exit after a function's static table would be.
     static HandleTable& instance() {
-        static HandleTable table;
-        return table;
+        static HandleTable* table = new HandleTable;
+        return *table;
     }
 
     detail::Handle acquire(Object* o) {
