@@ -156,9 +156,10 @@ TEST_F(ShootRootFixture, TheTemplateLoadsWithoutAComplaint) {
     engine::log::Capture logs;
     ASSERT_TRUE(open());
     steps(2);
-    for (const auto& e : logs.entries())
+    for (const auto& e : logs.entries()) {
         if (e.text.rfind("PlayerInfo: no data core", 0) != 0)
             EXPECT_LT(int(e.level), int(engine::log::Level::Warning)) << e.text;
+    }
     auto mediator = VexaFacade::Instance()->RetrieveMediatorAs<ShootMediator>("ShootMediator");
     ASSERT_TRUE(mediator);
     EXPECT_EQ(mediator->view(), root->get<ShootView>());
