@@ -105,7 +105,7 @@ ShootMediator::ShootMediator(std::string name, engine::Ref<engine::GameObject> v
     if (!services_.roundCleared)
         services_ = MatchServices::standard(this);
     player = PlayerInfo::CreateSimulate(*this);
-    globalRandom_ = std::make_unique<RandomGenerator>(player ? player->seed : 0);
+    globalRandom_ = std::make_shared<RandomGenerator>(player ? player->seed : 0);
     globalRandom_->Init(50);
 }
 
@@ -267,6 +267,8 @@ void ShootMediator::OnRoundFinished() {
             allShattered = allShattered && r && r->bShatter;
 
     p.curScore += score;
+    engine::log::debug("ShootMediator: arrow " + std::to_string(p.curArrow + 1) + " scored " +
+                       std::to_string(score) + ", " + std::to_string(p.curScore) + " in all");
     services_.roundEnd(score);
     services_.scoreSound(p.roundRecorder(), score);
     if (view_)
