@@ -223,7 +223,7 @@ TEST_F(FlightScene, WithoutTheScarTemplateArrowsComeWithoutScarsAndOneErrorLine)
     // Built-in resources holding the arrow model but no scar.
     namespace fs = std::filesystem;
     const fs::path res = dir.path() / "res";
-    for (const char* sub : {"Prefabs/Arrow/Arrow_1", "Prefabs/Arrow/Anim", "Prefabs/Materials"}) {
+    for (const char* sub : {"Prefabs/Arrow/Arrow_1", "Prefabs/Arrow/Anim", "Prefabs/Materials", "Meshes"}) {
         fs::create_directories(res / sub);
         fs::copy(fs::path(GAME_RESOURCES_DIR) / sub, res / sub, fs::copy_options::recursive);
     }
