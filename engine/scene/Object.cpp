@@ -9,10 +9,11 @@ namespace {
 // release bumps the generation so older handles stop matching.
 class HandleTable {
 public:
-    // Never destroyed: objects kept by other statics (the game's load cache)
-    // are destroyed at exit after a function's static table would be.
+    // Never destroyed: objects owned by other statics (asset caches,
+    // singletons) may be released in the exit handlers, and a table created
+    // after them would already be gone by then.
     static HandleTable& instance() {
-        static HandleTable* table = new HandleTable;
+        static HandleTable* const table = new HandleTable;
         return *table;
     }
 
