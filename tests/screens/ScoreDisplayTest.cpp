@@ -157,8 +157,9 @@ TEST_F(ShootRootFixture, TheTemplateLoadsWithoutAComplaint) {
     ASSERT_TRUE(open());
     steps(2);
     for (const auto& e : logs.entries()) {
-        if (e.text.rfind("PlayerInfo: no data core", 0) != 0)
+        if (e.text.rfind("PlayerInfo: no data core", 0) != 0) {
             EXPECT_LT(int(e.level), int(engine::log::Level::Warning)) << e.text;
+        }
     }
     auto mediator = VexaFacade::Instance()->RetrieveMediatorAs<ShootMediator>("ShootMediator");
     ASSERT_TRUE(mediator);
