@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "src/screens/ChallengeItem.h"
 #include "src/screens/MapView.h"
+#include "src/shooting/DragProcessor.h"
 #include "src/shooting/Shooter.h"
 
 namespace app {
@@ -113,7 +114,8 @@ bool TouchPlayer::waitHolds(const TouchCommand& c, engine::World& world) const {
     case Kind::WaitShooter:
         for (engine::GameObject* o : world.allObjects(false))
             if (auto* s = o->get<Shooter>(); s && o->activeInHierarchy())
-                return s->VisionOk() && s->Status() == Shooter::Shoot_Status::Idle;
+                return s->VisionOk() && s->Status() == Shooter::Shoot_Status::Idle &&
+                       Tarvo::Util::DragProcessor::IsActivated;
         return false;
     default:
         return true;
