@@ -30,8 +30,8 @@ public:
     // After TimedOut: "touch script <file>:<line>: timed out after 30 s waiting for <what>".
     const std::string& error() const { return error_; }
 
-    // The item of challenge N on the level map, once the map shows one; until
-    // the map places its items there is none and challenge waits time out.
+    // The item of challenge N on the level map that takes taps, or none; by
+    // default the map's own item of it.
     std::function<engine::GameObject*(engine::World&, int)> challengeItem;
 
 private:

@@ -105,7 +105,7 @@ ShootMediator::ShootMediator(std::string name, engine::Ref<engine::GameObject> v
     if (!services_.roundCleared)
         services_ = MatchServices::standard(this);
     player = PlayerInfo::CreateSimulate(*this);
-    globalRandom_ = std::make_unique<RandomGenerator>(player ? player->seed : 0);
+    globalRandom_ = std::make_shared<RandomGenerator>(player ? player->seed : 0);
     globalRandom_->Init(50);
 }
 
@@ -267,6 +267,8 @@ void ShootMediator::OnRoundFinished() {
             allShattered = allShattered && r && r->bShatter;
 
     p.curScore += score;
+    engine::log::debug("ShootMediator: arrow " + std::to_string(p.curArrow + 1) + " scored " +
+                       std::to_string(score) + ", " + std::to_string(p.curScore) + " in all");
     services_.roundEnd(score);
     services_.scoreSound(p.roundRecorder(), score);
     if (view_)
@@ -452,6 +454,9 @@ void ShootMediator::storeResult(const Screens::MatchGrade& grade, const Screens:
     data->forBGPhase = grade.phase;
     data->addGold(grade.tierGold);
     data->asyncSave();
+    engine::log::info("match result: level " + std::to_string(r.level) + " score " + std::to_string(r.score) +
+                      " medal " + Tarvo::Data::phaseName(grade.phase) + " gold " +
+                      std::to_string(grade.tierGold) + " total " + std::to_string(int32_t(data->curGold())));
 }
 
 void ShootMediator::leave(bool crown) {
