@@ -11,9 +11,11 @@
 #include "src/data/ABVersion.h"
 #include "src/screens/MatchCondition.h"
 #include "src/screens/ShootMediator.h"
+#include "src/screens/WatchedMatch.h"
 #include "src/services/AdPlacements.h"
 #include "src/services/SoundManager.h"
 #include "src/services/WatchMatchExporter.h"
+#include "src/services/WatchMatchImporter.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/Shooter.h"
 
@@ -75,6 +77,8 @@ void ShootView::startLoad(Done finished, const Tarvo::Protobuf::ProChallengeData
         if (finished)
             finished();
         RegisterUI();
+        if (mMediator_ && mMediator_->watched())
+            beginWatch();
     };
     if (buildScene) {
         buildScene(*this, built);
@@ -256,8 +260,39 @@ void ShootView::showShopView() {
         goShopView->setActive(true);
 }
 
+void ShootView::beginWatch() {
+    btnRecord = nullptr;
+    touchRecord = nullptr;
+    matchEnd = nullptr;
+    Shooter* s = shooter();
+    const auto match = Tarvo::Record::WatchMatchImporter::getInstance()->match();
+    if (!s || !match) {
+        engine::log::error(std::string("ShootView: a watched match without ") +
+                           (s ? "a loaded recording" : "a shooter") + "; nothing is replayed");
+        return;
+    }
+    watched_ = std::make_shared<Screens::WatchedMatch>(match);
+    Screens::WatchedMatch::Hooks hooks;
+    engine::Ref<ShootView> self(this);
+    hooks.mirrorView = [self](Hand hand) {
+        if (self)
+            self->mirrorView(hand);
+    };
+    hooks.ended = [self] { return !self || !self->mMediator_ || self->mMediator_->IsMatchEnded; };
+    hooks.tearDown = [self] { return !self || self->ForceQuitWork(); };
+    watched_->begin(*s, std::move(hooks));
+}
+
 void ShootView::OnHandClick() {
     const Hand hand = mMediator_ ? mMediator_->onHandChanged() : Hand::LeftHand;
+    mirrorView(hand);
+    if (Shooter* s = shooter())
+        s->switchHand(hand);
+    if (btnRecord)
+        btnRecord(ProBtnEnum::BTN_HAND);
+}
+
+void ShootView::mirrorView(Hand hand) {
     if (subEyeBoader && !homeKnown_) {
         subEyeHome_ = subEyeBoader->gameObject().transform().localPosition();
         homeKnown_ = true;
@@ -267,10 +302,6 @@ void ShootView::OnHandClick() {
         t.localScale(hand == Hand::RightHand ? glm::vec3(1, 1, 1) : glm::vec3(-1, 1, 1));
         t.localPosition(hand == Hand::RightHand ? subEyeHome_ : subEyeHome_ + glm::vec3(20, 0, 0));
     }
-    if (Shooter* s = shooter())
-        s->switchHand(hand);
-    if (btnRecord)
-        btnRecord(ProBtnEnum::BTN_HAND);
 }
 
 void ShootView::takeSample(TouchStatus status, bool touchedControl, glm::vec3 screenPos) {
