@@ -13,6 +13,7 @@
 #include "src/data/PlayerProxy.h"
 #include "src/services/WatchMatchImporter.h"
 #include "src/shooting/PlayerInfo.h"
+#include "src/shooting/ShootTables.h"
 #include "src/targets/StaticObjectManager.h"
 
 namespace Screens {
@@ -28,7 +29,7 @@ std::string refuse(std::string why) {
 }
 
 template <class Table> bool known(int32_t id) {
-    const Table* table = StaticObjectManager::Proxy<Table>();
+    const Table* table = ShootTables().Proxy<Table>();
     return table && table->ContainsKey(id);
 }
 
@@ -57,7 +58,7 @@ std::string ReplayStart::start() {
         return refuse("no recording is loaded");
     if (!begin)
         return refuse("the recording's first record is not its match begin");
-    Tarvo::Data::DataCore* core = TarvoCore::Core::DCore;
+    Tarvo::Data::DataCore* core = ShootTables().dataCore();
     Tarvo::Data::PlayerProxy* player = core ? core->getNetworkProxy<Tarvo::Data::PlayerProxy>() : nullptr;
     if (!core || !core->DataReady() || !player)
         return refuse("the tables or the player are not read yet");
