@@ -108,7 +108,7 @@ ShootMediator::ShootMediator(std::string name, engine::Ref<engine::GameObject> v
     if (!services_.roundCleared)
         services_ = MatchServices::standard(this);
     player = PlayerInfo::CreateSimulate(*this);
-    globalRandom_ = std::make_unique<RandomGenerator>(player ? player->seed : 0);
+    globalRandom_ = std::make_shared<RandomGenerator>(player ? player->seed : 0);
     globalRandom_->Init(50);
 }
 
@@ -271,6 +271,8 @@ void ShootMediator::OnRoundFinished() {
             allShattered = allShattered && r && r->bShatter;
 
     p.curScore += score;
+    engine::log::debug("ShootMediator: arrow " + std::to_string(p.curArrow + 1) + " scored " +
+                       std::to_string(score) + ", " + std::to_string(p.curScore) + " in all");
     const std::string line = shot && services_.describeShot ? services_.describeShot(*shot, score) : "";
     if (!line.empty())
         engine::log::info(line);

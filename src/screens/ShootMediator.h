@@ -71,6 +71,7 @@ public:
     IShootView* view() const { return view_; }
     const Tarvo::Protobuf::ProChallengeData* challenge() const { return challenge_.get(); }
     RandomGenerator* globalRandom() override { return globalRandom_.get(); }
+    const std::shared_ptr<RandomGenerator>& sharedRandom() const { return globalRandom_; }
     PlayerInfo* playerInfo() override { return player.get(); }
     engine::GameObject* transTarget() override { return transTarget_.get(); }
     void transTarget(engine::GameObject* root) { transTarget_.reset(root); }
@@ -99,7 +100,7 @@ private:
     IShootView* view_ = nullptr;
     MatchServices services_;
     std::shared_ptr<Tarvo::Protobuf::ProChallengeData> challenge_;
-    std::unique_ptr<RandomGenerator> globalRandom_;
+    std::shared_ptr<RandomGenerator> globalRandom_;
     engine::Ref<engine::GameObject> transTarget_;
     // Lives while the mediator is registered; the persistent sequences hold it weakly.
     std::shared_ptr<ShootMediator*> alive_;
