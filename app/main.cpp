@@ -185,7 +185,7 @@ bool holdDataFolder(Tarvo::Data::DataFolder& folder) {
 // The first line of a headless run: why it is headless and, when it runs
 // until stopped, how to stop it.
 void announceHeadless(const Options& opt, bool noDisplay) {
-    if (opt.headless && opt.frames < 0)
+    if (opt.headless && opt.frames < 0 && opt.replay.empty())
         std::fprintf(stderr,
                      "%srunning headless until stopped: press Ctrl+C to quit (the game saves first)\n",
                      noDisplay ? "no display found: " : "");

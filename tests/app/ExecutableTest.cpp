@@ -316,15 +316,16 @@ std::shared_ptr<ProMatch> readRecording(const fs::path& file) {
 
 void writeRecording(const fs::path& file, const ProMatch& match) {
     const std::vector<uint8_t> bytes = Tarvo::Protobuf::VexaProtobuf::serialize(match);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 std::streamsize(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 class ReplayExecutableTest : public ExecutableTest {
 protected:
     // Plays the scripted match on the first level and answers its recording's path.
     fs::path recordMatch() {
-        const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/level1_match.touch";
+        const std::string script =
+            std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/level1_match.touch";
         played = runGame(root / "data", 20000, "",
                          "--challenge 1 --match-seed 11 --touch-script '" + script + "'");
         EXPECT_EQ(played.code, 0) << played.err;
@@ -370,7 +371,8 @@ TEST_F(ReplayExecutableTest, AScriptedMatchReplaysAndReproducesItsRecording) {
 
 // A file that cannot be replayed ends the run with code 1 and one error line
 // naming the file or the id; a missing or damaged file leaves no data folder.
-// A recording with no rounds plays out with no shot and reports.
+// A recording with no rounds plays out with no shot and reports that it
+// differs: the watched match opens a round the recording never did.
 TEST_F(ReplayExecutableTest, RecordingsThatCannotBeReplayedAreRefusedNamingTheFileOrId) {
     const GameRun missing = replay(root / "none.so");
     EXPECT_EQ(missing.code, 1);
@@ -409,7 +411,7 @@ TEST_F(ReplayExecutableTest, RecordingsThatCannotBeReplayedAreRefusedNamingTheFi
     writeRecording(root / "empty.so", unknownLevel);
     const GameRun empty = replay(root / "empty.so");
     EXPECT_NE(empty.out.find("replay: shots 0"), std::string::npos) << empty.out << empty.err;
-    EXPECT_TRUE(empty.code == 0 || empty.code == 5) << empty.err;
+    EXPECT_EQ(empty.code, 5) << empty.err;
 }
 
 } // namespace
