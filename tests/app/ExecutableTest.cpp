@@ -327,7 +327,7 @@ protected:
         const std::string script =
             std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/level1_match.touch";
         played = runGame(root / "data", 20000, "",
-                         "--challenge 1 --match-seed 11 --touch-script '" + script + "'");
+                         "--offline --challenge 1 --match-seed 11 --touch-script '" + script + "'");
         EXPECT_EQ(played.code, 0) << played.err;
         for (const auto& e : fs::directory_iterator(root / "data" / "Rec"))
             if (e.path().extension() == ".so")
@@ -341,9 +341,11 @@ protected:
     GameRun played;
 };
 
-// The recording of a scripted match replays headless as a watched match that
-// reproduces every shot, round score, the match score and the wind, with the
-// same report in every run; a recording whose scores were altered differs.
+// The recording of a scripted match (looses, a draw let go early, two hand
+// switches) replays headless as a
+// watched match that reproduces every shot, round score, the match score and
+// the wind, with the same report in every run; a recording whose scores were
+// altered differs.
 TEST_F(ReplayExecutableTest, AScriptedMatchReplaysAndReproducesItsRecording) {
     const fs::path recording = recordMatch();
     ASSERT_FALSE(recording.empty()) << played.err;
@@ -358,6 +360,12 @@ TEST_F(ReplayExecutableTest, AScriptedMatchReplaysAndReproducesItsRecording) {
 
     const auto match = readRecording(recording);
     ASSERT_TRUE(match);
+    // The script's hand switches are in the recording.
+    std::vector<Tarvo::Protobuf::ProBtnEnum> buttons;
+    for (const auto& b : match->brec.value_or(std::vector<std::shared_ptr<Tarvo::Protobuf::ProBtnRec>>{}))
+        buttons.push_back(b->b);
+    using Tarvo::Protobuf::ProBtnEnum;
+    EXPECT_EQ(std::count(buttons.begin(), buttons.end(), ProBtnEnum::BTN_HAND), 2);
     for (auto& record : *match->rec)
         if (auto round = std::dynamic_pointer_cast<ProRoundBegin>(record)) {
             round->s = int16_t(round->s + 1);
