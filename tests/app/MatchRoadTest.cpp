@@ -12,10 +12,13 @@
 #include "engine/ui/Image.h"
 #include "src/core/Core.h"
 #include "src/core/VexaFacade.h"
+#include "src/data/AimParamProxy.h"
+#include "src/data/ChallengeProxy.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
 #include "src/screens/ShootMediator.h"
 #include "src/screens/ShootView.h"
+#include "src/shooting/AimController.h"
 #include "src/shooting/ArrowManager.h"
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/LocalMoveCamera.h"
@@ -38,6 +41,10 @@ template <typename T> T* findInWorld(engine::World& world) {
 
 class MatchRoad : public RoadFixture {
 protected:
+    void TearDown() override {
+        RoadFixture::TearDown();
+        AimController::AimMethod = AimController::AimMethods::Original; // class-wide, set per match
+    }
     Shooter* shooter() { return findInWorld<Shooter>(*world); }
     // Draws for 1.7 s at the lower middle of the screen, where the bow aims straight, and lifts.
     void shoot() {
@@ -79,6 +86,13 @@ TEST_F(MatchRoad, ChallengeOneIsPlayedArrowByArrowToItsResult) {
     ASSERT_NE(subEye, nullptr);
     EXPECT_EQ(subEye->texture(), s.subEyeCamera->targetTexture());
     ASSERT_TRUE(s.IsTrack && s.camTrack);
+    EXPECT_TRUE(view->arrowView->gameObject().activeSelf());
+    EXPECT_FALSE(view->timeRoundView->gameObject().activeSelf());
+    // One wind for the match: the later rounds (their rows have none) open with round 0's.
+    const glm::vec3 wind = WindManager::Instance().realWind();
+    EXPECT_GT(glm::length(wind), 0.0f);
+    std::vector<std::pair<int32_t, glm::vec3>> opened;
+    view->roundRecord = [&opened](int32_t round, glm::vec3 w) { opened.emplace_back(round, w); };
 
     int trackEnds = 0;
     auto reported = s.camTrack->CameraTrackFinished;
@@ -111,6 +125,11 @@ TEST_F(MatchRoad, ChallengeOneIsPlayedArrowByArrowToItsResult) {
             EXPECT_GT(player.curScore, before); // it struck the target and scored
         }
     }
+    ASSERT_EQ(opened.size(), 4u);
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        EXPECT_EQ(opened[i].first, int32_t(i + 1));
+        EXPECT_EQ(opened[i].second, wind);
+    }
     ASSERT_TRUE(stepUntil([&] { return world->scenes().activeSceneName() == "Game"; }, 900));
     const auto* data = TarvoCore::Core::DCore->getNetworkProxy<Tarvo::Data::PlayerProxy>();
     ASSERT_NE(data, nullptr);
@@ -118,6 +137,43 @@ TEST_F(MatchRoad, ChallengeOneIsPlayedArrowByArrowToItsResult) {
     EXPECT_GT(data->shootParam().score, 20);
     EXPECT_EQ(data->shootParam().arrowed, 5);
     EXPECT_NE(data->shootParam().phase, ShootPhase::Fail);
+}
+
+// A timed-round challenge (a row of the test's own on the meadow): lives in
+// place of arrows, the terrorist aim style, no following camera; the round's
+// end comes with the arrow's strike, which the view wires as the arrow leaves.
+TEST_F(MatchRoad, ATimedRoundChallengeAimsTheTerroristWayAndEndsTheRoundOnTheStrike) {
+    start();
+    ASSERT_TRUE(stepUntil([&] { return recorder->count("cred") == 1; }));
+    auto* core = TarvoCore::Core::DCore;
+    auto* challenges = core->getConfigProxy<Tarvo::Data::ChallengeProxy>(Tarvo::Data::DataSource::FromLocal);
+    auto row = std::make_shared<Tarvo::Protobuf::ProChallengeData>(*challenges->get(1));
+    row->ID = 901;
+    row->ConstraintType = Tarvo::Protobuf::Enum_ConstraintType::TimeRound;
+    row->ConstraintValue = 3;
+    challenges->instance.set(row->ID, row);
+    auto aim =
+        core->getConfigProxy<Tarvo::Data::AimParamProxy>(Tarvo::Data::DataSource::FromLocal)->defaultParam();
+    aim->AimMethodTerrorist = AimController::AimMethods::New;
+    ASSERT_TRUE(Tarvo::Fields::startChallenge(901));
+    ASSERT_TRUE(stepUntil([&] { return shooter() && shooter()->VisionOk(); }, 1200));
+
+    Shooter& s = *shooter();
+    ShootView* view = findInWorld<ShootView>(*world);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(s.IsTrack);
+    EXPECT_EQ(AimController::AimMethod, AimController::AimMethods::New);
+    EXPECT_FALSE(view->arrowView->gameObject().activeSelf());
+    EXPECT_TRUE(view->timeRoundView->gameObject().activeSelf());
+
+    auto mediator = VexaFacade::Instance()->RetrieveMediatorAs<ShootMediator>(ShootMediator::NAME);
+    ASSERT_TRUE(mediator);
+    PlayerInfo& player = *mediator->CurPlayer();
+    shoot();
+    // Loosed, not the match's last: the strike ends the round, not the end of a track.
+    ASSERT_TRUE(stepUntil([&] { return bool(s.camTrack->OnCollisionTarget); }, 120));
+    EXPECT_FALSE(s.camTrack->CameraTrackFinished);
+    ASSERT_TRUE(stepUntil([&] { return player.curScore > 0; }, 600));
 }
 
 } // namespace
