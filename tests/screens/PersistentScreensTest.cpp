@@ -19,6 +19,8 @@
 #include "src/core/Singleton.h"
 #include "src/core/UMessage.h"
 #include "src/core/VexaFacade.h"
+#include "src/data/DataCore.h"
+#include "src/data/StringProxy.h"
 #include "src/screens/GameQuitView.h"
 #include "src/screens/LoadingView.h"
 #include "src/screens/QuitView.h"
@@ -91,6 +93,10 @@ protected:
         return find<QuitView>();
     }
 
+    static std::string text(int id) {
+        auto* strings = Core::DCore->getConfigProxy<Tarvo::Data::StringProxy>(Tarvo::Data::DataSource::FromLocal);
+        return strings ? strings->Text(id) : std::string();
+    }
     // The SDK stand-in's events of that name so far.
     int sdkEvents(const std::string& event) const {
         const auto text = engine::io::ReadAllText(eventLog);
@@ -258,7 +264,8 @@ TEST_F(PersistentScreens, QuitDialogOpensOutsideAMatchAndItsQuitEndsTheGame) {
     EXPECT_EQ(q->Status, QuitStatus::FadeIn_End);
     EXPECT_TRUE(q->GameQuit->activeSelf());
     EXPECT_FALSE(q->ShootQuit->activeSelf());
-    EXPECT_EQ(q->txtContent->text(), "Do you really want to quit the game?");
+    EXPECT_EQ(q->txtContent->text(), text(QuitView::kQuestionText));
+    EXPECT_FALSE(q->txtContent->text().empty());
     EXPECT_NEAR(q->gameObject().get<engine::ui::CanvasGroup>()->alpha, 1.0f, 1e-3f);
 
     tapOn(q->btnCancel->gameObject());
@@ -388,7 +395,8 @@ TEST_F(PersistentScreens, RatingComesOnTheTenthNewLevelPickAboveTen) {
     steps(1);
     auto* view = find<RateView>();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->txtDesc->text(), "Enjoying the game? Tell us with a rating!");
+    EXPECT_EQ(view->txtDesc->text(), text(RateView::kQuestionText));
+    EXPECT_FALSE(view->txtDesc->text().empty());
     tapOn(view->btnClose->gameObject()); // no answer: the level opens, counting starts again
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(find<RateView>(), nullptr);
