@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/VexaAnimUtility.h"
 
 void LoadingSlide::onEnabled() {
@@ -48,7 +49,11 @@ engine::Animation* LoadingView::anim() {
 void LoadingView::showLoadingView(bool, const std::string& type) {
     if (type.empty())
         return;
-    VexaAnimUtility::SafePlay(anim(), type == "in" ? kFadeIn : kFadeOut);
+    const bool in = type == "in";
+    // Fading out, the overlay lets touches through at once (a match may start under it).
+    if (auto* group = gameObject().get<engine::ui::CanvasGroup>())
+        group->blocksRaycasts = in;
+    VexaAnimUtility::SafePlay(anim(), in ? kFadeIn : kFadeOut);
 }
 
 void LoadingView::serialize(engine::FieldArchive& ar) {

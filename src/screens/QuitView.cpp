@@ -5,6 +5,7 @@
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/core/Core.h"
 #include "src/core/GamePlayFSM.h"
 #include "src/core/UMessage.h"
@@ -79,12 +80,20 @@ void QuitView::fadeIn() {
     if (!match && txtContent)
         txtContent->text(stringMgr ? stringMgr->Text(kQuestionText) : std::string());
     showChildren(true);
+    blockPointer(true);
     VexaAnimUtility::SafePlay(animCtrl, Anim_Name);
     Status = QuitStatus::FadeIn_Begin;
     callLater("fadeInEnd", t_FadeInOut, [this] { Status = QuitStatus::FadeIn_End; });
 }
 
+void QuitView::blockPointer(bool on) {
+    if (auto* group = gameObject().get<engine::ui::CanvasGroup>())
+        group->blocksRaycasts = on;
+}
+
 void QuitView::fadeOut() {
+    // Fading out, the dialog lets touches through to what it hands over to.
+    blockPointer(false);
     VexaAnimUtility::SafePlay(animCtrl, Anim_Out_Name);
     Status = QuitStatus::FadeOut_Begin;
     callLater("fadeOutEnd", t_FadeInOut, [this] {

@@ -71,4 +71,5 @@ private:
     void showChildren(bool on);
     void fadeIn();
     void fadeOut();
+    void blockPointer(bool on);
 };

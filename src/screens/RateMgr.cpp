@@ -10,6 +10,10 @@ Tarvo::Data::PlayerProxy* RateMgr::player() {
 }
 
 bool RateMgr::CheckAndShowRateView(int32_t level, std::function<void()> callback) {
+    return Instance()->checkAndShow(level, std::move(callback));
+}
+
+bool RateMgr::checkAndShow(int32_t level, std::function<void()> callback) {
     Tarvo::Data::PlayerProxy* p = player();
     if (!p || p->HasRate())
         return false;

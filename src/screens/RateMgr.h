@@ -24,8 +24,8 @@ public:
     static RateMgr* Instance() { return Singleton<RateMgr>::Instance(); }
 
     // True when it showed the prompt (`callback` then runs when it closes);
-    // false when the caller goes on itself.
-    bool CheckAndShowRateView(int32_t level, std::function<void()> callback);
+    // false when the caller goes on itself. Works on the one instance.
+    static bool CheckAndShowRateView(int32_t level, std::function<void()> callback);
     // Shows the prompt at once, with no close action; the rules and the count stay as they are.
     void ShowRateView();
 
@@ -38,6 +38,7 @@ public:
 
 private:
     friend class ::Singleton<RateMgr>;
+    bool checkAndShow(int32_t level, std::function<void()> callback);
     RateMgr() = default;
 
     // The player's data, looked up each time (a test may replace the data core).

@@ -94,7 +94,8 @@ protected:
     }
 
     static std::string text(int id) {
-        auto* strings = Core::DCore->getConfigProxy<Tarvo::Data::StringProxy>(Tarvo::Data::DataSource::FromLocal);
+        auto* strings =
+            Core::DCore->getConfigProxy<Tarvo::Data::StringProxy>(Tarvo::Data::DataSource::FromLocal);
         return strings ? strings->Text(id) : std::string();
     }
     // The SDK stand-in's events of that name so far.
@@ -312,7 +313,6 @@ TEST_F(PersistentScreens, QuitInAMatchHandsOverToTheConfirmationThenLeavesForGam
     tapOn(q->btnHome->gameObject());
     confirm = find<GameQuitView>();
     ASSERT_NE(confirm, nullptr);
-    wait(q->t_FadeInOut + 0.05f); // the fading dialog's dimmer is still over it
     const int hearts = player->GetHeart();
     tapOn(confirm->btnConfirm->gameObject());
     EXPECT_EQ(player->GetHeart(), hearts - 1);

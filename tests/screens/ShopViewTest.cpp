@@ -75,7 +75,7 @@ TEST_F(ShopTest, OpensOnTheEquippedBowWithThePageButtonsAtBothEnds) {
     EXPECT_FALSE(shown(shop->btnDecision)); // equipped
     EXPECT_FALSE(shop->goCardPieces->activeSelf());
     ASSERT_TRUE(shop->curGo);
-    EXPECT_EQ(shop->curGo->name(), "Bow100/Bow100");
+    EXPECT_EQ(shop->curGo->name(), Shop::templateName(100, EquipType::Bow));
     EXPECT_EQ(shop->curGo->parent(), shop->viewParam()->transCamera.get());
     EXPECT_TRUE(shop->gModelView->activeSelf());
     auto* pres = shop->curGo->get<ModelPresentation>();
