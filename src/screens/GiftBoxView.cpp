@@ -11,6 +11,7 @@
 #include "src/data/ChallengeProxy.h"
 #include "src/data/DataCore.h"
 #include "src/screens/DialogSupport.h"
+#include "src/screens/OpenBoxCard.h"
 #include "src/screens/OpenBoxView.h"
 #include "src/shooting/FieldManager.h"
 
@@ -79,8 +80,7 @@ bool GiftBoxView::Show(const Tarvo::Data::PlayerShootParam& result,
         player->RewardBowId(0);
         if (animator)
             animator->setTrigger("Ready");
-        if (imgBow)
-            imgBow->sprite(OpenBoxView::BowPicture(bowSprites, b));
+        OpenBoxCard::ShowPicture(imgBow.get(), OpenBoxView::BowPicture(bowSprites, b));
         player->RewardCodeCount(0);
         break;
     default:

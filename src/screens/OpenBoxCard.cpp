@@ -13,6 +13,13 @@ float OpenBoxCard::Fraction(int current, int total) {
     return total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 1.0f;
 }
 
+void OpenBoxCard::ShowPicture(engine::ui::Image* image, const std::shared_ptr<engine::ui::Sprite>& picture) {
+    if (!image)
+        return;
+    image->sprite(picture);
+    image->enabled(picture != nullptr);
+}
+
 void OpenBoxCard::SetProgress(int current, int total) {
     currentNum = current;
     totalNum = total;
@@ -63,8 +70,7 @@ void OpenBoxCard::SetAnimatorState(State state) {
 }
 
 void OpenBoxCard::SetBowIcon(const std::shared_ptr<engine::ui::Sprite>& icon) {
-    if (imgItem)
-        imgItem->sprite(icon);
+    ShowPicture(imgItem.get(), icon);
 }
 
 void OpenBoxCard::serialize(engine::FieldArchive& ar) {

@@ -30,6 +30,8 @@ public:
 
     // A total of 0 or less reads as a full bar.
     static float Fraction(int current, int total);
+    // Puts a picture on an image; without one the image is not drawn.
+    static void ShowPicture(engine::ui::Image* image, const std::shared_ptr<engine::ui::Sprite>& picture);
 
     void SetProgress(int current, int total);
     // Stops a rise already running, then raises the count by `add` over `duration`.

@@ -136,7 +136,7 @@ void OpenBoxView::OnFlyNewCard() {
     if (imgBow) {
         imgBow->gameObject().setActive(info.isGetNewBow);
         if (info.isGetNewBow) {
-            imgBow->sprite(BowPicture(sprBows, info.bowId));
+            OpenBoxCard::ShowPicture(imgBow.get(), BowPicture(sprBows, info.bowId));
             imgBow->setNativeSize();
         }
     }
