@@ -44,24 +44,6 @@ protected:
         GameMediator::IsNewLevel = GameMediator::IsEnterNextLevel = GameMediator::IsShowRewardBoxAnim = false;
         MapFixture::TearDown();
     }
-    // Challenges 1..n cleared, with the given medals (the rest Copper).
-    void cleared(int n, std::vector<std::pair<int, ShootPhase>> medals = {}) {
-        for (int id = 1; id <= n; ++id) {
-            ShootPhase phase = ShootPhase::Copper;
-            for (const auto& [mid, m] : medals)
-                if (mid == id)
-                    phase = m;
-            player->create(0, 0, 0, 0, id, Tarvo::Data::Hand::RightHand, 7, Tarvo::Data::GameMode::Play);
-            Tarvo::Data::PlayerShootParam r;
-            r.level = id;
-            r.winLose = WinOrLose::Win;
-            r.phase = phase;
-            r.isNewLevel = true;
-            player->shootParam(r);
-            player->changeParam();
-        }
-        ASSERT_EQ(player->maxlevel(), n);
-    }
     float contentY() const { return map()->scroller->getContentAnchoredPosition().y; }
     glm::vec2 marker() const { return map()->CurLevelSign->anchoredPosition(); }
     // Where an item stands on the whole map (its page's offset added).

@@ -16,6 +16,23 @@ std::vector<MapFixture::Row> MapFixture::rows(int count) {
     return out;
 }
 
+void MapFixture::cleared(int n, const std::vector<std::pair<int, Tarvo::Data::ShootPhase>>& medals) {
+    for (int id = 1; id <= n; ++id) {
+        Tarvo::Data::ShootPhase phase = Tarvo::Data::ShootPhase::Copper;
+        for (const auto& [mid, m] : medals)
+            if (mid == id)
+                phase = m;
+        player->create(0, 0, 0, 0, id, Tarvo::Data::Hand::RightHand, 7, Tarvo::Data::GameMode::Play);
+        Tarvo::Data::PlayerShootParam r;
+        r.level = id;
+        r.winLose = Tarvo::Data::WinOrLose::Win;
+        r.phase = phase;
+        r.isNewLevel = true;
+        player->shootParam(r);
+        player->changeParam();
+    }
+}
+
 bool MapFixture::openScene(bool window) {
     MapView::PAGE_HEIGHT = 0.0f;
     GameMediator::IsShowRewardBoxAnim = false;

@@ -3,6 +3,7 @@
 // built through the game view as the mediator builds it; picks are caught.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "BetweenFixture.h"
@@ -18,6 +19,8 @@ protected:
     using Row = std::shared_ptr<Tarvo::Protobuf::ProChallengeData>;
 
     static std::vector<Row> rows(int count);
+    // Challenges 1..n won, with the given medals (the others Copper).
+    void cleared(int n, const std::vector<std::pair<int, Tarvo::Data::ShootPhase>>& medals = {});
     // Opens the game scene (headless or in a window) with no map yet.
     bool openScene(bool window = false);
     // Rebuilds the map from `list` and lets it settle `settle` frames.

@@ -20,7 +20,6 @@ namespace screentest {
 namespace {
 
 using Tarvo::Data::ShootPhase;
-using Tarvo::Data::WinOrLose;
 
 engine::Image load(const std::string& path) {
     engine::Image img;
@@ -46,24 +45,7 @@ glm::ivec2 centre(const engine::GameObject& o) {
     return {int(m.x), int(m.y)};
 }
 
-class MapWindow : public MapFixture {
-protected:
-    void cleared(int n, std::vector<std::pair<int, ShootPhase>> medals) {
-        for (int id = 1; id <= n; ++id) {
-            ShootPhase phase = ShootPhase::Copper;
-            for (const auto& [mid, m] : medals)
-                if (mid == id)
-                    phase = m;
-            player->create(0, 0, 0, 0, id, Tarvo::Data::Hand::RightHand, 7, Tarvo::Data::GameMode::Play);
-            Tarvo::Data::PlayerShootParam r;
-            r.level = id;
-            r.winLose = WinOrLose::Win;
-            r.phase = phase;
-            player->shootParam(r);
-            player->changeParam();
-        }
-    }
-};
+using MapWindow = MapFixture;
 
 // The map drawn through the real renderer: a new player's, one with medals and
 // a crown, one after a drag, the add-heart dialog and the box screen. Pixels are
