@@ -91,6 +91,18 @@ TEST_F(LevelMap, ANewPlayerSeesChallengeOneCurrentOnTheFirstPageAndStartsItWithA
     EXPECT_EQ(picked, std::vector<int>{1});
     EXPECT_EQ(PlayerInfo::rewardArrowCnt, 0);
     EXPECT_EQ(find<EnterView>(), nullptr);
+
+    // After a drag and its ease-back a tap still starts the challenge.
+    engine::Input::injectTouchDown(1, {640.0f, 216.0f});
+    steps(1);
+    for (int k = 1; k <= 30; ++k) {
+        engine::Input::injectTouchMove(1, {640.0f, 216.0f + 7.2f * float(k)});
+        steps(1);
+    }
+    engine::Input::injectTouchUp(1, {640.0f, 432.0f});
+    steps(2);
+    tapOn(*MapView::FindItem(1));
+    EXPECT_EQ(picked, (std::vector<int>{1, 1}));
 }
 
 TEST_F(LevelMap, MedalsCrownAndTheMarkerAThirdUpTheScreen) {
