@@ -78,7 +78,8 @@ void BM_MapFling(benchmark::State& state) {
         scroll->step(kFrame);
         scroller->onUpdate();
         map->onUpdate();
-        const float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const float ms =
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
         worst = std::max(worst, ms);
         total += ms;
         ++frames;

@@ -1,6 +1,7 @@
 #include "src/screens/ChallengeItem.h"
 
 #include <algorithm>
+#include <any>
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/FieldArchive.h"
@@ -245,6 +246,12 @@ void ChallengeItem::setState(State state) {
 
 void ChallengeItem::bindMethods() {
     bindMethod("OnClick", [this] { OnClick(); });
+    // A clip event's number is the delay in seconds.
+    bindMethod("DelayShowEnter", [this](const std::any& arg) {
+        const auto* f = std::any_cast<float>(&arg);
+        const auto* i = std::any_cast<int>(&arg);
+        DelayShowEnter(f ? *f : i ? static_cast<float>(*i) : 0.0f);
+    });
 }
 
 void ChallengeItem::serialize(engine::FieldArchive& ar) {
