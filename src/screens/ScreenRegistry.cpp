@@ -7,6 +7,8 @@
 #include "src/screens/ArrowRewardView.h"
 #include "src/screens/ChallengeData.h"
 #include "src/screens/ChallengeItem.h"
+#include "src/screens/ChallengePage.h"
+#include "src/screens/ChallengeView.h"
 #include "src/screens/CurrencyView.h"
 #include "src/screens/CustomerImage.h"
 #include "src/screens/EnterView.h"
@@ -18,9 +20,14 @@
 #include "src/screens/GameRelifeView.h"
 #include "src/screens/GameSuccessView.h"
 #include "src/screens/GameView.h"
+#include "src/screens/GiftBoxView.h"
+#include "src/screens/HeartAddView.h"
 #include "src/screens/HeartView.h"
+#include "src/screens/MapPage.h"
 #include "src/screens/MapView.h"
 #include "src/screens/NetworkTipView.h"
+#include "src/screens/OpenBoxCard.h"
+#include "src/screens/OpenBoxView.h"
 #include "src/screens/PageView.h"
 #include "src/screens/PauseManager.h"
 #include "src/screens/ScoreAnim.h"
@@ -48,6 +55,7 @@
 #include "src/screens/TouchTipsManager.h"
 #include "src/screens/UIShootResult.h"
 #include "src/screens/UIWind_Indicator.h"
+#include "src/screens/WinOrLoseView.h"
 
 namespace Screens {
 
@@ -109,6 +117,14 @@ void registerScreens(engine::ComponentRegistry& registry) {
         MediatorEnum::Loading, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<LoadingMediator>(name, engine::Ref<engine::GameObject>(&view));
         });
+    registry.add<MapPage>("MapPage");
+    registry.add<ChallengePage>("ChallengePage");
+    registry.add<ChallengeView>("ChallengeView");
+    // Hearts and gift boxes.
+    registry.add<HeartAddView>("HeartAddView");
+    registry.add<OpenBoxView>("OpenBoxView");
+    registry.add<OpenBoxCard>("OpenBoxCard");
+    registry.add<GiftBoxView>("GiftBoxView");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));
