@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "src/screens/ChallengeItem.h"
-#include "src/screens/MapView.h"
 #include "src/shooting/DragProcessor.h"
 #include "src/shooting/Shooter.h"
 
@@ -63,10 +62,6 @@ engine::GameObject* mapChallengeItem(engine::World& world, int n) {
         if (const auto* item = o->get<ChallengeItem>();
             item && item->challengeCfg && item->challengeCfg->ID == n)
             return takesTaps(item->btn ? &item->btn->gameObject() : o);
-        if (const auto* map = o->get<MapView>())
-            for (const auto& cell : map->items())
-                if (cell && cell->name() == "Level" + std::to_string(n))
-                    return takesTaps(cell.get());
     }
     return nullptr;
 }

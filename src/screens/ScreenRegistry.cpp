@@ -51,6 +51,9 @@
 #include "src/screens/ModelPresentation.h"
 #include "src/screens/ParamPlugin.h"
 #include "src/screens/ShopView.h"
+// The recorded-match list.
+#include "src/screens/RecMediator.h"
+#include "src/screens/RecView.h"
 #include "src/screens/TimeRoundInfo.h"
 #include "src/screens/TouchTipsManager.h"
 #include "src/screens/UIShootResult.h"
@@ -109,6 +112,13 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<ParamPlugin>("ParamPlugin");
     registry.add<ModelPresentation>("ModelPresentation");
     registry.add<ModelViewParam>("ModelViewParam");
+    // The recorded-match list.
+    registry.add<Rec>("Rec");
+    registry.add<RecView>("RecView");
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Rec, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<RecMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Quit, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<QuitMediator>(name, engine::Ref<engine::GameObject>(&view));
