@@ -265,6 +265,16 @@ TEST_F(ExecutableTest, ATouchScriptTapsThroughTheSplash) {
     EXPECT_TRUE(fs::exists(root / "data" / "usr.bin"));
 }
 
+// Back on the map opens the quit dialog, and its quit ends the game at once,
+// through the host's terminate road, before the frame budget runs out.
+TEST_F(ExecutableTest, BackOnTheMapThenQuitEndsTheRun) {
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/quit_back.touch";
+    GameRun r = runGame(root / "data", 5000, "", "--touch-script '" + script + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("device: the host asked to end the process"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("quit after 5000 frames"), std::string::npos) << r.err;
+}
+
 // The map after login: a drag, then a tap on challenge 1 starts it without an
 // entry dialog (the start reaches the publisher's level events).
 TEST_F(ExecutableTest, ATouchScriptDragsTheMapAndTapsChallengeOne) {
