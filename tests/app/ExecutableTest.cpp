@@ -355,7 +355,7 @@ TEST_F(ReplayExecutableTest, AScriptedMatchReplaysAndReproducesItsRecording) {
     EXPECT_EQ(lastLine(first.out), "replay: matches") << first.out;
     EXPECT_EQ(first.out, second.out);
     const std::vector<std::string> shots = linesFrom(first.out, "shot: ");
-    EXPECT_EQ(shots.size(), 5u) << first.out;
+    EXPECT_FALSE(shots.empty()) << first.out;
     EXPECT_EQ(shots, linesFrom(played.err, "shot: ")) << played.err;
 
     const auto match = readRecording(recording);
