@@ -30,6 +30,7 @@
 #include "src/shooting/ShootingComponents.h"
 #include "src/targets/Breakables.h"
 #include "src/targets/ExplodingFruit.h"
+#include "src/targets/FieldPlugins.h"
 #include "src/targets/PhysicalTarget.h"
 #include "src/targets/TargetData.h"
 #include "src/targets/TargetLook.h"
@@ -78,6 +79,7 @@ protected:
         BreakWorld::SetUp();
         engine::audio::registerComponents(world->components());
         Shooting::registerShootingComponents(world->components());
+        Tarvo::Fields::registerFieldComponents(world->components());
         assets.reset();
         assets = std::make_unique<engine::Assets>(
             *world, engine::Assets::Folders{GAME_RESOURCES_DIR, dir / "streaming", dir / "persist"});
@@ -352,6 +354,65 @@ TEST_F(TargetCatalogue, CarriedKindsAndMarksComeAlive) {
     Target mark = inRound(-30, 0);
     ASSERT_TRUE(mark && mark->isDistanceMark());
     EXPECT_FLOAT_EQ(mark->m_objShape->transform().localPosition().x, -12.0f);
+}
+
+// The kinds lined up on the meadow range, drawn from the shooting line and
+// through the aiming zoom: rings, boards, breakables, fruit and the barrel in
+// front, animal boards and moving targets behind, the terrorist posts with
+// their figures up, throwers, the big ring and the round target at the back.
+TEST_F(TargetCatalogue, ALineUpOfTheKindsFromTheShootingLine) {
+    std::string error;
+    auto display = testsupport::openHiddenWindow(1280, 720, error);
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window: " << error;
+    engine::RenderSettings::reset();
+    engine::RenderPipeline pipeline(*world, *display);
+    auto field = assets->resources().load<engine::Template>("UnPack/range_meadow");
+    ASSERT_TRUE(field);
+    field->instantiate();
+    engine::RenderSettings::skybox(assets->resources().load<engine::Material>("Materials/Sky_Day"));
+    engine::RenderSettings::ambientLight({0.45f, 0.47f, 0.52f, 1});
+    for (int32_t id : {2001, 2002, 2003, 2004, 2011, 2012, 2013, 2014, 2021, 2031,   2032, 2041, 2051,
+                       2052, 2054, 2055, 2061, 2063, 2065, 2067, 2071, 2082, 100001, 30,   -30})
+        ASSERT_TRUE(load(id)) << id;
+    Target treasure = load(1);
+    treasure->SetPos(6.0f, 0.0f, 10.0f, false);
+    treasure->m_objShape->setActive(true);
+    mgr->showRoundTarget(0);
+    inRound(2082)->PlayRoundAnimations(0);
+    engine::GameObject& eye = engine::GameObject::create("Main Camera");
+    eye.tag("MainCamera");
+    eye.transform().position({0, 1.6f, 0});
+    eye.transform().rotation(engine::quatFromEuler(3.0f, 0.0f, 0.0f));
+    auto& camera = eye.add<engine::Camera>();
+    camera.fieldOfView(60);
+    camera.farClipPlane(1300);
+    camera.clearFlags(engine::ClearFlags::Skybox);
+    stepSeconds(2.0f);
+
+    const std::string dir = std::string(GAME_BINARY_DIR) + "/target_catalogue";
+    fs::create_directories(dir);
+    ASSERT_TRUE(display->screenshot(dir + "/lineup.png"));
+    camera.fieldOfView(24);
+    eye.transform().rotation(engine::quatFromEuler(5.5f, 0.0f, 0.0f));
+    step(1);
+    ASSERT_TRUE(display->screenshot(dir + "/lineup_near.png"));
+    eye.transform().rotation(engine::quatFromEuler(3.0f, 0.0f, 0.0f));
+    camera.fieldOfView(20);
+    eye.transform().position({-2.5f, 1.6f, 0});
+    step(1);
+    ASSERT_TRUE(display->screenshot(dir + "/lineup_far.png"));
+
+    // The near row as drawn: the watermelon shows its green rind.
+    engine::Image image;
+    ASSERT_TRUE(engine::Image::loadPng(dir + "/lineup_near.png", image));
+    camera.fieldOfView(24);
+    eye.transform().position({0, 1.6f, 0});
+    eye.transform().rotation(engine::quatFromEuler(5.5f, 0.0f, 0.0f));
+    const engine::vec3 melon =
+        camera.worldToScreenPoint(inRound(2051)->transCenter()->transform().position());
+    const auto* red = image.at(int(melon.x), int(melon.y));
+    EXPECT_GT(red[1], red[0]) << "a green melon";
 }
 
 } // namespace
