@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
@@ -21,6 +22,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiSystem.h"
 #include "src/data/DataCore.h"
 #include "src/data/TargetDataProxy.h"
 #include "src/data/TargetEffectProxy.h"
@@ -32,6 +34,8 @@
 #include "src/targets/ExplodingFruit.h"
 #include "src/targets/FieldPlugins.h"
 #include "src/targets/PhysicalTarget.h"
+#include "src/targets/Shadows.h"
+#include "src/targets/ShatterMeshView.h"
 #include "src/targets/TargetData.h"
 #include "src/targets/TargetLook.h"
 #include "src/targets/TargetManager.h"
@@ -80,6 +84,7 @@ protected:
         engine::audio::registerComponents(world->components());
         Shooting::registerShootingComponents(world->components());
         Tarvo::Fields::registerFieldComponents(world->components());
+        engine::ui::registerComponents(world->components());
         assets.reset();
         assets = std::make_unique<engine::Assets>(
             *world, engine::Assets::Folders{GAME_RESOURCES_DIR, dir / "streaming", dir / "persist"});
@@ -367,11 +372,14 @@ TEST_F(TargetCatalogue, ALineUpOfTheKindsFromTheShootingLine) {
         GTEST_SKIP() << "no OpenGL window: " << error;
     engine::RenderSettings::reset();
     engine::RenderPipeline pipeline(*world, *display);
+    engine::ui::UiSystem ui(*world, {.pollEvents = false});
+    ui.attach(pipeline); // the world-space gauge
     auto field = assets->resources().load<engine::Template>("UnPack/range_meadow");
     ASSERT_TRUE(field);
     field->instantiate();
     engine::RenderSettings::skybox(assets->resources().load<engine::Material>("Materials/Sky_Day"));
     engine::RenderSettings::ambientLight({0.45f, 0.47f, 0.52f, 1});
+    shatterMode(true); // the tiled board shows its gauge
     for (int32_t id : {2001, 2002, 2003, 2004, 2011, 2012, 2013, 2014, 2021, 2031,   2032, 2041, 2051,
                        2052, 2054, 2055, 2061, 2063, 2065, 2067, 2071, 2082, 100001, 30,   -30})
         ASSERT_TRUE(load(id)) << id;
@@ -395,8 +403,17 @@ TEST_F(TargetCatalogue, ALineUpOfTheKindsFromTheShootingLine) {
     ASSERT_TRUE(display->screenshot(dir + "/lineup.png"));
     camera.fieldOfView(24);
     eye.transform().rotation(engine::quatFromEuler(5.5f, 0.0f, 0.0f));
-    step(1);
+    Target ring = inRound(2001);
+    shoot(*ring, "1"); // the centre's golden burst
+    ring->sparkleOnCollision(nullptr, 0);
+    step(6);
     ASSERT_TRUE(display->screenshot(dir + "/lineup_near.png"));
+    // The posts at 22 m, figures up, and the tiled board with its gauge.
+    eye.transform().position({-2.5f, 1.7f, 17.0f});
+    eye.transform().rotation(engine::quatFromEuler(4.0f, 0.0f, 0.0f));
+    camera.fieldOfView(50);
+    stepSeconds(1.5f);
+    ASSERT_TRUE(display->screenshot(dir + "/lineup_posts.png"));
     eye.transform().rotation(engine::quatFromEuler(3.0f, 0.0f, 0.0f));
     camera.fieldOfView(20);
     eye.transform().position({-2.5f, 1.6f, 0});
@@ -413,6 +430,44 @@ TEST_F(TargetCatalogue, ALineUpOfTheKindsFromTheShootingLine) {
         camera.worldToScreenPoint(inRound(2051)->transCenter()->transform().position());
     const auto* red = image.at(int(melon.x), int(melon.y));
     EXPECT_GT(red[1], red[0]) << "a green melon";
+    ui.detach();
+}
+
+// With shatter points on, the tiled board shows its gauge at its gauge node,
+// counts a hit's score off and flies apart when the points run out; the
+// shadow card lies under a target that asks for one.
+TEST_F(TargetCatalogue, ShatterPointsShowOnTheBoardUntilItFliesApart) {
+    shatterMode(true);
+    Target board = load(2032);
+    ASSERT_TRUE(board->IsShowShatter());
+    board->Activate();
+    stepSeconds(0.2f);
+    ASSERT_NE(board->shatterMeshView, nullptr);
+    EXPECT_EQ(board->shatterMeshView->gameObject().parent(), board->m_objShape->findDeep("gauge"));
+    EXPECT_EQ(board->shatterMeshView->totalValue, 10);
+    engine::GameObject* tile = board->m_objShape->findDeep("t0");
+    const engine::vec3 before = tile->transform().position();
+    EXPECT_EQ(shoot(*board, "1"), 10);
+    EXPECT_EQ(board->m_shatter(), 0);
+    EXPECT_EQ(board->shatterMeshView->curValue, 0);
+    stepSeconds(0.4f);
+    EXPECT_GT(engine::length(tile->transform().position() - before), 0.1f) << "the tiles fly";
+
+    engine::log::Capture logs;
+    engine::GameObject& ground = engine::GameObject::create("ground");
+    ground.add<engine::BoxCollider>().size({60, 1, 60});
+    ground.transform().position({0, -0.5f, 20});
+    step();
+    Target deer = load(2013);
+    deer->Activate();
+    auto& card = deer->m_objShape->add<ShadowPlane>();
+    step();
+    card.Initialize();
+    step();
+    engine::GameObject* shadow = deer->m_objShape->findDeep("ShadowPlane");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_NEAR(shadow->transform().position().y, 0.02f, 0.02f);
+    EXPECT_EQ(errorLines(logs), "");
 }
 
 } // namespace
