@@ -12,6 +12,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/mvc/Mediator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiSystem.h"
+#include "src/core/VexaFacade.h"
 #include "src/data/DataCore.h"
 #include "src/data/TargetDataProxy.h"
 #include "src/data/TargetEffectProxy.h"
@@ -75,6 +77,15 @@ bool catalogueRow(int32_t id) {
     return id == 1 || (id >= -70 && id <= 70 && id % 10 == 0 && id != 0) || (id >= 2001 && id <= 9999) ||
            (id >= 100001 && id <= 199999);
 }
+
+// Counts the cries of hit hostages.
+class HostageListener : public engine::mvc::Mediator {
+public:
+    HostageListener() : Mediator("HostageListener") {}
+    std::vector<std::string> ListNotificationInterests() const override { return {"HitHostage"}; }
+    void HandleNotification(const engine::mvc::Notification&) override { ++heard; }
+    int heard = 0;
+};
 
 // A world on the built resources and tables.
 class TargetCatalogue : public BreakWorld {
@@ -193,7 +204,14 @@ TEST_F(TargetCatalogue, EveryRowBuildsItsTargetWithItsClipsAndGroups) {
         ASSERT_TRUE(t && t->m_objShape) << id;
         EXPECT_EQ(errorLines(logs), "") << id;
         EXPECT_TRUE(t->m_effGroupData) << id << ": effect group " << t->m_shape->TargetEffectID;
-        EXPECT_NE(t->m_objShape->get<TargetRendererGather>(), nullptr) << id;
+        const auto* look = t->m_objShape->get<TargetRendererGather>();
+        ASSERT_NE(look, nullptr) << id;
+        EXPECT_FALSE(look->Renderers.empty()) << id;
+        for (const auto& r : look->Renderers) {
+            ASSERT_TRUE(r && r->sharedMaterial()) << id;
+            EXPECT_TRUE(r->sharedMaterial()->shader()->castsPlanarShadow())
+                << id << ": " << r->gameObject().name();
+        }
         for (const auto& [alias, name] :
              {std::pair{"hit", r->Hit.value_or("")}, {"death", r->Death.value_or("")}})
             if (!name.empty() && name != "none") {
@@ -468,6 +486,48 @@ TEST_F(TargetCatalogue, ShatterPointsShowOnTheBoardUntilItFliesApart) {
     ASSERT_NE(shadow, nullptr);
     EXPECT_NEAR(shadow->transform().position().y, 0.02f, 0.02f);
     EXPECT_EQ(errorLines(logs), "");
+}
+
+// Every scoring kind's ring "1" scores its group's first score when shot, with
+// no error line; a hostage hit cries out; the treasure pays once shot down.
+TEST_F(TargetCatalogue, EveryScoringKindTakesAHitOnItsFirstRing) {
+    auto listener = std::make_shared<HostageListener>();
+    VexaFacade::Instance()->RegisterMediator(listener);
+    std::set<std::string> kinds;
+    for (int32_t id : catalogue()) {
+        Target t = load(id);
+        if (!t->isRealTarget())
+            continue;
+        t->Activate();
+        engine::log::Capture logs;
+        const auto* scores = table<TargetScoreProxy>()->getByGroup(t->m_shape->TargetScoreAreaGroupID);
+        ASSERT_TRUE(scores) << id;
+        EXPECT_EQ(shoot(*t, "1"), scores->front()) << id;
+        step(2);
+        EXPECT_EQ(errorLines(logs), "") << id;
+        kinds.insert(t->m_targetData->ResourceName.value_or(""));
+    }
+    EXPECT_GE(kinds.size(), 18u);
+
+    ASSERT_TRUE(load(2067));
+    inRound(2067)->Activate();
+    Target hostage = inRound(2068);
+    hostage->Activate();
+    shoot(*hostage, "1");
+    EXPECT_EQ(listener->heard, 1);
+    VexaFacade::Instance()->RemoveMediator("HostageListener");
+
+    capital(true);
+    TreasureManager::Instance()->initData(10, 50, host.globalRandom());
+    Target gold = mgr->LoadTree(row(1), nullptr, -2, "treasure");
+    ASSERT_TRUE(gold->isTreasure());
+    TreasureManager::Instance()->init(gold);
+    auto* chest = gold->m_objShape->get<TreasureTarget>();
+    ASSERT_TRUE(chest);
+    chest->OnHit();
+    EXPECT_EQ(TreasureManager::Instance()->totalGain(), 0) << "two hits bring it down";
+    chest->OnHit();
+    EXPECT_EQ(TreasureManager::Instance()->totalGain(), 2000);
 }
 
 } // namespace
