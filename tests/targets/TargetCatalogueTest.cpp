@@ -331,8 +331,11 @@ TEST_F(TargetCatalogue, EachKindAnswersAHit) {
 // terrorists, throwers, the spawner, the round animation, the treasure and
 // the distance marks.
 TEST_F(TargetCatalogue, CarriedKindsAndMarksComeAlive) {
-    for (int32_t id : {2061, 2063, 2065, 2067, 2054, 2081, 2082, 1, 30, -30})
+    for (int32_t id : {2061, 2063, 2065, 2067, 2054, 2081, 2082, 1, 30, -30, 2021, 2022})
         ASSERT_TRUE(load(id)) << id;
+    auto ctrlX = [this](int32_t id) {
+        return inRound(id)->m_objShape->findDeep("ctrl")->transform().localPosition().x;
+    };
 
     // A post keeps its figure underground until it comes into view.
     Target gun = inRound(2062);
@@ -348,7 +351,11 @@ TEST_F(TargetCatalogue, CarriedKindsAndMarksComeAlive) {
     ASSERT_TRUE(post && post->get<TerroristController>());
     EXPECT_LT(post->transform().localPosition().y, -50.0f);
     mgr->showRoundTarget(0);
-    stepSeconds(1.6f);
+    // The rail target slides at once (AutoPlay); the other waits its 1.5 s start delay.
+    stepSeconds(1.0f);
+    EXPECT_GT(std::abs(ctrlX(2021)), 0.2f);
+    EXPECT_EQ(ctrlX(2022), 0.0f);
+    stepSeconds(0.6f);
     EXPECT_NEAR(post->transform().localPosition().y, 0.0f, 1e-3f);
     EXPECT_EQ(shoot(*gun, "1"), 10);
     EXPECT_TRUE(gun->IsDead());
@@ -360,6 +367,8 @@ TEST_F(TargetCatalogue, CarriedKindsAndMarksComeAlive) {
     const engine::vec3 start = melon->m_objShape->transform().position();
     stepSeconds(2.2f);
     EXPECT_GT(engine::length(melon->m_objShape->transform().position() - start), 1.0f);
+
+    EXPECT_GT(std::abs(ctrlX(2022)), 0.2f);
 
     // The spawner's rows wait in the next two rounds.
     EXPECT_TRUE(inRound(2901, 1));
