@@ -278,6 +278,17 @@ TEST_F(TargetCatalogue, EachKindAnswersAHit) {
     EXPECT_TRUE(broken->activeSelf());
     EXPECT_EQ(broken->parent(), nullptr);
     EXPECT_FALSE(plate->m_objShape->findDeep("1")->activeSelf());
+    // A random-one plate breaks and is gone until the pool releases it whole.
+    Target spare = load(2101);
+    spare->Activate();
+    step();
+    shoot(*spare, "1");
+    step(2);
+    EXPECT_TRUE(spare->IsWait());
+    EXPECT_FALSE(spare->m_objShape->findDeep("1")->activeSelf());
+    spare->Idle();
+    step(2);
+    EXPECT_TRUE(spare->m_objShape->findDeep("1")->activeSelf());
     Target bottle = load(2012);
     bottle->Activate();
     step();
