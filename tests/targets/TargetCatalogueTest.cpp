@@ -452,6 +452,14 @@ TEST_F(TargetCatalogue, ALineUpOfTheKindsFromTheShootingLine) {
     camera.fieldOfView(50);
     stepSeconds(1.5f);
     ASSERT_TRUE(display->screenshot(dir + "/lineup_posts.png"));
+    // The front row hit: plate, bottle, fruit and crate come apart.
+    eye.transform().position({0, 1.6f, 0});
+    eye.transform().rotation(engine::quatFromEuler(5.5f, 0.0f, 0.0f));
+    camera.fieldOfView(30);
+    for (int32_t id : {2011, 2012, 2051, 2052, 2031})
+        shoot(*inRound(id), "1");
+    stepSeconds(0.25f);
+    ASSERT_TRUE(display->screenshot(dir + "/lineup_hits.png"));
     eye.transform().rotation(engine::quatFromEuler(3.0f, 0.0f, 0.0f));
     camera.fieldOfView(20);
     eye.transform().position({-2.5f, 1.6f, 0});
