@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -556,6 +557,27 @@ TEST_F(TargetCatalogue, EveryScoringKindTakesAHitOnItsFirstRing) {
     EXPECT_EQ(TreasureManager::Instance()->totalGain(), 0) << "two hits bring it down";
     chest->OnHit();
     EXPECT_EQ(TreasureManager::Instance()->totalGain(), 2000);
+}
+
+// The bottle's glass chunks land on the ground fast enough to shatter again
+// into the shards their Fracture copies.
+TEST_F(TargetCatalogue, BottleChunksShatterOnTheGround) {
+    engine::GameObject& ground = engine::GameObject::create("ground");
+    ground.add<engine::BoxCollider>().size({60, 1, 60});
+    ground.transform().position({0, -0.5f, 10});
+    Target bottle = load(2012);
+    bottle->Activate();
+    step();
+    std::vector<engine::Ref<engine::GameObject>> chunks;
+    for (int i = 0; i < 6; ++i)
+        chunks.emplace_back(bottle->m_objShape->findDeep("chunk" + std::to_string(i)));
+    engine::log::Capture logs;
+    shoot(*bottle, "1");
+    stepSeconds(2.0f);
+    const auto gone = std::count_if(chunks.begin(), chunks.end(), [](const auto& c) { return !c; });
+    EXPECT_GE(gone, 3) << "chunks broke on landing";
+    EXPECT_NE(engine::GameObject::findByName("GlassShards(Copy)"), nullptr);
+    EXPECT_EQ(errorLines(logs), "");
 }
 
 } // namespace
