@@ -228,9 +228,10 @@ TEST_F(TargetCatalogue, EveryRowBuildsItsTargetWithItsClipsAndGroups) {
             ASSERT_TRUE(scores) << id;
             EXPECT_EQ(scores->size(), t->m_dicScoreColliders.size()) << id << ": a score for every ring";
         }
-        if (const auto* hits = t->fxPool->getFxList(TargetEffStatus::Hit))
+        if (const auto* hits = t->fxPool->getFxList(TargetEffStatus::Hit)) {
             for (const auto& fx : *hits)
                 EXPECT_TRUE(fx) << id;
+        }
     }
 }
 
