@@ -88,9 +88,10 @@ TEST_F(GiftBoxes, ABoxCompletesAFreeBowFillsTheNextAndSetsTheNextBox) {
     EXPECT_GT(fills.back(), fills.front());
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
     EXPECT_GT(std::count_if(fills.begin() + 1, fills.end(), [&](float f) { return f != fills.front(); }), 10);
-    wait(5.0f);
-    EXPECT_TRUE(box->addPieces.empty());
     engine::GameObject* confirm = box->gameObject().findPath("Confirm");
+    for (int i = 0; i < 600 && !confirm->activeInHierarchy(); ++i)
+        steps(1);
+    EXPECT_TRUE(box->addPieces.empty());
     ASSERT_TRUE(confirm->activeInHierarchy());
     box->OnFlyNewCard(); // nothing left: nothing happens
     tapOn(*confirm);
