@@ -104,11 +104,12 @@ TEST_F(ExecutableTest, BrokenEngineConfigExitsNonZeroWithOneLine) {
     EXPECT_NE(last.find("Engine.cfg"), std::string::npos) << last;
 }
 
-// The first level's field: five rounds of the ring target at 30 m.
+// The first level's field: five rounds of the ring target at 30 m, and the
+// gold treasure registered beside them.
 TEST_F(ExecutableTest, TargetsProbeListsTheRoundsOfAFieldRowAndExits) {
     GameRun r = runGame(root / "data", 600, "", "--targets-probe 1");
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("targets: field 1: 5 targets, 5 rounds, depths 30 to 30"), std::string::npos)
+    EXPECT_NE(r.err.find("targets: field 1: 6 targets, 5 rounds, depths 30 to 30"), std::string::npos)
         << r.err;
     for (int round = 0; round < 5; ++round)
         EXPECT_NE(r.err.find("targets-probe: round " + std::to_string(round) + ": 1001 RingTarget z 30"),
