@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "src/core/Core.h"
 #include "src/core/VexaFacade.h"
@@ -37,6 +38,10 @@ template <typename T> T* findInWorld(engine::World& world) {
         if (T* c = o->get<T>(); c && o->activeInHierarchy())
             return c;
     return nullptr;
+}
+
+const engine::ui::Canvas& root(const ShootView& view) {
+    return *view.gameObject().get<engine::ui::Canvas>();
 }
 
 class MatchRoad : public RoadFixture {
@@ -93,6 +98,20 @@ TEST_F(MatchRoad, ChallengeOneIsPlayedArrowByArrowToItsResult) {
     EXPECT_GT(glm::length(wind), 0.0f);
     std::vector<std::pair<int32_t, glm::vec3>> opened;
     view->roundRecord = [&opened](int32_t round, glm::vec3 w) { opened.emplace_back(round, w); };
+
+    // For a right hand the assistant panel goes to the scope's other side.
+    auto* hands = TarvoCore::Core::DCore->getNetworkProxy<Tarvo::Data::PlayerProxy>();
+    const Tarvo::Data::Hand hand = hands->param().hand;
+    hands->changeHand(Tarvo::Data::Hand::RightHand);
+    engine::GameObject& scope = engine::GameObject::create("TestScope");
+    scope.transform().position(s.eyeCamera->transform().position() + glm::vec3(0.1f, 0.0f, 4.0f));
+    view->setAssistantViewPos(&scope);
+    const glm::vec3 seen = engine::Camera::main()->worldToScreenPoint(scope.transform().position() +
+                                                                      glm::vec3(0.2f, 0.0f, 0.0f));
+    const float half = std::trunc(view->rectTrans->width() * root(*view).scaleFactor()) * 0.5f;
+    EXPECT_NEAR(view->rectTrans->transform().position().x, seen.x - half, 0.01f);
+    engine::GameObject::destroy(&scope);
+    hands->changeHand(hand);
 
     int trackEnds = 0;
     auto reported = s.camTrack->CameraTrackFinished;
