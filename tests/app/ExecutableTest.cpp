@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "src/data/DataFolder.h"
+#include "tools/tablec/TableCompiler.h"
 
 namespace {
 
@@ -194,10 +195,18 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuits
 }
 
 TEST_F(ExecutableTest, AChallengeWhoseFieldIsMissingEndsItsPreloadAndStaysPut) {
-    // Challenge 3's field shape names a template the content does not hold yet.
-    const GameRun r = runGame(root / "data", 600, "", "--challenge 3");
+    // An installed data folder whose first field shape names a template the resources do not hold.
+    ASSERT_EQ(runGame(root / "data", 30).code, 0);
+    const auto shapes = tools::tablec::TableCompiler::compile(
+        nlohmann::json{{"rows", nlohmann::json::array({{{"ID", 1}, {"ResourceName", "no_such_field"}}})}},
+        "FieldShapeData.cfg");
+    std::ofstream(root / "data/ReadWritePath/Config/FieldShapeData.cfg", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(shapes.data()), static_cast<std::streamsize>(shapes.size()));
+    const GameRun r = runGame(root / "data", 600, "", "--challenge 1");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("[error] Field preload: the field template \"UnPack/"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[error] Field preload: the field template \"UnPack/no_such_field"),
+              std::string::npos)
+        << r.err;
     EXPECT_NE(r.err.find("\"loading\" out"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("\"loadpro\" 2"), std::string::npos) << r.err;
 }

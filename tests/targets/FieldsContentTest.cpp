@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "engine/anim/Animation.h"
-#include "engine/anim/Animator.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
@@ -23,10 +23,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "src/targets/BaseField.h"
 #include "src/targets/FieldPlugins.h"
 #include "src/targets/PrefabLightmapData.h"
 #include "src/targets/SceneName.h"
-#include "src/targets/BaseField.h"
 #include "src/targets/TargetComponents.h"
 #include "tests/support/HiddenWindow.h"
 #include "tests/support/LoaderWorld.h"
@@ -130,8 +130,9 @@ TEST_P(FieldsContentTest, TheFieldHoldsItsPlugInGroundSkyAndOpening) {
         ASSERT_NE(am, nullptr);
         EXPECT_EQ(am->name(), "amsound");
         EXPECT_NE(am->get<engine::Animation>(), nullptr);
-        EXPECT_NE(assets->resources().load<engine::AnimationClip>(std::string("Prefabs/Environment/") + c.attend),
-                  nullptr);
+        EXPECT_NE(
+            assets->resources().load<engine::AnimationClip>(std::string("Prefabs/Environment/") + c.attend),
+            nullptr);
     }
 }
 
