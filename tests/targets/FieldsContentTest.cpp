@@ -38,7 +38,8 @@ enum class Kind { Baked, Template, Bundle };
 struct FieldCase {
     const char* name; // scene, template or bundle asset name
     Kind kind;
-    const char* attend; // its opening clip under "Prefabs/Environment/"
+    const char* attend;   // its opening clip under "Prefabs/Environment/"
+    bool jumpsIn = false; // a shooter's jump opening plays on the parent of "amsound"
 };
 
 // Every field of the default game's levels.
@@ -46,8 +47,8 @@ const FieldCase kFields[] = {
     {"Bake_Garage", Kind::Baked, "garage_sign_swing"},
     {"Bake_Harbour", Kind::Baked, "harbour_boat_in"},
     {"Bake_Military", Kind::Baked, "military_flag_raise"},
-    {"Bake_OutFactory_Daylight", Kind::Baked, "factory_hook_lower"},
-    {"Bake_OutFactory_night", Kind::Baked, "factory_hook_lower"},
+    {"Bake_OutFactory_Daylight", Kind::Baked, "factory_hook_lower", true},
+    {"Bake_OutFactory_night", Kind::Baked, "factory_hook_lower", true},
     {"Bake_FactoryII", Kind::Baked, "factoryII_gantry"},
     {"range_meadow_dusk", Kind::Template, "meadow_bird_land"},
     {"field", Kind::Bundle, nullptr},
