@@ -211,6 +211,27 @@ TEST_F(ExecutableTest, AChallengeWhoseFieldIsMissingEndsItsPreloadAndStaysPut) {
     EXPECT_EQ(r.err.find("\"loadpro\" 2"), std::string::npos) << r.err;
 }
 
+// A level of each kind of field reaches the shooting scene: the dusk meadow
+// (a template), the garage and the factory yard the shooter jumps into (baked
+// scenes) and the open field from the bundle the install left in the data folder.
+TEST_F(ExecutableTest, LevelsOfEveryFieldKindReachTheShootingScene) {
+    ASSERT_EQ(runGame(root / "data", 30).code, 0);
+    for (const char* challenge : {"4", "6", "22", "30"}) {
+        SCOPED_TRACE(challenge);
+        const GameRun r = runGame(root / "data", 600, "", std::string("--challenge ") + challenge);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find("\"loadpro\" 2"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("\"loading\" out"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    }
+    fs::remove(root / "data/BG/field@field.ab");
+    const GameRun gone = runGame(root / "data", 600, "", "--challenge 30");
+    EXPECT_NE(
+        gone.err.find("the field bundle \"" + (root / "data/BG/field@field.ab").string() + "\" is not there"),
+        std::string::npos)
+        << gone.err;
+}
+
 } // namespace
 
 TEST_F(ExecutableTest, AFirstHeadlessStartLeavesTheSdkStartAndPreloadsInItsLog) {
