@@ -94,6 +94,9 @@ protected:
         }
         return tpl ? &tpl->instantiate() : nullptr;
     }
+    bool hasOpening(const std::string& clip) const {
+        return assets->resources().load<engine::AnimationClip>("Prefabs/Environment/" + clip) != nullptr;
+    }
     static std::string errors(const engine::log::Capture& logs) {
         std::string out;
         for (const auto& e : logs.entries())
@@ -131,9 +134,22 @@ TEST_P(FieldsContentTest, TheFieldHoldsItsPlugInGroundSkyAndOpening) {
         ASSERT_NE(am, nullptr);
         EXPECT_EQ(am->name(), "amsound");
         EXPECT_NE(am->get<engine::Animation>(), nullptr);
-        EXPECT_NE(
-            assets->resources().load<engine::AnimationClip>(std::string("Prefabs/Environment/") + c.attend),
-            nullptr);
+        EXPECT_TRUE(hasOpening(c.attend));
+    }
+    if (c.jumpsIn) {
+        // The jump openings play on the parent of "amsound": the field's root, so the whole field moves.
+        EXPECT_EQ(engine::GameObject::findWithTag("amsound")->transform().parent(), &field->transform());
+        EXPECT_TRUE(hasOpening("factory_jump_down"));
+        EXPECT_TRUE(hasOpening("factory_jump_ground"));
+    }
+    if (field->get<PrefabLightmapData>()) {
+        // The baked light is laid on the ground once the field is in the scene.
+        const auto* renderer = ground->get<engine::Renderer>();
+        ASSERT_NE(renderer, nullptr);
+        const auto& maps = engine::LightmapSettings::lightmaps();
+        ASSERT_GE(renderer->lightmapIndex(), 0);
+        ASSERT_LT(std::size_t(renderer->lightmapIndex()), maps.size());
+        EXPECT_NE(maps[std::size_t(renderer->lightmapIndex())].lightmapColor, nullptr);
     }
 }
 
