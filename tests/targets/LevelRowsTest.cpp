@@ -1,7 +1,7 @@
 // The default game's level rows as the tables hold them: every challenge
 // reaches a field, a scenery that exists and rounds with targets; thresholds
-// climb; each arrow of a counted level has its round and each round of a
-// lives level its time.
+// climb; each arrow of a counted level has its round, each round of a lives
+// level its time, and a Time level (which never leaves round 0) one round.
 
 #include <gtest/gtest.h>
 
@@ -116,6 +116,8 @@ TEST(LevelRows, EveryChallengeReachesItsFieldSceneryRoundsAndTargets) {
         const std::string type = c.at("ConstraintType");
         if (type == "Count")
             EXPECT_EQ(int(own.size()), c.at("ConstraintValue").get<int>()) << "a round for every arrow";
+        if (type == "Time")
+            EXPECT_EQ(own.size(), 1u) << "a Time level never leaves round 0";
         if (type == "TimeRound") {
             EXPECT_GE(clock.size(), own.size()) << "a time for every round";
             for (float seconds : clock)
