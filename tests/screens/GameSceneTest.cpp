@@ -98,8 +98,8 @@ TEST_F(GameScene, AtStartReadyShowsTheMapWithTheHearts) {
     ready();
     ASSERT_TRUE(mapShown());
     EXPECT_TRUE(game->view()->heartView->gameObject().activeInHierarchy());
-    // Nothing cleared yet: the map holds the ten challenges beyond the highest cleared.
-    EXPECT_EQ(game->view()->challengeView->items().size(), 10u);
+    // Nothing cleared yet: whole pages up to challenge 10, so 11 challenges on two pages.
+    EXPECT_EQ(game->view()->challengeView->items().size(), 11u);
 }
 
 // The retry action: a loss replays the challenge, a win goes on, capped at the

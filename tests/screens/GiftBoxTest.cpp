@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "src/core/Core.h"
 #include "src/data/BowCfgProxy.h"
+#include "src/data/ChallengeProxy.h"
 #include "src/data/DataCore.h"
+#include "src/screens/DialogSupport.h"
 #include "src/screens/GiftBoxView.h"
 #include "src/screens/OpenBoxCard.h"
 #include "src/screens/OpenBoxView.h"
@@ -167,7 +169,8 @@ TEST_F(GiftBoxes, TheCodeGiftBoxByRewardType) {
     engine::GameObject& next = engine::GameObject::create("next");
     Tarvo::Data::PlayerShootParam r;
     r.isNewLevel = true;
-    // Challenge 2 of the package table is a GiftBox row naming bow 2, challenge 3 a Code row.
+    // Challenge 2 of the package table is a GiftBox row naming bow 2; challenge 3 is made a Code row.
+    Screens::Challenges()->get(3)->RewardType = Enum_RewardType::Code;
     r.level = 2;
     EXPECT_TRUE(gift->Show(r, engine::Ref<engine::GameObject>(&next)));
     EXPECT_EQ(gift->state(), GiftBoxView::BoxState::Get);
