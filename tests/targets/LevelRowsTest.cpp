@@ -114,10 +114,12 @@ TEST(LevelRows, EveryChallengeReachesItsFieldSceneryRoundsAndTargets) {
             }
         }
         const std::string type = c.at("ConstraintType");
-        if (type == "Count")
+        if (type == "Count") {
             EXPECT_EQ(int(own.size()), c.at("ConstraintValue").get<int>()) << "a round for every arrow";
-        if (type == "Time")
+        }
+        if (type == "Time") {
             EXPECT_EQ(own.size(), 1u) << "a Time level never leaves round 0";
+        }
         if (type == "TimeRound") {
             EXPECT_GE(clock.size(), own.size()) << "a time for every round";
             for (float seconds : clock)
