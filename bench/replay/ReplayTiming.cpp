@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/level1_match.touch";
-    if (run("--data-dir '" + (dir / "play").string() + "' --challenge 1 --match-seed 11 --touch-script '" +
-            script + "'") != 0) {
+    if (run("--offline --data-dir '" + (dir / "play").string() +
+            "' --challenge 1 --match-seed 11 --touch-script '" + script + "'") != 0) {
         std::fprintf(stderr, "error: the scripted match did not play\n");
         return 1;
     }

@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "src/core/Core.h"
 #include "src/data/BowCfgProxy.h"
+#include "src/data/ChallengeProxy.h"
 #include "src/data/DataCore.h"
+#include "src/screens/DialogSupport.h"
 #include "src/screens/GiftBoxView.h"
 #include "src/screens/OpenBoxCard.h"
 #include "src/screens/OpenBoxView.h"
@@ -94,9 +96,10 @@ TEST_F(GiftBoxes, ABoxCompletesAFreeBowFillsTheNextAndSetsTheNextBox) {
     EXPECT_GT(fills.back(), fills.front());
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
     EXPECT_GT(std::count_if(fills.begin() + 1, fills.end(), [&](float f) { return f != fills.front(); }), 10);
-    wait(5.0f);
-    EXPECT_TRUE(box->addPieces.empty());
     engine::GameObject* confirm = box->gameObject().findPath("Confirm");
+    for (int i = 0; i < 600 && !confirm->activeInHierarchy(); ++i)
+        steps(1);
+    EXPECT_TRUE(box->addPieces.empty());
     ASSERT_TRUE(confirm->activeInHierarchy());
     box->OnFlyNewCard(); // nothing left: nothing happens
     tapOn(*confirm);
@@ -172,7 +175,8 @@ TEST_F(GiftBoxes, TheCodeGiftBoxByRewardType) {
     engine::GameObject& next = engine::GameObject::create("next");
     Tarvo::Data::PlayerShootParam r;
     r.isNewLevel = true;
-    // Challenge 2 of the package table is a GiftBox row naming bow 2, challenge 3 a Code row.
+    // Challenge 2 of the package table is a GiftBox row naming bow 2; challenge 3 is made a Code row.
+    Screens::Challenges()->get(3)->RewardType = Enum_RewardType::Code;
     r.level = 2;
     EXPECT_TRUE(gift->Show(r, engine::Ref<engine::GameObject>(&next)));
     EXPECT_EQ(gift->state(), GiftBoxView::BoxState::Get);

@@ -12,7 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "src/core/UMessage.h"
 #include "src/screens/ChallengeItem.h"
+#include "src/screens/DialogSupport.h"
 #include "src/screens/EnterView.h"
 #include "src/screens/EvenySystemHelper.h"
 #include "src/screens/GameView.h"
@@ -190,6 +192,37 @@ TEST_F(LevelMap, ADueBoxHidesTheMarkerAndOpensTheBoxScreenAfterAMoment) {
     EXPECT_EQ(find<OpenBoxView>(), nullptr);
     wait(0.15f);
     EXPECT_NE(find<OpenBoxView>(), nullptr);
+}
+
+// The whole road through the game scene's mediator: the map opens a due box,
+// its confirm sends "ready", and the rebuilt map glides to the marker and
+// opens the next challenge's entry.
+TEST_F(LevelMap, ADueBoxOpensFromTheMapAndItsConfirmRebuildsTheMapThatGoesOn) {
+    cleared(2);
+    player->curBoxLevel(2);
+    GameMediator::IsEnterNextLevel = true;
+    Screens::Send(UMessage::GameUI);
+    wait(0.8f);
+    OpenBoxView* box = find<OpenBoxView>();
+    ASSERT_NE(box, nullptr);
+    MapView* first = map();
+    tapOn(*box->gameObject().findPath("Open"));
+    engine::GameObject* confirm = box->gameObject().findPath("Confirm");
+    for (int i = 0; i < 600 && !confirm->activeInHierarchy(); ++i)
+        steps(1);
+    ASSERT_TRUE(confirm->activeInHierarchy());
+    tapOn(*confirm);
+    steps(2);
+    EXPECT_EQ(find<OpenBoxView>(), nullptr);
+    EXPECT_EQ(player->curBoxLevel(), 7);
+    ASSERT_NE(map(), nullptr);
+    EXPECT_NE(map(), first); // a fresh map object
+    EXPECT_TRUE(GameMediator::IsShowRewardBoxAnim);
+    wait(3.0f);
+    EXPECT_NE(find<EnterView>(), nullptr);
+    EXPECT_EQ(MapView::curLevel, 3);
+    EXPECT_FALSE(GameMediator::IsShowRewardBoxAnim);
+    EXPECT_FALSE(GameMediator::IsEnterNextLevel);
 }
 
 TEST_F(LevelMap, ANewLevelMovesTheMarkerAndOpensTheNextEntryWithInputBlockedMeanwhile) {

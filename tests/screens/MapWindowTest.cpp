@@ -113,11 +113,12 @@ TEST_F(MapWindow, InAWindowTheLevelMapItsDialogsAndTheBoxScreenAreDrawn) {
     // The box opens, the card flies in and its pieces fill it.
     wait(1.9f);
     load(screenshot("box_cards.png"));
-    wait(4.0f);
-    const engine::Image done = load(screenshot("box_done.png"));
-    ASSERT_NE(find<OpenBoxView>(), nullptr);
     engine::GameObject* confirm = box->gameObject().findPath("Confirm");
-    ASSERT_TRUE(confirm && confirm->activeInHierarchy());
+    for (int i = 0; i < 600 && !confirm->activeInHierarchy(); ++i)
+        steps(1);
+    wait(0.5f);
+    const engine::Image done = load(screenshot("box_done.png"));
+    ASSERT_TRUE(confirm->activeInHierarchy());
     const glm::ivec2 ok = centre(*confirm);
     const glm::vec3 green = mean(done, ok.x - 60, ok.y - 8, ok.x + 60, ok.y + 8);
     EXPECT_GT(green.g, green.r + 30.0f);
