@@ -419,6 +419,14 @@ TEST_F(PersistentScreens, RatingComesOnTheTenthNewLevelPickAboveTen) {
     std::filesystem::remove(eventLog);
 }
 
+TEST_F(PersistentScreens, AMissingTextRowIsEmptyWithOneWarningNamingIt) {
+    engine::log::Capture log;
+    EXPECT_EQ(text(987654), "");
+    EXPECT_EQ(text(987654), "");
+    EXPECT_EQ(log.count(engine::log::Level::Warning), 1);
+    EXPECT_TRUE(log.contains("987654"));
+}
+
 TEST_F(PersistentScreens, SettingsPromptHasNoCloseActionAndANoMarksTheGameRated) {
     RateMgr::Instance()->ShowRateView();
     steps(1);
