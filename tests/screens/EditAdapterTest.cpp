@@ -19,9 +19,7 @@ protected:
     void SetUp() override {
         BetweenFixture::SetUp();
         ASSERT_TRUE(open());
-        engine::GameObject& global = engine::GameObject::create("Global");
-        global.tag("Global");
-        global.keepAcrossLoads();
+        keptGlobalRoot();
     }
     // The host: a parent (with the battle-level component when asked) and the adapter's view under it.
     void host(bool withLevel) {

@@ -77,9 +77,7 @@ const glm::ivec3 kOrange{217, 115, 38};
 TEST_F(PersistentWindow, InAWindowThePersistentScreensTheShopAndTheListAreDrawn) {
     if (!open(true))
         GTEST_SKIP() << "no window";
-    engine::GameObject& global = engine::GameObject::create("Global");
-    global.tag("Global");
-    global.keepAcrossLoads();
+    keptGlobalRoot(true);
 
     // The splash after "cred": the login button.
     engine::GameObject* splashRoot = show("UnPack/SplashRoot");
@@ -156,8 +154,6 @@ TEST_F(PersistentWindow, InAWindowThePersistentScreensTheShopAndTheListAreDrawn)
     engine::GameObject::destroyImmediate(shootRoot);
 
     // The recorded-match list with two recordings of level 1.
-    TarvoCore::Core::ThreadTask = Tarvo::Util::AsyncTask::Instance();
-    TarvoCore::Core::MonoTask = Tarvo::Util::MonoAsyncTask::Instance();
     const fs::path folder = DeviceInfo::PersisitFullPath(Tarvo::Record::WatchMatchImporter::LoadFolder);
     fs::create_directories(folder);
     for (const char* name : {"638000000000000000#1.so", "638000000000000001#1.so"}) {

@@ -56,12 +56,7 @@ protected:
     void SetUp() override {
         BetweenFixture::SetUp();
         ASSERT_TRUE(open());
-        // The routine hosts live under the kept root, as in the game, so a scene load keeps them.
-        engine::GameObject& global = engine::GameObject::create("Global");
-        global.tag("Global");
-        global.keepAcrossLoads();
-        TarvoCore::Core::ThreadTask = Tarvo::Util::AsyncTask::Instance();
-        TarvoCore::Core::MonoTask = Tarvo::Util::MonoAsyncTask::Instance();
+        keptGlobalRoot(true);
         folder = DeviceInfo::PersisitFullPath(WatchMatchImporter::LoadFolder);
         fs::remove_all(folder);
         fs::create_directories(folder);
