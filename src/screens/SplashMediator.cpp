@@ -74,6 +74,7 @@ void SplashMediator::onConfigReaded() {
         return;
     v->showLogin(kLoginLabel);
     v->btnEnabled = true;
+    engine::log::info(kLoginReady);
 }
 
 void SplashMediator::preloadScene() {

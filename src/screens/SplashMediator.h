@@ -27,6 +27,8 @@ public:
     static constexpr const char* kGameScene = "Game";
     static constexpr int kMenuMusic = 3;
     static constexpr int kWelcomeSound = 67;
+    // Logged once the login button takes presses and the persistent screens exist.
+    static constexpr const char* kLoginReady = "SplashMediator: login ready, quit dialog and overlay created";
 
     SplashMediator(std::string name, engine::Ref<engine::GameObject> view);
 
