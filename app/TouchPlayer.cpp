@@ -130,6 +130,8 @@ void TouchPlayer::next(float now) {
 
 TouchPlayer::Status TouchPlayer::update(engine::World& world) {
     const float now = world.time().unscaledTime();
+    if (anchor_ < 0.0f)
+        anchor_ = now; // a script's first times count from when it starts playing
     // Several commands may run in one frame; each touch event waits for its own frame.
     while (index_ < script_.commands.size()) {
         const TouchCommand& c = script_.commands[index_];

@@ -43,7 +43,7 @@ private:
     TouchScript script_;
     engine::Display* display_;
     std::size_t index_ = 0;
-    float anchor_ = 0.0f;     // when the last wait or tap finished
+    float anchor_ = -1.0f;    // when the last wait or tap finished (first: the first update)
     float started_ = -1.0f;   // when the current command began
     bool fingerDown_ = false; // a tap or drag in progress
     std::string error_;
