@@ -1,6 +1,7 @@
 // Times the CPU side of the shooting scene's frames while an arrow flies:
-// the game runs headless in this process on a new data folder, a touch
-// script logs in, starts challenge 1 and looses five arrows, and every frame
+// the game runs headless in this process on a new data folder, the first
+// level's touch script logs in, plays challenge 1's five arrows and quits from
+// the map, and every frame
 // in which the shooter is loosing (the arrow in the air, the camera following
 // it) has its world step timed on this thread's CPU clock. Prints the count,
 // the mean, the 95th percentile and the worst frame.
@@ -22,34 +23,12 @@
 #include "app/TouchScript.h"
 #include "engine/base/Log.h"
 #include "engine/device/Paths.h"
-#include "engine/device/PublisherSdkStub.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "src/data/PlayerProxy.h"
 #include "src/shooting/Shooter.h"
 
 namespace {
-
-constexpr const char* kScript = R"(
-wait object Login
-tap object Login
-wait scene Game
-wait object SdkPageClose
-tap object SdkPageClose
-wait challenge 1
-tap challenge 1
-wait shooter
-drag 0.3 1.3 0.5 0.3 0.5 0.3
-wait shooter
-drag 0.3 1.3 0.5 0.3 0.5 0.3
-wait shooter
-drag 0.3 1.3 0.5 0.3 0.5 0.3
-wait shooter
-drag 0.3 1.3 0.5 0.3 0.5 0.3
-wait shooter
-drag 0.3 1.3 0.5 0.3 0.5 0.3
-wait component WinOrLoseView
-)";
 
 double threadMs() {
     timespec t{};
@@ -75,13 +54,11 @@ int main() {
     engine::log::setLevel(engine::log::Level::Warning);
     if (!engine::device::Paths::Configure((root / "data").string(), (root / "streaming").string()))
         return 1;
-    engine::device::PublisherSdkStub::Settings sdk;
-    sdk.privacyPromptNeeded = false;
-    engine::device::PublisherSdkStub::Configure(sdk);
     Tarvo::Data::PlayerProxy::overrideMatchSeed(5u);
 
     std::string error;
-    auto script = app::TouchScript::parse(kScript, "flight.touch", error);
+    auto script = app::TouchScript::load(
+        std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/first_level.touch", error);
     if (!script) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         return 1;
