@@ -2,6 +2,7 @@
 
 #include "src/screens/DisplaySupport.h"
 #include "src/screens/GameRelifeView.h"
+#include "src/screens/ReplayReport.h"
 #include "src/services/AdPlacements.h"
 #include "src/services/WatchMatchExporter.h"
 #include "src/shooting/ShootResultSound.h"
@@ -33,6 +34,9 @@ MatchServices MatchServices::standard(TargetHost*) {
         Tarvo::Record::WatchMatchExporter::getInstance()->MatchBegin(p, seed);
     };
     s.roundEnd = [](int32_t score) { Tarvo::Record::WatchMatchExporter::getInstance()->RoundEnd(score); };
+    s.describeShot = [targets](const ShootData& shot, int32_t score) {
+        return Screens::ReplayReport::shotLine(shot, score, targets());
+    };
     s.scoreSound = [](const Statistic& rounds, int32_t score) {
         ShootResultSound::PlayScoreSound(&rounds, score);
     };

@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class PlayerInfo;
+class ShootData;
 class Statistic;
 class TargetHost;
 
@@ -24,6 +26,8 @@ struct MatchServices {
     // The recorder.
     std::function<void(PlayerInfo& player, int32_t seed)> matchBegin;
     std::function<void(int32_t score)> roundEnd;
+    // The shot's "shot:" line (see ReplayReport::shotLine); unset, no line.
+    std::function<std::string(const ShootData& shot, int32_t score)> describeShot;
     // Sounds.
     std::function<void(const Statistic& rounds, int32_t score)> scoreSound;
     std::function<void(const char* name)> effect;

@@ -62,6 +62,9 @@ public:
     void BulletHit();
     void HitHostage();
     Tarvo::Data::Hand onHandChanged();
+    // A watched match (a replay): it records, stores and pays nothing, and
+    // leaves only when its replay tears it down.
+    bool watched() const { return player && player->mode == Tarvo::Data::GameMode::Watch; }
 
     // Accessors.
     PlayerInfo* CurPlayer() const { return player.get(); }
@@ -90,6 +93,7 @@ private:
     // Leaves for the map with no result and nothing to tear down.
     void leaveAsQuit();
     bool ended() const;
+    void endWatched(const Screens::MatchCondition& condition);
     void storeResult(const Screens::MatchGrade& grade, const Screens::MatchCondition& condition);
 
     engine::Ref<engine::GameObject> viewObject_;

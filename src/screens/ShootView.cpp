@@ -11,9 +11,11 @@
 #include "src/data/ABVersion.h"
 #include "src/screens/MatchCondition.h"
 #include "src/screens/ShootMediator.h"
+#include "src/screens/WatchedMatch.h"
 #include "src/services/AdPlacements.h"
 #include "src/services/SoundManager.h"
 #include "src/services/WatchMatchExporter.h"
+#include "src/services/WatchMatchImporter.h"
 #include "src/shooting/AimController.h"
 #include "src/shooting/ArrowManager.h"
 #include "src/shooting/InputManager.h"
@@ -88,8 +90,7 @@ void ShootView::startLoad(Done finished, const Tarvo::Protobuf::ProChallengeData
         if (windUI)
             windUI->OnInit();
         buildScene(*this, [this] {
-            if (sceneDone)
-                sceneDone();
+            sceneBuilt();
             RegisterUI();
         });
     } else {
@@ -264,8 +265,49 @@ void ShootView::showShopView() {
         goShopView->setActive(true);
 }
 
+void ShootView::sceneBuilt() {
+    if (sceneDone)
+        sceneDone();
+    if (mMediator_ && mMediator_->watched())
+        beginWatch();
+}
+
+void ShootView::beginWatch() {
+    btnRecord = nullptr;
+    touchRecord = nullptr;
+    moveRecord = nullptr;
+    roundRecord = nullptr;
+    matchEnd = nullptr;
+    Shooter* s = shooter();
+    const auto match = Tarvo::Record::WatchMatchImporter::getInstance()->match();
+    if (!s || !match) {
+        engine::log::error(std::string("ShootView: a watched match without ") +
+                           (s ? "a loaded recording" : "a shooter") + "; nothing is replayed");
+        return;
+    }
+    watched_ = std::make_shared<Screens::WatchedMatch>(match);
+    Screens::WatchedMatch::Hooks hooks;
+    engine::Ref<ShootView> self(this);
+    hooks.field = fieldMgr.get();
+    hooks.mirrorView = [self](Hand hand) {
+        if (self)
+            self->mirrorView(hand);
+    };
+    hooks.ended = [self] { return !self || !self->mMediator_ || self->mMediator_->IsMatchEnded; };
+    hooks.tearDown = [self] { return !self || self->ForceQuitWork(); };
+    watched_->begin(*s, std::move(hooks));
+}
+
 void ShootView::OnHandClick() {
     const Hand hand = mMediator_ ? mMediator_->onHandChanged() : Hand::LeftHand;
+    mirrorView(hand);
+    if (Shooter* s = shooter())
+        s->switchHand(hand);
+    if (btnRecord)
+        btnRecord(ProBtnEnum::BTN_HAND);
+}
+
+void ShootView::mirrorView(Hand hand) {
     if (subEyeBoader && !homeKnown_) {
         subEyeHome_ = subEyeBoader->gameObject().transform().localPosition();
         homeKnown_ = true;
@@ -275,10 +317,6 @@ void ShootView::OnHandClick() {
         t.localScale(hand == Hand::RightHand ? glm::vec3(1, 1, 1) : glm::vec3(-1, 1, 1));
         t.localPosition(hand == Hand::RightHand ? subEyeHome_ : subEyeHome_ + glm::vec3(20, 0, 0));
     }
-    if (Shooter* s = shooter())
-        s->switchHand(hand);
-    if (btnRecord)
-        btnRecord(ProBtnEnum::BTN_HAND);
 }
 
 void ShootView::takeSample(TouchStatus status, bool touchedControl, glm::vec3 screenPos) {

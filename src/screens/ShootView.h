@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "src/data/PlayerTypes.h"
 #include "src/data/proto/ProRecords.h"
 #include "src/screens/ArrowCountInfo.h"
 #include "src/screens/IShootView.h"
@@ -42,6 +43,9 @@ class Shooter;
 class PlayerInfo;
 class TargetManager;
 class WindManager;
+namespace Screens {
+class WatchedMatch;
+}
 
 class ShootView : public ShootViewBase, public ABGroup, public IShootView {
 public:
@@ -120,9 +124,13 @@ public:
     void showShopView();
     void OnHandClick();
     void takeSample(TouchStatus status, bool touchedControl, glm::vec3 screenPos);
+    // Turns the assistant's frame for a hand (the hand switch's view mirroring).
+    void mirrorView(Tarvo::Data::Hand hand);
 
     Shooter* shooter() const;
     ShootMediator* mediator() const { return mMediator_; }
+    // The replay of a watched match, once its scene is built; none in a played match.
+    Screens::WatchedMatch* watched() const { return watched_.get(); }
 
     void onCreate() override;
     void onDestroyed() override;
@@ -134,8 +142,15 @@ protected:
 private:
     // The scene build of startLoad, from the mediator's checked rows.
     void buildMatch(const Tarvo::Protobuf::ProChallengeData& challenge);
+    // The scene is built: the mediator's completion, then a watched match's replay.
+    void sceneBuilt();
+    // A watched match: the recorder's hooks go quiet and the recording drives the shooter.
+    void beginWatch();
 
     ShootMediator* mMediator_ = nullptr;
+    // Shared so that a copy (a template instantiated) stays cheap; only a
+    // running match makes one.
+    std::shared_ptr<Screens::WatchedMatch> watched_;
     std::function<void()> trackCameraEvent_;
     std::function<bool()> onCalResult_;
     bool cancelBound_ = false;

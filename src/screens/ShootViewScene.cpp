@@ -22,6 +22,7 @@
 #include "src/data/RoundFactorProxy.h"
 #include "src/screens/ShootMediator.h"
 #include "src/screens/ShootView.h"
+#include "src/screens/WatchedMatch.h"
 #include "src/shooting/AimController.h"
 #include "src/shooting/LocalMoveCamera.h"
 #include "src/shooting/Shooter.h"
@@ -124,8 +125,7 @@ void ShootView::loadScene(const std::string& sceneName, const Tarvo::Protobuf::P
                 sh->SetPlayer(self->mMediator_, self->mMediator_->player, self->fieldMgr.get());
         });
     }
-    if (sceneDone)
-        sceneDone();
+    sceneBuilt();
     InitWind();
     RoundStart();
     if (targetMgr && mMediator_ && mMediator_->player)
@@ -157,6 +157,8 @@ void ShootView::RoundStart() {
             treasure->createTreasure();
     if (targetMgr)
         targetMgr->showRoundTarget(player->curRound);
+    if (watched_)
+        watched_->roundStart();
     if (roundRecord)
         roundRecord(player->curRound, windMgr ? windMgr->realWind() : engine::vec3(0.0f));
 }
