@@ -1,7 +1,7 @@
 // The first level's road in the test process, played through the same
 // scripted touches the executable takes: the continue offer after a match of
-// misses, challenge 1 starting without its entry dialog and a content copy
-// that lacks the target.
+// misses, challenge 1 starting without its entry dialog, the arrows staying
+// in the target and a content copy that lacks the target.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,9 @@
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
 #include "src/screens/EnterView.h"
+#include "src/shooting/ArrowManager.h"
+#include "src/shooting/ArrowObject.h"
+#include "src/targets/TargetData.h"
 
 namespace apptest {
 namespace {
@@ -82,8 +85,9 @@ TEST_F(FirstLevelRoad, AMatchOfMissesOffersToContinueAndFailsWhenDeclined) {
 }
 
 // A tap on challenge 1 goes straight to the range, no entry dialog on the
-// way, and the arrows loosed at the gold score.
-TEST_F(FirstLevelRoad, ChallengeOneStartsAtOnceWithoutTheEntryDialog) {
+// way; the arrows loosed at the gold score and stay in the target, shown,
+// from round to round.
+TEST_F(FirstLevelRoad, ChallengeOneStartsAtOnceAndStuckArrowsStay) {
     engine::log::setLevel(engine::log::Level::Debug); // the per-arrow score lines
     start();
     bool dialog = false;
@@ -92,6 +96,16 @@ TEST_F(FirstLevelRoad, ChallengeOneStartsAtOnceWithoutTheEntryDialog) {
     EXPECT_FALSE(dialog);
     EXPECT_TRUE(stepUntil([&] { return log->contains("ShootMediator: arrow 1 scored "); }));
     EXPECT_FALSE(log->contains("ShootMediator: arrow 1 scored 0,"));
+    ASSERT_EQ(play(repeat(kAtTheGold, 3)), app::TouchPlayer::Status::Finished);
+    ASSERT_TRUE(stepUntil([&] { return log->contains("ShootMediator: arrow 4 scored "); }));
+    int stuck = 0;
+    for (const auto& arrow : ArrowManager::current()->used)
+        for (engine::GameObject* p = arrow ? arrow->gameObject().parent() : nullptr; p; p = p->parent())
+            if (p->get<TargetData>()) {
+                stuck += arrow->gameObject().activeInHierarchy();
+                break;
+            }
+    EXPECT_EQ(stuck, 4);
 }
 
 // The target template missing from the content: one line names it, and the
