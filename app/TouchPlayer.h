@@ -31,7 +31,7 @@ public:
     const std::string& error() const { return error_; }
 
     // The item of challenge N on the level map that takes taps, or none; by
-    // default the map's own item of it.
+    // default the map's shown and enabled item of it (MapView::FindItem).
     std::function<engine::GameObject*(engine::World&, int)> challengeItem;
 
 private:
