@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "src/screens/ChallengeItem.h"
+#include "src/screens/MapView.h"
 #include "src/shooting/DragProcessor.h"
 #include "src/shooting/Shooter.h"
 
@@ -51,23 +51,6 @@ std::optional<glm::vec2> screenCentre(const engine::GameObject& o) {
     return glm::vec2(s) / (s.w != 0.0f ? s.w : 1.0f);
 }
 
-// The object a tap on challenge N presses, while it takes taps: the button of
-// the ChallengeItem showing that row, else the plain map's button of it.
-engine::GameObject* mapChallengeItem(engine::World& world, int n) {
-    const auto takesTaps = [](engine::GameObject* o) -> engine::GameObject* {
-        const auto* button = o ? o->get<engine::ui::Selectable>() : nullptr;
-        return o && o->activeInHierarchy() && (!button || button->interactable()) ? o : nullptr;
-    };
-    for (engine::GameObject* o : world.allObjects(false)) {
-        if (!o->activeInHierarchy())
-            continue;
-        if (const auto* item = o->get<ChallengeItem>();
-            item && item->challengeCfg && item->challengeCfg->ID == n)
-            return takesTaps(item->btn ? &item->btn->gameObject() : o);
-    }
-    return nullptr;
-}
-
 glm::vec2 pixels(float x, float y) {
     return {x * float(engine::Screen::width()), y * float(engine::Screen::height())};
 }
@@ -81,7 +64,8 @@ TouchPlayer::Status TouchPlayer::timedOut(const TouchCommand& c) {
 }
 
 TouchPlayer::TouchPlayer(TouchScript script, engine::Display* display)
-    : challengeItem(mapChallengeItem), script_(std::move(script)), display_(display) {}
+    : challengeItem([](engine::World&, int id) { return MapView::FindItem(id); }), script_(std::move(script)),
+      display_(display) {}
 
 engine::GameObject* TouchPlayer::tapTarget(const TouchCommand& c, engine::World& world) const {
     if (c.kind == Kind::TapChallenge || c.kind == Kind::WaitChallenge)
@@ -127,6 +111,8 @@ void TouchPlayer::next(float now) {
 
 TouchPlayer::Status TouchPlayer::update(engine::World& world) {
     const float now = world.time().unscaledTime();
+    if (anchor_ < 0.0f)
+        anchor_ = now; // a script's first times count from when it starts playing
     // Several commands may run in one frame; each touch event waits for its own frame.
     while (index_ < script_.commands.size()) {
         const TouchCommand& c = script_.commands[index_];

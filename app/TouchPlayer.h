@@ -31,7 +31,7 @@ public:
     const std::string& error() const { return error_; }
 
     // The item of challenge N on the level map that takes taps, or none; by
-    // default the map's own item of it.
+    // default the map's shown and enabled item of it (MapView::FindItem).
     std::function<engine::GameObject*(engine::World&, int)> challengeItem;
 
 private:
@@ -43,7 +43,7 @@ private:
     TouchScript script_;
     engine::Display* display_;
     std::size_t index_ = 0;
-    float anchor_ = 0.0f;     // when the last wait or tap finished
+    float anchor_ = -1.0f;    // when the last wait or tap finished (first: the first update)
     float started_ = -1.0f;   // when the current command began
     bool fingerDown_ = false; // a tap or drag in progress
     bool keyDown_ = false;    // a key press in progress
