@@ -306,6 +306,26 @@ TEST_F(ExecutableTest, BackOnTheMapThenQuitEndsTheRun) {
     EXPECT_EQ(r.err.find("quit after 5000 frames"), std::string::npos) << r.err;
 }
 
+// In a match of challenge 1 the shop button opens the shop; in a window the
+// script's pictures show it open and after paging to the next bow.
+TEST_F(ExecutableTest, TheShopOpensInAMatchAndPagesItsBows) {
+    const std::string scripts = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/";
+    // A first start accepts the privacy prompt, so the match's screen is not covered by it.
+    GameRun r = runGame(root / "data", 5000, "", "--touch-script '" + scripts + "splash_login.touch'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string args = "--challenge 1 --touch-script '" + scripts + "shop_challenge1.touch'";
+    r = runGame(root / "data", 8000, "cd '" + root.string() + "' &&", args);
+    ASSERT_EQ(r.code, 0) << r.err; // the script waited for the open shop
+    r = runGame(root / "data", 8000, "cd '" + root.string() + "' &&", args, false);
+    if (r.err.find("no display found") != std::string::npos)
+        GTEST_SKIP() << "no display";
+    ASSERT_EQ(r.code, 0) << r.err;
+    engine::Image open, next;
+    ASSERT_TRUE(engine::Image::loadPng((root / "shop_open.png").string(), open));
+    ASSERT_TRUE(engine::Image::loadPng((root / "shop_next.png").string(), next));
+    EXPECT_NE(open.rgba, next.rgba);
+}
+
 // The map after login: a drag, then a tap on challenge 1 starts it without an
 // entry dialog (the start reaches the publisher's level events).
 TEST_F(ExecutableTest, ATouchScriptDragsTheMapAndTapsChallengeOne) {
