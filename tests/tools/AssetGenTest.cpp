@@ -117,7 +117,7 @@ TEST(Content, TheSoundTableNamesLevelledGeneratedClips) {
          {"UI_BUTTON_CLOSE",   "UI_TURN_OUT", "UI_SETTINGMISS",   "UI3_GameGetStar", "VO_SCREAM",
           "VO_THANKS",         "SE_HIT_EYE",  "SE_SHOOT3",        "SE_BOTTLE_CRUSH", "SE_FUSE",
           "SE_BOOM1",          "SE_BOMB_FLY", "SE_THOMPSON_FIRE", "SE_TARGET_FIRE",  "SE_HIT_FRUIT_SMALL1",
-          "SE_HIT_FRUIT_BIG2", "AMB_HARBOUR", "AMB_GARAGE",       "AMB_DESERT",      "AMB_FACTORY"})
+          "SE_HIT_FRUIT_BIG2", "AMB_HARBOR", "AMB_GARAGE",       "AMB_DESERT",      "AMB_FACTORY"})
         clips.insert(byName);
     for (const std::string& name : clips) {
         const fs::path wav = fs::path(GAME_RESOURCES_DIR) / "Sound" / (name + ".wav");
