@@ -184,11 +184,13 @@ void equipment(const Content& c, Report& report) {
 
 void itemEffects(const Content& c, Report& report) {
     // The effect types a match reads from the player's equipment.
-    for (Enum_EffectType type : {Enum_EffectType::ReduceWind, Enum_EffectType::Zoom, Enum_EffectType::Power,
-                                 Enum_EffectType::AimingSpeed})
+    const std::pair<Enum_EffectType, const char*> read[] = {{Enum_EffectType::ReduceWind, "ReduceWind"},
+                                                            {Enum_EffectType::Zoom, "Zoom"},
+                                                            {Enum_EffectType::Power, "Power"},
+                                                            {Enum_EffectType::AimingSpeed, "AimingSpeed"}};
+    for (const auto& [type, name] : read)
         if (!c.tables.itemEffect.first(type))
-            report.error(Report::in("ItemEffect.cfg"),
-                         "no row of effect type " + std::to_string(static_cast<int32_t>(type)));
+            report.error(Report::in("ItemEffect.cfg"), std::string("no row of effect type ") + name);
     if (!c.tables.aimParam.defaultParam())
         report.error(Report::row("AimParam.cfg", 1), "missing: the aim parameters of every match");
 }
