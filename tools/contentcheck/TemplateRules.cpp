@@ -118,14 +118,11 @@ void parts(const std::string& file, const Json& tree, Report& report) {
             if (f.contains("destTime") && number(f, "destTime", 0) <= number(f, "fireDelayTime", 0))
                 report.error(Report::in(file, at + ": " + type + ".destTime"),
                              "must be greater than fireDelayTime: the throw needs time to fly");
-            if (type == "TerroristController") {
-                if (number(f, "fireInterval", 0) <= 0)
-                    report.error(Report::in(file, at + ": TerroristController.fireInterval"),
-                                 "must be greater than 0");
-                if (!hasClipEnding(tree, "wait"))
-                    report.error(Report::in(file, at + ": TerroristController"),
-                                 "the terrorist has no wait clip");
-            }
+            if (type == "TerroristController" && number(f, "fireInterval", 0) <= 0)
+                report.error(Report::in(file, at + ": TerroristController.fireInterval"),
+                             "must be greater than 0");
+            if (type == "TargetTerrorist" && !hasClipEnding(tree, "wait"))
+                report.error(Report::in(file, at + ": TargetTerrorist"), "the terrorist has no wait clip");
             if (type == "TargetChild") {
                 const std::size_t nodes =
                     f.contains("nodes") && f["nodes"].is_array() ? f["nodes"].size() : 0;
