@@ -1,5 +1,7 @@
 #include <set>
 
+#include "src/core/EquipPath.h"
+#include "src/targets/RendererTuning.h"
 #include "src/targets/TargetObjLoader.h"
 #include "tools/contentcheck/Rules.h"
 #include "tools/contentcheck/TemplateTree.h"
@@ -101,8 +103,46 @@ bool hasClipEnding(const Json& j, const std::string& suffix) {
     return false;
 }
 
+// A material-tier component names its renderer's material "<kind>_<grade>" or
+// "<kind>_<n>_<grade>", and every grade's material lies in the kind's folder
+// ("Bow_PBR", "Bow_3/Bow_3_MOBILEDIFF").
+void rendererGather(const Content& c, const std::string& file, const Json& tree, const Json& gather,
+                    const std::string& at, Report& report) {
+    const Json& f = fields(gather);
+    const std::string fit = f.value("Fit_Renderer", std::string());
+    const Json* target = fit.empty() ? nullptr : findNode(tree, fit);
+    const Json* renderer = target ? component(*target, "MeshRenderer") : nullptr;
+    const Json& materials = renderer ? fields(*renderer).value("materials", Json::array()) : Json::array();
+    if (materials.empty() || !materials[0].is_string()) {
+        report.error(Report::in(file, at + ": RendererGather.Fit_Renderer"),
+                     "names no renderer with a material");
+        return;
+    }
+    std::string name = materials[0].get<std::string>();
+    name = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+    const auto parts = split(name, '_');
+    const auto kind = parts.size() >= 2 ? Tarvo::Look::equipFromName(parts[0]) : std::nullopt;
+    const auto grade = parts.size() >= 2 ? Tarvo::Look::featureFromName(parts.back()) : std::nullopt;
+    const auto number = parts.size() == 3 ? whole(parts[1]) : std::optional<int32_t>(0);
+    if (parts.size() > 3 || !kind || !grade || !number) {
+        report.error(Report::in(file, at + ": RendererGather"),
+                     "the material \"" + name + "\" is outside the formula <kind>[_<n>]_<grade>");
+        return;
+    }
+    const std::string stem = parts.size() == 3 ? parts[0] + "_" + parts[1] : parts[0];
+    static const Tarvo::Loader::EquipPathMap paths = Tarvo::Loader::EquipPathMap::makeDefault();
+    for (auto g : {Tarvo::Material_Feature::PBR, Tarvo::Material_Feature::MOBILESPEC,
+                   Tarvo::Material_Feature::MOBILEDIFF}) {
+        const std::string variant =
+            (parts.size() == 3 ? stem + "/" : std::string()) + stem + "_" + Tarvo::Look::featureName(g);
+        const std::string path = paths.assetPath(*kind, variant);
+        if (!c.hasResource(path, ".material"))
+            report.error(Report::in(file, at + ": RendererGather"), "no grade material \"" + path + "\"");
+    }
+}
+
 // The parts every template and scene must have where they appear.
-void parts(const std::string& file, const Json& tree, Report& report) {
+void parts(const Content& c, const std::string& file, const Json& tree, Report& report) {
     forEachNode(tree, [&](const Json& node, const std::string& path) {
         const std::string name = node.value("name", std::string());
         const std::string at = path.empty() ? name : path;
@@ -123,6 +163,8 @@ void parts(const std::string& file, const Json& tree, Report& report) {
                              "must be greater than 0");
             if (type == "TargetTerrorist" && !hasClipEnding(tree, "wait"))
                 report.error(Report::in(file, at + ": TargetTerrorist"), "the terrorist has no wait clip");
+            if (type == "RendererGather")
+                rendererGather(c, file, tree, comp, at, report);
             if (type == "TargetChild") {
                 const std::size_t nodes =
                     f.contains("nodes") && f["nodes"].is_array() ? f["nodes"].size() : 0;
@@ -194,7 +236,7 @@ void checkTemplates(const Content& c, Report& report) {
             }
             resourcePaths(c, file, *j, report, "");
             if (std::string(ext) == ".template" || std::string(ext) == ".scene")
-                parts(file, *j, report);
+                parts(c, file, *j, report);
             if (file.starts_with(TargetObjLoader::TargetRootPath) ||
                 file.starts_with(TargetObjLoader::TargetOldPath))
                 targetTemplate(c, file, *j, report);
