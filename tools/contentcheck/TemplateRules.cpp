@@ -10,19 +10,20 @@ namespace tools::contentcheck {
 
 namespace {
 
-bool unsafeName(const std::string& s) {
-    return s.starts_with("/") || s == ".." || s.starts_with("../") || s.find("/../") != std::string::npos ||
-           s.ends_with("/..");
+std::string firstSegment(const std::string& s) {
+    return s.substr(0, s.find('/'));
 }
 
 // Every string under the file's JSON that names a resource folder must name a
 // staged resource ("Prefabs/Materials/Wood", "Meshes/ring?segments=8" without
-// its query); names, tags, layers and component types are no paths.
+// its query), and one that would climb out of the resources to reach one
+// ("../Materials/Wood", "/Prefabs/x") is refused; names, tags, layers,
+// component types and shown texts are no paths.
 void resourcePaths(const Content& c, const std::string& file, const Json& j, Report& report,
                    const std::string& key) {
     if (j.is_object()) {
         for (const auto& [k, v] : j.items())
-            if (k != "name" && k != "tag" && k != "layer" && k != "type")
+            if (k != "name" && k != "tag" && k != "layer" && k != "type" && k != "text")
                 resourcePaths(c, file, v, report, k);
         return;
     }
@@ -35,14 +36,15 @@ void resourcePaths(const Content& c, const std::string& file, const Json& j, Rep
         return;
     std::string s = j.get<std::string>();
     s = s.substr(0, s.find('?'));
-    if (s.find('/') == std::string::npos)
+    std::string rest = s;
+    while (rest.starts_with("/") || rest.starts_with("../"))
+        rest = rest.substr(rest.starts_with("/") ? 1 : 3);
+    if (rest.find('/') == std::string::npos || !c.folders().contains(firstSegment(rest)))
         return;
-    if (unsafeName(s)) {
+    if (rest != s || rest.find("/../") != std::string::npos) {
         report.error(Report::in(file, key), "\"" + s + "\" leaves the resources");
         return;
     }
-    if (!c.folders().contains(s.substr(0, s.find('/'))))
-        return;
     std::string stem = s;
     if (const auto dot = stem.find_last_of('.'); dot != std::string::npos && dot > stem.find_last_of('/'))
         stem = stem.substr(0, dot);
