@@ -98,6 +98,8 @@ void targets(const Content& c, Report& report) {
             report.error(Report::row("TargetData.cfg", id, "ResourceName"), "missing");
             continue;
         }
+        if (row->ResourceName->starts_with("/") || row->ResourceName->find("..") != std::string::npos)
+            continue; // told by the safety rules
         const bool old = TargetObjLoader::isOldVersion(id);
         const std::string root = old ? TargetObjLoader::TargetOldPath : TargetObjLoader::TargetRootPath;
         if (!c.hasResource(root + *row->ResourceName, ".template"))
