@@ -9,9 +9,12 @@ namespace {
 // release bumps the generation so older handles stop matching.
 class HandleTable {
 public:
+    // Never destroyed: objects owned by other statics (asset caches,
+    // singletons) may be released in the exit handlers, and a table created
+    // after them would already be gone by then.
     static HandleTable& instance() {
-        static HandleTable table;
-        return table;
+        static HandleTable* const table = new HandleTable;
+        return *table;
     }
 
     detail::Handle acquire(Object* o) {
