@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/GradeOption.h"
+#include "app/ReplayRun.h"
 #include "app/SdkSettings.h"
 #include "app/Systems.h"
 #include "app/TargetsProbe.h"
@@ -29,6 +30,7 @@
 #include "src/data/PlayerProxy.h"
 #include "src/screens/Global.h"
 #include "src/targets/ChallengeStart.h"
+#include "src/targets/StaticObjectManager.h"
 
 namespace {
 
@@ -45,15 +47,20 @@ struct Options {
     int targetsProbe = -1; // a field row id; -1: no probe
     std::string touchScript;
     std::optional<std::uint32_t> matchSeed;
+    std::string replay; // test aid: a recording to replay headless and compare
 };
 
-// Exit codes: 1 a start-up failure, 2 a bad touch script or test-option file,
-// 3 an unreadable engine config, 4 a scripted wait that timed out.
+// Exit codes: 1 a start-up failure (or a recording that cannot be replayed),
+// 2 a bad touch script or test-option file, 3 an unreadable engine config,
+// 4 a scripted wait that timed out, 5 a replay that did not reproduce its recording.
 constexpr int kExitScriptTimeout = 4;
+constexpr int kExitReplayDiffers = 5;
 
 constexpr const char* kFirstScene = "Splash";
 constexpr int kFrameRate = 60;
-constexpr double kHeadlessFrameDelta = 1.0 / kFrameRate;
+// One physics step per headless frame: recordings and replays rely on each
+// frame taking exactly one step.
+constexpr double kHeadlessFrameDelta = engine::Time::defaultFixedStep;
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -89,7 +96,7 @@ int run(const Options& opt, std::optional<app::TouchScript> script) {
         app::fixGrade(*grade);
     engine::Application& app = world.application();
     // A scripted headless run is unpaced too: its waits count game seconds.
-    if (opt.headless && (opt.frames >= 0 || script))
+    if (opt.headless && (opt.frames >= 0 || script || !opt.replay.empty()))
         world.time().fixedFrameDelta(kHeadlessFrameDelta);
     else
         world.time().targetFrameRate(kFrameRate);
@@ -101,6 +108,9 @@ int run(const Options& opt, std::optional<app::TouchScript> script) {
     if (script)
         player.emplace(std::move(*script), opt.headless ? nullptr : &systems.display());
     bool challengePending = opt.challenge != 0;
+    std::optional<app::ReplayRun> replay;
+    if (!opt.replay.empty())
+        replay.emplace(opt.replay);
     while (!app.quitRequested()) {
         if (player) {
             const app::TouchPlayer::Status status = player->update(world);
@@ -118,9 +128,17 @@ int run(const Options& opt, std::optional<app::TouchScript> script) {
             challengePending = false;
             Tarvo::Fields::startChallenge(opt.challenge);
         }
+        if (replay) {
+            if (const std::optional<int> code = replay->update(world)) {
+                app.quit(*code);
+                break;
+            }
+        }
         if (opt.frames >= 0 && world.time().frameCount() >= opt.frames) {
             if (!opt.screenshot.empty() && !systems.display().screenshot(opt.screenshot))
                 std::fprintf(stderr, "error: cannot write the screenshot '%s'\n", opt.screenshot.c_str());
+            if (replay)
+                replay->printReport();
             // The frame budget ends the run the way a player quitting does,
             // so the quit hooks save the player's data.
             app.quit(0);
@@ -135,11 +153,13 @@ int run(const Options& opt, std::optional<app::TouchScript> script) {
             app.quit(0);
     }
     const int code = app.exitCode();
-    const std::string failure =
-        code != 0 && code != kExitScriptTimeout ? startupFailure(world) : std::string();
+    // These codes said why on their own already.
+    const bool explained =
+        code == kExitScriptTimeout || code == kExitReplayDiffers || (replay && replay->failed());
+    const std::string failure = code != 0 && !explained ? startupFailure(world) : std::string();
     world.shutdown();
     engine::log::info("quit after " + std::to_string(world.time().frameCount()) + " frames");
-    if (code != 0 && code != kExitScriptTimeout)
+    if (code != 0 && !explained)
         std::fprintf(stderr, "error: %s\n",
                      failure.empty() ? "the game stopped with an error" : failure.c_str());
     return code;
@@ -165,7 +185,7 @@ bool holdDataFolder(Tarvo::Data::DataFolder& folder) {
 // The first line of a headless run: why it is headless and, when it runs
 // until stopped, how to stop it.
 void announceHeadless(const Options& opt, bool noDisplay) {
-    if (opt.headless && opt.frames < 0)
+    if (opt.headless && opt.frames < 0 && opt.replay.empty())
         std::fprintf(stderr,
                      "%srunning headless until stopped: press Ctrl+C to quit (the game saves first)\n",
                      noDisplay ? "no display found: " : "");
@@ -202,6 +222,8 @@ int main(int argc, char** argv) {
                    "Test aid: play the touches of this script (one command a line; see the README)");
     cli.add_option("--match-seed", opt.matchSeed,
                    "Test aid: the seed every match start of the run uses in place of a drawn one");
+    cli.add_option("--replay", opt.replay,
+                   "Test aid: replay this recording as a watched match and say whether it reproduced it");
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::Level level{};
@@ -210,6 +232,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::log::setLevel(level);
+    // Refused before the data folder is made or touched (the importer names the file).
+    if (!opt.replay.empty() && !app::ReplayRun::readable(opt.replay))
+        return 1;
     // From here on Ctrl+C and a termination request quit through the save road.
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
@@ -251,6 +276,8 @@ int main(int argc, char** argv) {
         }
     }
     Tarvo::Data::PlayerProxy::overrideMatchSeed(opt.matchSeed);
+    // Headless matches and their replays make the same cosmetic draws.
+    Tarvo::Fields::StaticObjectManager::SeedCosmeticDraws = opt.headless;
 
     try {
         return run(opt, std::move(script));

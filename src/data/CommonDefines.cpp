@@ -1,5 +1,7 @@
 #include "src/data/CommonDefines.h"
 
+#include <iterator>
+
 namespace Tarvo::Data {
 
 namespace {
@@ -34,6 +36,16 @@ bool CommonDefines::IsEmptyString(std::string_view data) {
 
 bool CommonDefines::IsEmptyString(const std::optional<std::string>& data) {
     return !data || IsEmptyString(std::string_view(*data));
+}
+
+const char* CommonDefines::materialName(EnvMaterials m) {
+    const auto v = static_cast<std::size_t>(m);
+    return v < std::size(kMaterialNames) ? kMaterialNames[v] : "?";
+}
+
+const char* CommonDefines::hitTypeName(HitObjectType t) {
+    const auto v = static_cast<std::size_t>(t);
+    return v < std::size(kHitTypeNames) ? kHitTypeNames[v] : "?";
 }
 
 EnvMaterials CommonDefines::getMaterial(const std::optional<std::string>& mTag) {

@@ -56,6 +56,9 @@ public:
     static EnvMaterials getMaterial(const std::optional<std::string>& mTag);
     // The hit type among None..Target whose name equals mLayer exactly; None otherwise.
     static HitObjectType getHitType(const std::optional<std::string>& mLayer);
+    // The names those two read; "?" for a value outside the enumeration.
+    static const char* materialName(EnvMaterials m);
+    static const char* hitTypeName(HitObjectType t);
 };
 
 } // namespace Tarvo::Data

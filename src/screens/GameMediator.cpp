@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "src/core/Core.h"
+#include "src/core/CoroutineProvider.h"
 #include "src/core/GamePlayFSM.h"
 #include "src/core/PrventMultipleCall.h"
 #include "src/core/SeedSource.h"
@@ -17,16 +18,17 @@
 #include "src/services/SoundManager.h"
 #include "src/services/ZephRecorder.h"
 #include "src/shooting/PlayerInfo.h"
+#include "src/targets/StaticObjectManager.h"
 
 using Tarvo::Data::ShootPhase;
 using Tarvo::Data::WinOrLose;
 
 GameMediator::FieldPreload& GameMediator::fieldPreload() {
-    // Until the field preload is part of the game a start ends here, logged,
-    // with the entry guard given back so the map stays usable.
-    static FieldPreload preload = [](int32_t challenge, Tarvo::Data::PlayerProxy&) {
-        engine::log::error("GameMediator: no field preload to start challenge " + std::to_string(challenge));
-        PrventMultipleCall::reset();
+    // The field preload on the persistent routine host: it outlives this
+    // scene and enters "Shoot" once the field and the equipment are there.
+    static FieldPreload preload = [](int32_t challenge, Tarvo::Data::PlayerProxy& player) {
+        Tarvo::Util::CoroutineProvider::Instance()->startRoutine(
+            Tarvo::Fields::StaticObjectManager::LoadFieldBeforeJumpScene(challenge, player));
     };
     return preload;
 }

@@ -2,23 +2,44 @@
 
 #include "src/screens/DisplaySupport.h"
 #include "src/screens/GameRelifeView.h"
+#include "src/screens/ReplayReport.h"
 #include "src/services/AdPlacements.h"
 #include "src/services/WatchMatchExporter.h"
+#include "src/shooting/ShootResultSound.h"
+#include "src/targets/StaticObjectManager.h"
 #include "src/targets/TargetManager.h"
 #include "src/targets/Treasure.h"
 
-MatchServices MatchServices::standard(TargetHost* host) {
+MatchServices MatchServices::standard(TargetHost*) {
     MatchServices s;
-    const auto targets = [host] { return TargetManager::Instance(host); };
-    s.roundCleared = [targets](int32_t r) { return targets()->checkRoundTarget(r); };
-    s.roundToNextRound = [targets](int32_t r) { targets()->roundToNextRound(r); };
-    s.playRoundAnimations = [targets](int32_t r) { targets()->PlayRoundAnimations(r); };
-    s.roundFire = [targets](int32_t r) { return targets()->roundFire(r); };
+    // The view makes the match's target manager as it builds the scene; before that there is none.
+    const auto targets = [] { return TargetManager::Instance(nullptr); };
+    s.roundCleared = [targets](int32_t r) {
+        TargetManager* t = targets();
+        return t && t->checkRoundTarget(r);
+    };
+    s.roundToNextRound = [targets](int32_t r) {
+        if (TargetManager* t = targets())
+            t->roundToNextRound(r);
+    };
+    s.playRoundAnimations = [targets](int32_t r) {
+        if (TargetManager* t = targets())
+            t->PlayRoundAnimations(r);
+    };
+    s.roundFire = [targets](int32_t r) {
+        TargetManager* t = targets();
+        return t ? t->roundFire(r) : 0;
+    };
     s.matchBegin = [](PlayerInfo& p, int32_t seed) {
         Tarvo::Record::WatchMatchExporter::getInstance()->MatchBegin(p, seed);
     };
     s.roundEnd = [](int32_t score) { Tarvo::Record::WatchMatchExporter::getInstance()->RoundEnd(score); };
-    s.scoreSound = [](const Statistic&, int32_t) {};
+    s.describeShot = [targets](const ShootData& shot, int32_t score) {
+        return Screens::ReplayReport::shotLine(shot, score, targets());
+    };
+    s.scoreSound = [](const Statistic& rounds, int32_t score) {
+        ShootResultSound::PlayScoreSound(&rounds, score);
+    };
     s.effect = [](const char* name) { Screens::DisplaySound::PlayCache(name); };
     s.preloadRelifeVideo = [] { AdPlacements::PreloadRelifeVideo(); };
     s.relifeOffer = [] { return GameRelifeView::CheckAndShow(); };
@@ -28,6 +49,6 @@ MatchServices MatchServices::standard(TargetHost* host) {
         t->totalGain(0);
         return gain;
     };
-    s.safeReuse = [] {};
+    s.safeReuse = [] { Tarvo::Fields::StaticObjectManager::safeReuse(); };
     return s;
 }

@@ -3,15 +3,17 @@
 // call that tests replace: the targets of the rounds, the match recorder,
 // the score sound, the continue video and its offer (GameRelifeView), the treasure gold and
 // the equipment kept across scenes. The defaults reach the game's own
-// modules: the target and treasure managers, the match recorder, the sound
-// manager, the ad placements; those not built yet (the score sound, the
-// continue offer of the result screens, the kept equipment) do nothing, and
-// no offer is made.
+// modules: the match's target manager (none before the view has built the
+// scene: no round is cleared, nothing fires), the treasure manager, the match
+// recorder, the score voice, the sound manager, the ad placements, the
+// continue offer and the kept equipment's parking.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class PlayerInfo;
+class ShootData;
 class Statistic;
 class TargetHost;
 
@@ -24,6 +26,8 @@ struct MatchServices {
     // The recorder.
     std::function<void(PlayerInfo& player, int32_t seed)> matchBegin;
     std::function<void(int32_t score)> roundEnd;
+    // The shot's "shot:" line (see ReplayReport::shotLine); unset, no line.
+    std::function<std::string(const ShootData& shot, int32_t score)> describeShot;
     // Sounds.
     std::function<void(const Statistic& rounds, int32_t score)> scoreSound;
     std::function<void(const char* name)> effect;
@@ -35,6 +39,6 @@ struct MatchServices {
     // Re-use the equipment kept across scenes.
     std::function<void()> safeReuse;
 
-    // The game's own: targets through the target manager of `host`, the treasure manager's gain.
+    // The game's own (the host is the match's; its target manager is the current one).
     static MatchServices standard(TargetHost* host);
 };

@@ -1,5 +1,7 @@
 #include "src/screens/ShootMediator.h"
 
+#include <fmt/format.h>
+
 #include <any>
 
 #include "engine/base/Log.h"
@@ -14,6 +16,7 @@
 #include "src/data/FieldShapeProxy.h"
 #include "src/data/PlayerProxy.h"
 #include "src/data/RoundFactorProxy.h"
+#include "src/screens/ReplayReport.h"
 #include "src/shooting/ShootData.h"
 
 using Tarvo::Data::Hand;
@@ -105,7 +108,7 @@ ShootMediator::ShootMediator(std::string name, engine::Ref<engine::GameObject> v
     if (!services_.roundCleared)
         services_ = MatchServices::standard(this);
     player = PlayerInfo::CreateSimulate(*this);
-    globalRandom_ = std::make_unique<RandomGenerator>(player ? player->seed : 0);
+    globalRandom_ = std::make_shared<RandomGenerator>(player ? player->seed : 0);
     globalRandom_->Init(50);
 }
 
@@ -212,7 +215,8 @@ void ShootMediator::sceneLoadFinished() {
         const auto* group = field && rounds ? rounds->getGroup(field->RoundFactorGroupID) : nullptr;
         player->maxRound = group ? int32_t(group->size()) - 1 : 0;
     }
-    services_.matchBegin(*player, player->seed);
+    if (!watched())
+        services_.matchBegin(*player, player->seed);
 }
 
 int32_t ShootMediator::shotScore() const {
@@ -267,7 +271,17 @@ void ShootMediator::OnRoundFinished() {
             allShattered = allShattered && r && r->bShatter;
 
     p.curScore += score;
-    services_.roundEnd(score);
+    engine::log::debug("ShootMediator: arrow " + std::to_string(p.curArrow + 1) + " scored " +
+                       std::to_string(score) + ", " + std::to_string(p.curScore) + " in all");
+    const std::string line = shot && services_.describeShot ? services_.describeShot(*shot, score) : "";
+    if (!line.empty())
+        engine::log::info(line);
+    if (watched()) {
+        Screens::ReplayReport::Instance().shot(line);
+        Screens::ReplayReport::Instance().roundEnd(score);
+    } else {
+        services_.roundEnd(score);
+    }
     services_.scoreSound(p.roundRecorder(), score);
     if (view_)
         view_->showCurrent(p.curScore, p.curArrow + 1);
@@ -408,6 +422,10 @@ void ShootMediator::MatchEnd() {
         return;
     IsMatchEnded = true;
     const Screens::MatchCondition condition = Screens::MatchCondition::parse(challenge_->Condition);
+    if (watched()) {
+        endWatched(condition);
+        return;
+    }
     if (condition.empty()) {
         engine::log::error("ShootMediator: challenge " + std::to_string(challenge_->ID) +
                            " has no condition; the match ends ungraded");
@@ -426,6 +444,23 @@ void ShootMediator::MatchEnd() {
     }
     storeResult(grade, condition);
     leave(grade.phase == ShootPhase::Crown);
+}
+
+void ShootMediator::endWatched(const Screens::MatchCondition& condition) {
+    // Graded for the report only; the replay's end tears the screen down.
+    // The treasure gold it found is dropped, so no later match pays it.
+    Screens::ReplayReport::Instance().matchEnd(player->curScore);
+    if (services_.takeTreasureGain)
+        services_.takeTreasureGain();
+    if (condition.empty()) {
+        engine::log::info(fmt::format("watched match ended: score {}, ungraded", player->curScore));
+        return;
+    }
+    const Screens::MatchGrade grade = Screens::gradeMatch(condition, player->curScore, challenge_->Gold,
+                                                          challenge_->Silver, challenge_->Copper);
+    static constexpr const char* kMedals[] = {"none", "fail", "copper", "silver", "gold", "crown"};
+    engine::log::info(fmt::format("watched match ended: score {}, medal {}", player->curScore,
+                                  kMedals[static_cast<std::size_t>(grade.phase)]));
 }
 
 void ShootMediator::storeResult(const Screens::MatchGrade& grade, const Screens::MatchCondition& condition) {

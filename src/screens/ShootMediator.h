@@ -62,12 +62,16 @@ public:
     void BulletHit();
     void HitHostage();
     Tarvo::Data::Hand onHandChanged();
+    // A watched match (a replay): it records, stores and pays nothing, and
+    // leaves only when its replay tears it down.
+    bool watched() const { return player && player->mode == Tarvo::Data::GameMode::Watch; }
 
     // Accessors.
     PlayerInfo* CurPlayer() const { return player.get(); }
     IShootView* view() const { return view_; }
     const Tarvo::Protobuf::ProChallengeData* challenge() const { return challenge_.get(); }
     RandomGenerator* globalRandom() override { return globalRandom_.get(); }
+    const std::shared_ptr<RandomGenerator>& sharedRandom() const { return globalRandom_; }
     PlayerInfo* playerInfo() override { return player.get(); }
     engine::GameObject* transTarget() override { return transTarget_.get(); }
     void transTarget(engine::GameObject* root) { transTarget_.reset(root); }
@@ -89,13 +93,14 @@ private:
     // Leaves for the map with no result and nothing to tear down.
     void leaveAsQuit();
     bool ended() const;
+    void endWatched(const Screens::MatchCondition& condition);
     void storeResult(const Screens::MatchGrade& grade, const Screens::MatchCondition& condition);
 
     engine::Ref<engine::GameObject> viewObject_;
     IShootView* view_ = nullptr;
     MatchServices services_;
     std::shared_ptr<Tarvo::Protobuf::ProChallengeData> challenge_;
-    std::unique_ptr<RandomGenerator> globalRandom_;
+    std::shared_ptr<RandomGenerator> globalRandom_;
     engine::Ref<engine::GameObject> transTarget_;
     // Lives while the mediator is registered; the persistent sequences hold it weakly.
     std::shared_ptr<ShootMediator*> alive_;

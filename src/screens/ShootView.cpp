@@ -11,9 +11,13 @@
 #include "src/data/ABVersion.h"
 #include "src/screens/MatchCondition.h"
 #include "src/screens/ShootMediator.h"
+#include "src/screens/WatchedMatch.h"
 #include "src/services/AdPlacements.h"
 #include "src/services/SoundManager.h"
 #include "src/services/WatchMatchExporter.h"
+#include "src/services/WatchMatchImporter.h"
+#include "src/shooting/AimController.h"
+#include "src/shooting/ArrowManager.h"
 #include "src/shooting/InputManager.h"
 #include "src/shooting/Shooter.h"
 
@@ -39,6 +43,12 @@ void ShootView::onCreate() {
     using Tarvo::Record::WatchMatchExporter;
     btnRecord = [](ProBtnEnum b) { WatchMatchExporter::getInstance()->BtnRecord(b); };
     matchEnd = [] { WatchMatchExporter::getInstance()->MatchEnd(); };
+    moveRecord = [](glm::vec2 r, glm::vec2 pr) {
+        WatchMatchExporter::getInstance()->TouchMove({r.x, r.y}, {pr.x, pr.y});
+    };
+    roundRecord = [](int32_t round, glm::vec3 wind) {
+        WatchMatchExporter::getInstance()->RoundBegin(round, wind);
+    };
     touchRecord = [](TouchStatus status, bool control, glm::vec3 p) {
         WatchMatchExporter* w = WatchMatchExporter::getInstance();
         switch (status) {
@@ -57,6 +67,12 @@ void ShootView::onCreate() {
     };
 }
 
+void ShootView::onDestroyed() {
+    // The field manager's ambient loop and opening end with the screen; the
+    // targets go with the scene (their manager releases itself as it unloads).
+    fieldMgr.reset();
+}
+
 void ShootView::bindMethods() {
     bindMethod("OnHandClick", [this] { OnHandClick(); });
 }
@@ -69,19 +85,16 @@ void ShootView::bind(ShootMediator* mediator, std::function<void()> trackCameraE
 }
 
 void ShootView::startLoad(Done finished, const Tarvo::Protobuf::ProChallengeData& challenge) {
-    if (windUI)
-        windUI->OnInit();
-    const Done built = [this, finished = std::move(finished)] {
-        if (finished)
-            finished();
-        RegisterUI();
-    };
+    sceneDone = std::move(finished);
     if (buildScene) {
-        buildScene(*this, built);
+        if (windUI)
+            windUI->OnInit();
+        buildScene(*this, [this] {
+            sceneBuilt();
+            RegisterUI();
+        });
     } else {
-        engine::log::warning("ShootView: the field, wind and targets are not built here yet; the match runs "
-                             "on the display alone");
-        built();
+        buildMatch(challenge);
     }
     loadUI(challenge, mMediator_ ? mMediator_->player : nullptr);
     PrventMultipleCall::reset();
@@ -131,10 +144,13 @@ void ShootView::RegisterUI() {
         if (btnRecord)
             btnRecord(b);
     };
-    if (s->IsTrack)
+    s->OnAssistantPos = [this](engine::GameObject* scope) { setAssistantViewPos(scope); };
+    if (s->aimCtrl)
+        s->aimCtrl->Sample = [this](TouchStatus status, glm::vec2 r, glm::vec2 pr) {
+            takeMoveSample(status, r, pr);
+        };
+    if (!s->OnShootEnd) // set by the scene build; a display-only build reports at release
         s->OnShootEnd = onCalResult_;
-    else
-        s->OnShootEnd = [this] { return onCalResult_ ? onCalResult_() : false; };
 }
 
 void ShootView::showCurrent(int32_t score, int32_t curArrow) {
@@ -156,15 +172,6 @@ void ShootView::showLife(bool breakHeart) {
 void ShootView::showBrokenScreen(bool active) {
     if (missing_.check(bool(brokenScreen), "brokenScreen"))
         brokenScreen->gameObject().setActive(active);
-}
-
-void ShootView::NewRoundStart(bool) {
-    Shooter* s = shooter();
-    if (!s)
-        return;
-    s->PlayerOnReady();
-    if (s->IsTrack)
-        s->OnReset();
 }
 
 void ShootView::ShowResult() {
@@ -217,6 +224,8 @@ bool ShootView::ForceQuitWork() {
         btnRecord(ProBtnEnum::BTN_PAUSE);
     if (matchEnd)
         matchEnd(); // the recorder hands the record to the worker thread
+    if (ArrowManager* arrows = ArrowManager::current())
+        arrows->SafeClearAll();
     return true;
 }
 
@@ -256,8 +265,49 @@ void ShootView::showShopView() {
         goShopView->setActive(true);
 }
 
+void ShootView::sceneBuilt() {
+    if (sceneDone)
+        sceneDone();
+    if (mMediator_ && mMediator_->watched())
+        beginWatch();
+}
+
+void ShootView::beginWatch() {
+    btnRecord = nullptr;
+    touchRecord = nullptr;
+    moveRecord = nullptr;
+    roundRecord = nullptr;
+    matchEnd = nullptr;
+    Shooter* s = shooter();
+    const auto match = Tarvo::Record::WatchMatchImporter::getInstance()->match();
+    if (!s || !match) {
+        engine::log::error(std::string("ShootView: a watched match without ") +
+                           (s ? "a loaded recording" : "a shooter") + "; nothing is replayed");
+        return;
+    }
+    watched_ = std::make_shared<Screens::WatchedMatch>(match);
+    Screens::WatchedMatch::Hooks hooks;
+    engine::Ref<ShootView> self(this);
+    hooks.field = fieldMgr.get();
+    hooks.mirrorView = [self](Hand hand) {
+        if (self)
+            self->mirrorView(hand);
+    };
+    hooks.ended = [self] { return !self || !self->mMediator_ || self->mMediator_->IsMatchEnded; };
+    hooks.tearDown = [self] { return !self || self->ForceQuitWork(); };
+    watched_->begin(*s, std::move(hooks));
+}
+
 void ShootView::OnHandClick() {
     const Hand hand = mMediator_ ? mMediator_->onHandChanged() : Hand::LeftHand;
+    mirrorView(hand);
+    if (Shooter* s = shooter())
+        s->switchHand(hand);
+    if (btnRecord)
+        btnRecord(ProBtnEnum::BTN_HAND);
+}
+
+void ShootView::mirrorView(Hand hand) {
     if (subEyeBoader && !homeKnown_) {
         subEyeHome_ = subEyeBoader->gameObject().transform().localPosition();
         homeKnown_ = true;
@@ -267,10 +317,6 @@ void ShootView::OnHandClick() {
         t.localScale(hand == Hand::RightHand ? glm::vec3(1, 1, 1) : glm::vec3(-1, 1, 1));
         t.localPosition(hand == Hand::RightHand ? subEyeHome_ : subEyeHome_ + glm::vec3(20, 0, 0));
     }
-    if (Shooter* s = shooter())
-        s->switchHand(hand);
-    if (btnRecord)
-        btnRecord(ProBtnEnum::BTN_HAND);
 }
 
 void ShootView::takeSample(TouchStatus status, bool touchedControl, glm::vec3 screenPos) {

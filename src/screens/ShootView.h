@@ -5,20 +5,26 @@
 // switch, the cracked glass, the shop panel, the tear-down and the way out to
 // the scene "Game". It drives the display for ShootMediator (IShootView).
 //
-// Building the match's field, wind and targets comes with the fields and the
-// wind; until they are here the scene build is a settable step (`buildScene`)
-// that by default only logs and goes on, so the match runs on the display.
+// Building the match (ShootViewScene.cpp): the field's manager on the field
+// the preload left, the match's wind, the targets under "TargetGroup", the
+// shooter's set-up and its hooks, each round's targets and arrow. A test that
+// runs the match on the display alone sets `buildScene` in place of it.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "src/data/PlayerTypes.h"
 #include "src/data/proto/ProRecords.h"
 #include "src/screens/ArrowCountInfo.h"
 #include "src/screens/IShootView.h"
@@ -31,9 +37,15 @@
 #include "src/services/ABGroup.h"
 #include "src/shooting/ShootViewBase.h"
 #include "src/shooting/TouchStatus.h"
+#include "src/targets/FieldManager.h"
 
 class Shooter;
 class PlayerInfo;
+class TargetManager;
+class WindManager;
+namespace Screens {
+class WatchedMatch;
+}
 
 class ShootView : public ShootViewBase, public ABGroup, public IShootView {
 public:
@@ -54,11 +66,22 @@ public:
     engine::Ref<engine::ui::Image> brokenScreen;
     engine::Ref<engine::GameObject> goShopView;
 
-    // The steps outside the display (field, wind, targets, shooter); runs `finished` when built.
+    // The match's scene, made by startLoad.
+    Done sceneDone;
+    std::unique_ptr<Tarvo::Fields::FieldManager> fieldMgr;
+    WindManager* windMgr = nullptr;
+    TargetManager* targetMgr = nullptr;
+    engine::Ref<engine::GameObject> transTarget;
+    std::vector<std::shared_ptr<Tarvo::Protobuf::ProRoundFactorGCfg>> round_cfg;
+
+    // In place of the scene build (field, wind, targets, shooter), when set;
+    // runs `finished` when built. Tests of the display alone set it.
     std::function<void(ShootView& view, Done finished)> buildScene;
     // The recorder's hooks: the match recorder unless set otherwise.
     std::function<void(Tarvo::Protobuf::ProBtnEnum)> btnRecord;
     std::function<void(TouchStatus, bool touchedControl, glm::vec3 normalised)> touchRecord;
+    std::function<void(glm::vec2 r, glm::vec2 pr)> moveRecord;
+    std::function<void(int32_t round, glm::vec3 realWind)> roundRecord;
     std::function<void()> matchEnd;
 
     // IShootView.
@@ -76,6 +99,20 @@ public:
     void showTreasure(int32_t kind, Done done) override;
     engine::Component* routineHost() override { return this; }
 
+    // The scene build's steps.
+    void loadScene(const std::string& sceneName, const Tarvo::Protobuf::ProChallengeData& challenge,
+                   const Tarvo::Protobuf::ProFieldDataCfg& field,
+                   const Tarvo::Protobuf::ProFieldShapeDataCfg& shape);
+    void InitWind();
+    void RoundStart();
+    // Untracked play, asked as an arrow leaves the bow: whether the match ends with it.
+    bool OnShootEnd();
+    // Places the assistant panel beside the scope on the screen.
+    void setAssistantViewPos(engine::GameObject* scope);
+    void takeMoveSample(TouchStatus status, glm::vec2 r, glm::vec2 pr);
+    // The close-up camera's picture in subEyeImg (a render texture made unless it has one).
+    void wireSubEye();
+
     // The display of a challenge: the shop button, the thresholds, arrows or lives.
     void loadUI(const Tarvo::Protobuf::ProChallengeData& challenge,
                 const std::shared_ptr<PlayerInfo>& player);
@@ -87,18 +124,33 @@ public:
     void showShopView();
     void OnHandClick();
     void takeSample(TouchStatus status, bool touchedControl, glm::vec3 screenPos);
+    // Turns the assistant's frame for a hand (the hand switch's view mirroring).
+    void mirrorView(Tarvo::Data::Hand hand);
 
     Shooter* shooter() const;
     ShootMediator* mediator() const { return mMediator_; }
+    // The replay of a watched match, once its scene is built; none in a played match.
+    Screens::WatchedMatch* watched() const { return watched_.get(); }
 
     void onCreate() override;
+    void onDestroyed() override;
     void serialize(engine::FieldArchive& ar) override;
 
 protected:
     void bindMethods() override;
 
 private:
+    // The scene build of startLoad, from the mediator's checked rows.
+    void buildMatch(const Tarvo::Protobuf::ProChallengeData& challenge);
+    // The scene is built: the mediator's completion, then a watched match's replay.
+    void sceneBuilt();
+    // A watched match: the recorder's hooks go quiet and the recording drives the shooter.
+    void beginWatch();
+
     ShootMediator* mMediator_ = nullptr;
+    // Shared so that a copy (a template instantiated) stays cheap; only a
+    // running match makes one.
+    std::shared_ptr<Screens::WatchedMatch> watched_;
     std::function<void()> trackCameraEvent_;
     std::function<bool()> onCalResult_;
     bool cancelBound_ = false;

@@ -9,7 +9,6 @@
 #include "src/core/Core.h"
 #include "src/core/CoroutineProvider.h"
 #include "src/core/PrventMultipleCall.h"
-#include "src/data/ChallengeProxy.h"
 #include "src/data/DataCore.h"
 #include "src/data/PlayerProxy.h"
 #include "src/targets/StaticObjectManager.h"
@@ -24,11 +23,9 @@ bool startChallenge(int32_t challengeId) {
             fmt::format("challenge {}: the tables or the player are not read yet", challengeId));
         return false;
     }
-    auto* challenges = StaticObjectManager::Proxy<Data::ChallengeProxy>();
-    auto row = challenges ? challenges->get(challengeId) : nullptr;
     const int32_t seed = engine::World::current().random().range(1, std::numeric_limits<int32_t>::max());
     player->create(player->curArm(), player->curBow(), player->curCrossHair(), player->curArrow(),
-                   row ? row->FieldID : 0, player->curHand(), seed, Data::GameMode::Play);
+                   challengeId, player->curHand(), seed, Data::GameMode::Play);
     PrventMultipleCall::entry();
     Util::CoroutineProvider::Instance()->startRoutine(
         StaticObjectManager::LoadFieldBeforeJumpScene(challengeId, *player));

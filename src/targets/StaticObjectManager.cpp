@@ -121,6 +121,8 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID
 
 engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID,
                                                               Data::PlayerParameter param) {
+    if (SeedCosmeticDraws)
+        engine::World::current().random().seed(static_cast<std::uint32_t>(param.seed));
     const std::string cur = scenes().activeSceneName();
     auto* challenges = Proxy<Data::ChallengeProxy>();
     auto challenge = challenges ? challenges->get(challengID) : nullptr;

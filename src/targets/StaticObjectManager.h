@@ -46,6 +46,10 @@ public:
 
     // The frame rate of the recording being replayed (set by the recorded-match list).
     static inline int32_t RecordFrameRate = 0;
+    // Headless runs set it: each preload then seeds the engine's random source
+    // from the match seed before anything is drawn, so a match and its replay
+    // make the same cosmetic draws (framing, sound picks, debris).
+    static inline bool SeedCosmeticDraws = false;
     // Whether the last preload made the field or found it still held.
     static inline CacheStatus cacheStatus = CacheStatus::Create;
     // Scratch list of the arrows found on the bow by safeReuse.

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "src/data/DataFolder.h"
+#include "src/data/proto/VexaProtobuf.h"
+#include "src/services/WatchMatchImporter.h"
 
 namespace {
 
@@ -104,11 +106,12 @@ TEST_F(ExecutableTest, BrokenEngineConfigExitsNonZeroWithOneLine) {
     EXPECT_NE(last.find("Engine.cfg"), std::string::npos) << last;
 }
 
-// The first level's field: five rounds of the ring target at 30 m.
+// The first level's field: five rounds of the ring target at 30 m, and the
+// gold treasure registered beside them.
 TEST_F(ExecutableTest, TargetsProbeListsTheRoundsOfAFieldRowAndExits) {
     GameRun r = runGame(root / "data", 600, "", "--targets-probe 1");
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("targets: field 1: 5 targets, 5 rounds, depths 30 to 30"), std::string::npos)
+    EXPECT_NE(r.err.find("targets: field 1: 6 targets, 5 rounds, depths 30 to 30"), std::string::npos)
         << r.err;
     for (int round = 0; round < 5; ++round)
         EXPECT_NE(r.err.find("targets-probe: round " + std::to_string(round) + ": 1001 RingTarget z 30"),
@@ -283,3 +286,141 @@ TEST_F(ExecutableTest, BrokenTouchScriptsAndSeedsAreRefused) {
     EXPECT_NE(runGame(root / "data", 10, "", "--match-seed seven").code, 0);
     EXPECT_NE(runGame(root / "data", 10, "", "--match-seed -3").code, 0);
 }
+
+namespace {
+
+using Tarvo::Protobuf::ProMatch;
+using Tarvo::Protobuf::ProMatchBegin;
+using Tarvo::Protobuf::ProRoundBegin;
+
+// The lines of a text that start with `prefix`, as printed or as logged at info level.
+std::vector<std::string> linesFrom(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[info] ", 0) == 0)
+            line.erase(0, 7);
+        if (line.rfind(prefix, 0) == 0)
+            found.push_back(line);
+    }
+    return found;
+}
+
+int errorLines(const std::string& err) {
+    return int(linesFrom(err, "[error] ").size());
+}
+
+std::shared_ptr<ProMatch> readRecording(const fs::path& file) {
+    const auto bytes = Tarvo::Record::WatchMatchImporter::readWhole(file, {});
+    return bytes ? Tarvo::Record::WatchMatchImporter::decode(*bytes, file.string()) : nullptr;
+}
+
+void writeRecording(const fs::path& file, const ProMatch& match) {
+    const std::vector<uint8_t> bytes = Tarvo::Protobuf::VexaProtobuf::serialize(match);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+class ReplayExecutableTest : public ExecutableTest {
+protected:
+    // Plays the scripted match on the first level and answers its recording's path.
+    fs::path recordMatch() {
+        const std::string script =
+            std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/level1_match.touch";
+        played = runGame(root / "data", 20000, "",
+                         "--offline --challenge 1 --match-seed 11 --touch-script '" + script + "'");
+        EXPECT_EQ(played.code, 0) << played.err;
+        for (const auto& e : fs::directory_iterator(root / "data" / "Rec"))
+            if (e.path().extension() == ".so")
+                return e.path();
+        return {};
+    }
+    GameRun replay(const fs::path& file) {
+        fs::remove_all(root / "watch");
+        return runGame(root / "watch", 20000, "", "--replay '" + file.string() + "'");
+    }
+    GameRun played;
+};
+
+// The recording of a scripted match (looses, a draw let go early, two hand
+// switches) replays headless as a
+// watched match that reproduces every shot, round score, the match score and
+// the wind, with the same report in every run; a recording whose scores were
+// altered differs.
+TEST_F(ReplayExecutableTest, AScriptedMatchReplaysAndReproducesItsRecording) {
+    const fs::path recording = recordMatch();
+    ASSERT_FALSE(recording.empty()) << played.err;
+    const GameRun first = replay(recording);
+    const GameRun second = replay(recording);
+    EXPECT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(lastLine(first.out), "replay: matches") << first.out;
+    EXPECT_EQ(first.out, second.out);
+    const std::vector<std::string> shots = linesFrom(first.out, "shot: ");
+    EXPECT_FALSE(shots.empty()) << first.out;
+    EXPECT_EQ(shots, linesFrom(played.err, "shot: ")) << played.err;
+
+    const auto match = readRecording(recording);
+    ASSERT_TRUE(match);
+    // The script's hand switches are in the recording.
+    std::vector<Tarvo::Protobuf::ProBtnEnum> buttons;
+    for (const auto& b : match->brec.value_or(std::vector<std::shared_ptr<Tarvo::Protobuf::ProBtnRec>>{}))
+        buttons.push_back(b->b);
+    using Tarvo::Protobuf::ProBtnEnum;
+    EXPECT_EQ(std::count(buttons.begin(), buttons.end(), ProBtnEnum::BTN_HAND), 2);
+    for (auto& record : *match->rec)
+        if (auto round = std::dynamic_pointer_cast<ProRoundBegin>(record)) {
+            round->s = int16_t(round->s + 1);
+            break;
+        }
+    writeRecording(root / "altered.so", *match);
+    const GameRun altered = replay(root / "altered.so");
+    EXPECT_EQ(altered.code, 5) << altered.err;
+    EXPECT_EQ(lastLine(altered.out), "replay: differs") << altered.out;
+}
+
+// A file that cannot be replayed ends the run with code 1 and one error line
+// naming the file or the id; a missing or damaged file leaves no data folder.
+// A recording with no rounds plays out with no shot and reports that it
+// differs: the watched match opens a round the recording never did.
+TEST_F(ReplayExecutableTest, RecordingsThatCannotBeReplayedAreRefusedNamingTheFileOrId) {
+    const GameRun missing = replay(root / "none.so");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("none.so"), std::string::npos) << missing.err;
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+    EXPECT_FALSE(fs::exists(root / "watch"));
+
+    std::ofstream(root / "junk.so") << "not a recording";
+    const GameRun junk = replay(root / "junk.so");
+    EXPECT_EQ(junk.code, 1);
+    EXPECT_NE(junk.err.find("junk.so"), std::string::npos) << junk.err;
+    EXPECT_EQ(std::count(junk.err.begin(), junk.err.end(), '\n'), 1) << junk.err;
+
+    ProMatch roundFirst;
+    roundFirst.rec.emplace().push_back(std::make_shared<ProRoundBegin>());
+    roundFirst.trec.emplace();
+    writeRecording(root / "roundfirst.so", roundFirst);
+    const GameRun notBegun = replay(root / "roundfirst.so");
+    EXPECT_EQ(notBegun.code, 1);
+    EXPECT_NE(notBegun.err.find("match begin"), std::string::npos) << notBegun.err;
+
+    auto begin = std::make_shared<ProMatchBegin>();
+    begin->aid = begin->bid = begin->cid = 1;
+    begin->arid = 100;
+    begin->fid = 4242;
+    ProMatch unknownLevel;
+    unknownLevel.rec.emplace().push_back(begin);
+    unknownLevel.trec.emplace();
+    writeRecording(root / "level.so", unknownLevel);
+    const GameRun level = replay(root / "level.so");
+    EXPECT_EQ(level.code, 1);
+    EXPECT_NE(level.err.find("level 4242"), std::string::npos) << level.err;
+    EXPECT_EQ(errorLines(level.err), 1) << level.err;
+
+    begin->fid = 1;
+    writeRecording(root / "empty.so", unknownLevel);
+    const GameRun empty = replay(root / "empty.so");
+    EXPECT_NE(empty.out.find("replay: shots 0"), std::string::npos) << empty.out << empty.err;
+    EXPECT_EQ(empty.code, 5) << empty.err;
+}
+
+} // namespace

@@ -7,8 +7,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/core/VexaFacade.h"
 #include "src/screens/ScoreAnim.h"
 #include "src/screens/ScoreInfo.h"
+#include "src/screens/ShootMediator.h"
+#include "src/screens/ShootView.h"
 
 namespace screentest {
 namespace {
@@ -146,13 +149,21 @@ TEST_F(ShootRootFixture, ScorePopUpShowsAHitAtItsPoint) {
 namespace screentest {
 namespace {
 
-// Every reference, picture, clip and controller of the screen's template resolves.
+// Every reference, picture, clip and controller of the screen's template
+// resolves, and its plug makes the match's mediator on the screen's root
+// (which, with no player data here, says it has no player).
 TEST_F(ShootRootFixture, TheTemplateLoadsWithoutAComplaint) {
     engine::log::Capture logs;
     ASSERT_TRUE(open());
     steps(2);
-    for (const auto& e : logs.entries())
-        EXPECT_LT(int(e.level), int(engine::log::Level::Warning)) << e.text;
+    for (const auto& e : logs.entries()) {
+        if (e.text.rfind("PlayerInfo: no data core", 0) != 0) {
+            EXPECT_LT(int(e.level), int(engine::log::Level::Warning)) << e.text;
+        }
+    }
+    auto mediator = VexaFacade::Instance()->RetrieveMediatorAs<ShootMediator>("ShootMediator");
+    ASSERT_TRUE(mediator);
+    EXPECT_EQ(mediator->view(), root->get<ShootView>());
     EXPECT_TRUE(get<ScoreInfo>("View/ScoreBar").progress);
     EXPECT_EQ(get<engine::ui::Image>("View/ScoreBar/Gold").sprite()->rect().size, glm::vec2(64, 64));
 }

@@ -23,6 +23,7 @@
 #include "src/core/DeviceFSM.h"
 #include "src/core/MediatorPlug.h"
 #include "src/core/MonoAsyncTask.h"
+#include "src/core/PrventMultipleCall.h"
 #include "src/core/VexaFacade.h"
 #include "src/data/ChallengeProxy.h"
 #include "src/data/FieldDataProxy.h"
@@ -30,9 +31,14 @@
 #include "src/data/LocalIOManager.h"
 #include "src/data/PlayerProxy.h"
 #include "src/data/RoundFactorProxy.h"
+#include "src/data/proto/VexaProtobuf.h"
+#include "src/screens/ReplayReport.h"
+#include "src/screens/ReplayStart.h"
 #include "src/screens/ScreenRegistry.h"
 #include "src/screens/ShootMediator.h"
+#include "src/services/WatchMatchImporter.h"
 #include "src/shooting/ShootData.h"
+#include "src/targets/StaticObjectManager.h"
 
 namespace screentest {
 namespace {
@@ -189,8 +195,9 @@ protected:
     }
 
     // A match of the challenge, with "sready" sent and the scene built.
-    void start(int32_t challengeId, bool build = true) {
-        data->create(1, 1, 1, 1, challengeId, Hand::LeftHand, 5, Tarvo::Data::GameMode::Play);
+    void start(int32_t challengeId, bool build = true,
+               Tarvo::Data::GameMode mode = Tarvo::Data::GameMode::Play) {
+        data->create(1, 1, 1, 1, challengeId, Hand::LeftHand, 5, mode);
         engine::GameObject& root = engine::GameObject::create("ShootRoot");
         view = &root.add<FakeView>();
         MatchServices s;
@@ -208,6 +215,9 @@ protected:
             return offerReady;
         };
         s.takeTreasureGain = [this] { return std::exchange(treasure, 0); };
+        s.describeShot = [](const ShootData& shot, int32_t score) {
+            return "shot " + std::to_string(shot.listResults.size()) + " " + std::to_string(score);
+        };
         s.safeReuse = [this] { log.push_back("reuse"); };
         mediator =
             std::make_shared<ShootMediator>(ShootMediator::NAME, engine::Ref<engine::GameObject>(&root), s);
@@ -267,6 +277,100 @@ TEST_F(MatchTest, ReadyBuildsTheSceneAndBeginsTheMatch) {
                                         "BulletHit", "HitHostage"}));
     EXPECT_EQ(ShootMediator::NotificationIndex().at("HitHostage"), 7);
     send("nobody hears this");
+}
+
+// A watched match records, stores and pays nothing and stays until its replay
+// tears it down; what it scores goes into the replay report.
+TEST_F(MatchTest, AWatchedMatchRecordsAndPaysNothingAndWaitsForItsReplay) {
+    auto recording = std::make_shared<Tarvo::Protobuf::ProMatch>();
+    recording->rec.emplace();
+    for (int16_t score : {5, 4}) {
+        auto round = std::make_shared<Tarvo::Protobuf::ProRoundBegin>();
+        round->s = score;
+        recording->rec->push_back(round);
+    }
+    Screens::ReplayReport& report = Screens::ReplayReport::Instance();
+    report.begin(recording);
+    const int64_t gold = data->curGold();
+    treasure = 7;
+    start(kArrows3, true, Tarvo::Data::GameMode::Watch);
+    EXPECT_TRUE(mediator->watched());
+    for (const std::vector<int32_t>& scores : {std::vector<int32_t>{5}, std::vector<int32_t>{}, {4}}) {
+        report.roundStart({0.0f, 0.0f});
+        shoot(scores);
+    }
+    wait(2.0f);
+    EXPECT_TRUE(mediator->IsMatchEnded);
+    EXPECT_EQ(log, std::vector<std::string>{}) << "no recorder call";
+    EXPECT_EQ(data->shootParam().level, 0);
+    EXPECT_EQ(int64_t(data->curGold()), gold);
+    EXPECT_EQ(treasure, 0) << "the treasure gold is dropped, not kept for a later match";
+    EXPECT_EQ(view->results, 0);
+    EXPECT_EQ(teardowns, 0);
+    const std::vector<std::string> lines = report.lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "shot 1 5");
+    EXPECT_EQ(lines[1], "shot 0 0");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "replay: round scores recorded 5 4, replayed 5 0 4"),
+              lines.end());
+    EXPECT_FALSE(report.matches());
+}
+
+// The bytes of a recording that begins with this match-begin record.
+std::vector<uint8_t> recording(const Tarvo::Protobuf::ProMatchBegin& begin, int32_t seed, int32_t fr) {
+    Tarvo::Protobuf::ProMatch m;
+    m.rec.emplace().push_back(std::make_shared<Tarvo::Protobuf::ProMatchBegin>(begin));
+    m.trec.emplace();
+    m.s = seed;
+    m.fr = fr;
+    return Tarvo::Protobuf::VexaProtobuf::serialize(m);
+}
+
+// A replay starts as a match in Watch mode with the recording's equipment,
+// level, seed and extra arrows, right-handed; a recording the tables cannot
+// play is refused, naming the id, and changes nothing.
+TEST_F(MatchTest, AReplayStartsAWatchedMatchOfTheRecordingOrNamesWhatItLacks) {
+    using Tarvo::Record::WatchMatchImporter;
+    Tarvo::Protobuf::ProMatchBegin begin;
+    begin.aid = begin.bid = begin.cid = 1;
+    begin.arid = 100;
+    begin.fid = kArrows3;
+    begin.rwd = 2;
+    struct Case {
+        int32_t Tarvo::Protobuf::ProMatchBegin::*id;
+        const char* named;
+    };
+    const Case refused[] = {{&Tarvo::Protobuf::ProMatchBegin::fid, "level 4242"},
+                            {&Tarvo::Protobuf::ProMatchBegin::aid, "arm 4242"},
+                            {&Tarvo::Protobuf::ProMatchBegin::bid, "bow 4242"},
+                            {&Tarvo::Protobuf::ProMatchBegin::cid, "crosshair 4242"},
+                            {&Tarvo::Protobuf::ProMatchBegin::arid, "arrow 4242"}};
+    data->create(3, 3, 3, 3, kCrown, Hand::LeftHand, 9, Tarvo::Data::GameMode::Play);
+    for (const Case& c : refused) {
+        Tarvo::Protobuf::ProMatchBegin bad = begin;
+        bad.*(c.id) = 4242;
+        const auto bytes = recording(bad, 77, 30);
+        WatchMatchImporter::getInstance()->loadOneRec(&bytes);
+        const std::string why = Screens::ReplayStart::start();
+        EXPECT_NE(why.find(c.named), std::string::npos) << why;
+        EXPECT_EQ(data->param().choosenFieldID, kCrown) << c.named;
+        EXPECT_EQ(PrventMultipleCall::status(), RunningStatus::NotEntry);
+    }
+    EXPECT_NE(Screens::ReplayStart::startFile("/no/such/recording.so").find("/no/such/recording.so"),
+              std::string::npos);
+
+    const auto bytes = recording(begin, 77, 30);
+    WatchMatchImporter::getInstance()->loadOneRec(&bytes);
+    EXPECT_EQ(Screens::ReplayStart::start(), "");
+    const Tarvo::Data::PlayerParameter& p = data->param();
+    EXPECT_EQ(
+        std::tuple(p.arm_id, p.bow_id, p.crossHair_id, p.arrow_id, p.choosenFieldID, p.hand, p.seed, p.mode),
+        std::tuple(1, 1, 1, 100, kArrows3, Hand::RightHand, 77, Tarvo::Data::GameMode::Watch));
+    EXPECT_EQ(PlayerInfo::rewardArrowCnt, 2);
+    EXPECT_EQ(Tarvo::Fields::StaticObjectManager::RecordFrameRate, 30);
+    PrventMultipleCall::entry(); // a level entry under way
+    EXPECT_NE(Screens::ReplayStart::start().find("already under way"), std::string::npos);
+    PrventMultipleCall::reset();
 }
 
 TEST_F(MatchTest, AChallengeOrFieldNotInTheTablesLeavesForTheMapWithoutAResult) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
@@ -93,6 +94,26 @@ TEST(MeshRecipe, HeightFieldsRollAroundTheirFlats) {
     EXPECT_TRUE(stripe[0] && stripe[1]); // mown stripes alternate
 }
 
+// A baked light keeps faces towards it at their colour and darkens the
+// others down to the ambient share.
+TEST(MeshRecipe, ShadeBakesALightIntoTheColours) {
+    const auto mesh = load(R"({ "shade": { "light": [0, -1, 0], "ambient": 0.4 },
+        "parts": [ { "type": "box", "size": [1, 1, 1], "color": "#ffffff" } ] })");
+    ASSERT_TRUE(mesh);
+    bool top = false, side = false;
+    for (std::size_t i = 0; i < mesh->colors.size(); ++i) {
+        if (mesh->normals[i].y > 0.9f) {
+            EXPECT_NEAR(mesh->colors[i].r, 1.0f, 1e-3f);
+            top = true;
+        } else if (std::abs(mesh->normals[i].y) < 0.1f) {
+            EXPECT_NEAR(mesh->colors[i].g, 0.4f, 1e-3f);
+            side = true;
+        }
+        EXPECT_EQ(mesh->colors[i].a, 1.0f);
+    }
+    EXPECT_TRUE(top && side);
+}
+
 TEST(MeshRecipe, BrokenRecipesNameThePartAndTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {R"([])", "JSON object"},
@@ -108,6 +129,10 @@ TEST(MeshRecipe, BrokenRecipesNameThePartAndTheFault) {
         {R"({ "parts": [ { "type": "box", "size": [1, 1, 1], "submesh": 99 } ] })", "\"submesh\""},
         {R"({ "parts": [ { "type": "box", "size": [1, 1, 1], "scale": 0 } ] })", "\"scale\""},
         {R"({ "parts": [ { "type": "box", "size": [1, 1, 1], "color": "green" } ] })", "no colour"},
+        {R"({ "shade": { "light": [0, 0, 0] }, "parts": [ { "type": "box", "size": [1, 1, 1] } ] })",
+         "cannot be zero"},
+        {R"({ "shade": { "ambient": 2 }, "parts": [ { "type": "box", "size": [1, 1, 1] } ] })",
+         "\"ambient\""},
     };
     for (const auto& [json, fault] : cases) {
         try {

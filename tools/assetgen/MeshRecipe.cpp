@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -398,6 +399,39 @@ glm::mat4 placement(const json& j) {
            glm::scale(one, scale);
 }
 
+// Light baked into the vertex colours, for meshes drawn by unlit shaders:
+// ambient + (1 - ambient) * max(0, n . -light).
+struct Shade {
+    glm::vec3 toLight{0.0f, 1.0f, 0.0f};
+    float ambient = 0.5f;
+
+    void bake(MeshBuffers& m) const {
+        for (std::size_t i = 0; i < m.colors.size(); ++i) {
+            const float lit = ambient + (1.0f - ambient) * std::max(0.0f, glm::dot(m.normals[i], toLight));
+            m.colors[i] = glm::vec4(glm::vec3(m.colors[i]) * lit, m.colors[i].a);
+        }
+    }
+};
+
+std::optional<Shade> shadeFromJson(const json& j) {
+    if (!j.contains("shade"))
+        return std::nullopt;
+    const json& s = j.at("shade");
+    if (!s.is_object())
+        throw std::invalid_argument("\"shade\" must be an object");
+    Shade shade;
+    if (s.contains("light")) {
+        const glm::vec3 l = vec<3>(s.at("light"), "\"shade\" \"light\"");
+        if (glm::length(l) < 1e-6f)
+            throw std::invalid_argument("\"shade\" \"light\" cannot be zero");
+        shade.toLight = -glm::normalize(l);
+    }
+    shade.ambient = s.value("ambient", 0.5f);
+    if (shade.ambient < 0.0f || shade.ambient > 1.0f)
+        throw std::invalid_argument("\"shade\" \"ambient\" must be 0 to 1");
+    return shade;
+}
+
 MeshBuffers part(const json& j) {
     if (!j.is_object())
         throw std::invalid_argument("a part must be an object");
@@ -499,12 +533,15 @@ MeshRecipe MeshRecipe::fromJson(const json& j) {
         throw std::invalid_argument("\"parts\" must be a non-empty array");
     MeshRecipe r;
     r.name = j.value("name", std::string());
+    const std::optional<Shade> shade = shadeFromJson(j);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         try {
             const int sub = parts[i].is_object() ? parts[i].value("submesh", 0) : 0;
             if (sub < 0 || sub >= kMaxSubmeshes)
                 throw std::invalid_argument("\"submesh\" must be 0 to " + std::to_string(kMaxSubmeshes - 1));
             MeshBuffers built = part(parts[i]);
+            if (shade)
+                shade->bake(built);
             if (r.submeshes.size() <= std::size_t(sub))
                 r.submeshes.resize(std::size_t(sub) + 1);
             r.submeshes[std::size_t(sub)].append(built);

@@ -4,6 +4,8 @@
 //
 // Recipe (JSON; metres, the game's axes: x right, y up, z forward):
 //   { "parts": [ { "type": "box", "size": [1, 2, 1], "color": "#8a5a2b" }, ... ] }
+// Optional for the whole mesh: "shade": { "light": [x, y, z] (the light's direction, default
+// straight down), "ambient": 0.5 } bakes a light into the vertex colours, for unlit shaders.
 // Every part may give:
 //   "color"    a colour as in texture recipes (default white), multiplied into its vertices
 //   "submesh"  which submesh (one material each) it joins (default 0; 0..15)
