@@ -1,5 +1,7 @@
 #include "tools/contentcheck/Content.h"
 
+#include <unistd.h>
+
 #include <system_error>
 
 #include "engine/assets/AssetKinds.h"
