@@ -5,6 +5,7 @@
 #include "app/GameSetup.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Physics.h"
@@ -48,6 +49,7 @@ Systems::Systems(engine::World& world, const Options& options) {
     physics_ = std::make_unique<engine::Physics>(world);
     physics_->meshFinder(engine::render::colliderMeshOf);
     engine::render::registerComponents(world.components());
+    engine::audio::registerComponents(world.components()); // the targets' own sound sources
     engine::AnimationSystem::registerComponents(world.components());
     engine::AnimationSystem::install(world);
     engine::TweenSystem::install(world);

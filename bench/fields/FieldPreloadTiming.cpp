@@ -1,9 +1,12 @@
 // Times the field preload as a player meets it behind the loading overlay:
-// a template field (a ground, a sky and a light), the content's arm, bow and
-// crosshair to load, and the jump into the shooting scene. The built
-// resources are copied into a temporary folder with the field and a
-// "Shoot" scene added. Runs on the real clock, unpaced; prints the whole
-// time (1 s of it is the overlay's fixed wait) and the longest frame.
+// a field, the content's arm, bow and crosshair to load, and the jump into
+// the shooting scene; then the CPU side of a frame in that field. The fields
+// are a small template field and every field of the default content (the
+// meadows as templates, the baked scenes, the open field from its bundle).
+// The built resources are copied into a temporary folder with the small
+// field and a "Shoot" scene added. Runs on the real clock, unpaced; prints
+// per field the whole time (1 s of it is the overlay's fixed wait), the
+// longest frame and the mean frame in the field.
 //
 //   bench_field_preload [runs]      (default 5)
 
@@ -27,6 +30,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "src/core/Core.h"
 #include "src/core/CoroutineProvider.h"
 #include "src/core/ResLoaderMgr.h"
@@ -68,7 +72,22 @@ template <class P, class R> void addRow(std::shared_ptr<R> row) {
     SOM::Proxy<P>()->instance.set(row->ID, row);
 }
 
-void fillRows() {
+struct Field {
+    const char* resource;
+    int32_t method; // the shape row's LoadMethod
+};
+const Field kFields[] = {{"BenchField", 0},
+                         {"range_meadow", 0},
+                         {"range_meadow_dusk", 0},
+                         {"Bake_Garage", 1},
+                         {"Bake_Harbour", 1},
+                         {"Bake_Military", 1},
+                         {"Bake_OutFactory_Daylight", 1},
+                         {"Bake_OutFactory_night", 1},
+                         {"Bake_FactoryII", 1},
+                         {"field@field", 2}};
+
+void fillRows(const Field& field) {
     auto c = std::make_shared<Proto::ProChallengeData>();
     c->ID = 1;
     c->FieldID = 1;
@@ -79,8 +98,8 @@ void fillRows() {
     addRow<Tarvo::Data::FieldDataProxy>(f);
     auto s = std::make_shared<Proto::ProFieldShapeDataCfg>();
     s->ID = 1;
-    s->ResourceName = "BenchField";
-    s->LoadMethod = 0;
+    s->ResourceName = field.resource;
+    s->LoadMethod = field.method;
     addRow<Tarvo::Data::FieldShapeProxy>(s);
     auto arm = std::make_shared<Proto::ProArmCfg>();
     arm->ID = 1;
@@ -99,9 +118,10 @@ void fillRows() {
 struct Run {
     double totalMs = -1.0;
     double longestFrameMs = 0.0;
+    double meanFieldFrameMs = 0.0; // the frames after the jump, in the field
 };
 
-Run once(const fs::path& root) {
+Run once(const fs::path& root, const Field& field) {
     Singleton<Tarvo::Loader::ResLoaderMgr>::DestroyInstance();
     TarvoCore::Core::resetForTests();
     Run r;
@@ -112,6 +132,8 @@ Run once(const fs::path& root) {
         engine::Physics physics(world);
         engine::registerPhysicsComponents(world.components());
         engine::render::registerComponents(world.components());
+        engine::ui::registerComponents(
+            world.components()); // the baked fields bring the real rig and its screen
         engine::AnimationSystem::registerComponents(world.components());
         engine::AnimationSystem::install(world);
         engine::TweenSystem::install(world);
@@ -121,7 +143,7 @@ Run once(const fs::path& root) {
                               engine::Assets::Folders{root / "res", root / "streaming", root / "persist"});
         Singleton<Tarvo::Data::DataCore>::DestroyInstance();
         TarvoCore::Core::DCore = Tarvo::Data::DataCore::Instance();
-        fillRows();
+        fillRows(field);
         world.scenes().add("Game", [](engine::Scene&) {}); // the map, empty here
         world.scenes().load("Game");
         engine::GameObject& global = engine::GameObject::create("Global");
@@ -142,13 +164,22 @@ Run once(const fs::path& root) {
                 std::max(r.longestFrameMs,
                          std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
         }
+        const std::string scene = field.method == 1 ? field.resource : "Shoot";
         const bool arrived = SOM::goField && SOM::goArm && SOM::goBow && SOM::goCrossHair &&
-                             world.scenes().activeSceneName() == "Shoot";
-        if (out && arrived)
+                             world.scenes().activeSceneName() == scene;
+        if (out && arrived) {
             r.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        else
+            constexpr int kFrames = 120;
+            const auto fieldStart = Clock::now();
+            for (int i = 0; i < kFrames; ++i)
+                world.step();
+            r.meanFieldFrameMs =
+                std::chrono::duration<double, std::milli>(Clock::now() - fieldStart).count() / kFrames;
+        } else {
             std::fprintf(stderr,
-                         "the preload did not reach the shooting scene with the field and equipment\n");
+                         "%s: the preload did not reach the shooting scene with the field and equipment\n",
+                         field.resource);
+        }
         SOM::goField.reset();
         SOM::forgetAll();
         world.shutdown();
@@ -177,21 +208,26 @@ int main(int argc, char** argv) {
                     { "name": "sky", "components": [ { "type": "Animator" } ] } ] })");
     write(root / "res/Scenes/Shoot.scene",
           R"({ "children": [ { "name": "Main Camera", "components": [ { "type": "Camera" } ] } ] })");
-    double best = 1e9, worstFrame = 0.0;
+    // The open field's bundle as the copy on install leaves it under the persistent root.
+    fs::create_directories(root / "persist/BG");
+    fs::copy_file(fs::path(GAME_BUNDLES_DIR) / "field@field.ab", root / "persist/BG/field@field.ab");
     bool ok = true;
-    for (int i = 0; i < runs; ++i) {
-        const Run r = once(root);
-        std::printf("run %d: %.1f ms to \"loading\" \"out\", longest frame %.2f ms\n", i + 1, r.totalMs,
-                    r.longestFrameMs);
-        ok = ok && r.totalMs >= 0.0;
-        best = std::min(best, r.totalMs < 0 ? 1e9 : r.totalMs);
-        worstFrame = std::max(worstFrame, r.longestFrameMs);
+    for (const Field& field : kFields) {
+        double best = 1e9, worstFrame = 0.0, bestFieldFrame = 1e9;
+        for (int i = 0; i < runs; ++i) {
+            const Run r = once(root, field);
+            ok = ok && r.totalMs >= 0.0;
+            best = std::min(best, r.totalMs < 0 ? 1e9 : r.totalMs);
+            worstFrame = std::max(worstFrame, r.longestFrameMs);
+            bestFieldFrame = std::min(bestFieldFrame, r.meanFieldFrameMs);
+        }
+        std::printf("%-26s preload best %7.1f ms, longest frame %6.2f ms, frame in the field %5.2f ms\n",
+                    field.resource, best, worstFrame, bestFieldFrame);
+        ok = ok && best < 1500.0 && worstFrame < 50.0 && bestFieldFrame < 3.0;
     }
     std::error_code ec;
     fs::remove_all(root, ec);
-    std::printf(
-        "best %.1f ms (goal: under 1500, 1000 of it the overlay's wait); longest frame %.2f ms (goal: "
-        "under 50)\n",
-        best, worstFrame);
-    return ok && best < 1500.0 && worstFrame < 50.0 ? 0 : 1;
+    std::printf("goals: preload under 1500 ms (1000 of it the overlay's wait), longest frame under 50 ms, "
+                "a frame in the field under 3 ms\n");
+    return ok ? 0 : 1;
 }

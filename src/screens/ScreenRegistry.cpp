@@ -28,6 +28,7 @@
 #include "src/screens/ScrollableAreaController.h"
 #include "src/screens/ScrollableCell.h"
 #include "src/screens/ShootMediator.h"
+#include "src/screens/ShootSenceLoader.h"
 #include "src/screens/ShootView.h"
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SettingView.h"
@@ -75,6 +76,7 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<ArrowCountInfo>("ArrowCountInfo");
     registry.add<ArrowRewardView>("ArrowRewardView");
     registry.add<ShootView>("ShootView");
+    registry.add<ShootSenceLoader>("ShootSenceLoader");
     // The level map's pages and items.
     registry.add<ScrollableAreaController>("ScrollableAreaController");
     registry.add<ScrollableCell>("ScrollableCell");

@@ -152,8 +152,9 @@ void ShootView::RoundStart() {
     if (!player)
         return;
     Tarvo::Data::ABVersion* group = mGroup();
-    if (group && group->Capital())
-        if (auto* treasure = dynamic_cast<TreasureManager*>(TreasureControl::Instance()))
+    const Shooter* s = shooter();
+    if (group && group->Capital() && s)
+        if (auto* treasure = dynamic_cast<TreasureManager*>(s->treasureMgr))
             treasure->createTreasure();
     if (targetMgr)
         targetMgr->showRoundTarget(player->curRound);

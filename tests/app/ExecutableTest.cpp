@@ -17,6 +17,7 @@
 #include "src/data/DataFolder.h"
 #include "src/data/proto/VexaProtobuf.h"
 #include "src/services/WatchMatchImporter.h"
+#include "tools/tablec/TableCompiler.h"
 
 namespace {
 
@@ -197,12 +198,41 @@ TEST_F(ExecutableTest, AnOpenEndedHeadlessRunHoldsTheFolderSaysHowToStopAndQuits
 }
 
 TEST_F(ExecutableTest, AChallengeWhoseFieldIsMissingEndsItsPreloadAndStaysPut) {
-    // Challenge 3's field shape names a template the content does not hold yet.
-    const GameRun r = runGame(root / "data", 600, "", "--challenge 3");
+    // An installed data folder whose first field shape names a template the resources do not hold.
+    ASSERT_EQ(runGame(root / "data", 30).code, 0);
+    const auto shapes = tools::tablec::TableCompiler::compile(
+        nlohmann::json{{"rows", nlohmann::json::array({{{"ID", 1}, {"ResourceName", "no_such_field"}}})}},
+        "FieldShapeData.cfg");
+    std::ofstream(root / "data/ReadWritePath/Config/FieldShapeData.cfg", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(shapes.data()), static_cast<std::streamsize>(shapes.size()));
+    const GameRun r = runGame(root / "data", 600, "", "--challenge 1");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("[error] Field preload: the field template \"UnPack/"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[error] Field preload: the field template \"UnPack/no_such_field"),
+              std::string::npos)
+        << r.err;
     EXPECT_NE(r.err.find("\"loading\" out"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("\"loadpro\" 2"), std::string::npos) << r.err;
+}
+
+// A level of each kind of field reaches the shooting scene: the dusk meadow
+// (a template), the garage and the factory yard the shooter jumps into (baked
+// scenes) and the open field from the bundle the install left in the data folder.
+TEST_F(ExecutableTest, LevelsOfEveryFieldKindReachTheShootingScene) {
+    ASSERT_EQ(runGame(root / "data", 30).code, 0);
+    for (const char* challenge : {"4", "6", "22", "30"}) {
+        SCOPED_TRACE(challenge);
+        const GameRun r = runGame(root / "data", 600, "", std::string("--challenge ") + challenge);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find("\"loadpro\" 2"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("\"loading\" out"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    }
+    fs::remove(root / "data/BG/field@field.ab");
+    const GameRun gone = runGame(root / "data", 600, "", "--challenge 30");
+    EXPECT_NE(
+        gone.err.find("the field bundle \"" + (root / "data/BG/field@field.ab").string() + "\" is not there"),
+        std::string::npos)
+        << gone.err;
 }
 
 } // namespace

@@ -3,13 +3,19 @@
 // the build writes from the rig, the screen's root with its mediator plug,
 // and five arrows loosed through the touch path a finger takes.
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "RoadFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "src/core/Core.h"
 #include "src/core/VexaFacade.h"
 #include "src/data/AimParamProxy.h"
@@ -37,6 +43,10 @@ template <typename T> T* findInWorld(engine::World& world) {
         if (T* c = o->get<T>(); c && o->activeInHierarchy())
             return c;
     return nullptr;
+}
+
+const engine::ui::Canvas& root(const ShootView& view) {
+    return *view.gameObject().get<engine::ui::Canvas>();
 }
 
 class MatchRoad : public RoadFixture {
@@ -93,6 +103,20 @@ TEST_F(MatchRoad, ChallengeOneIsPlayedArrowByArrowToItsResult) {
     EXPECT_GT(glm::length(wind), 0.0f);
     std::vector<std::pair<int32_t, glm::vec3>> opened;
     view->roundRecord = [&opened](int32_t round, glm::vec3 w) { opened.emplace_back(round, w); };
+
+    // For a right hand the assistant panel goes to the scope's other side.
+    auto* hands = TarvoCore::Core::DCore->getNetworkProxy<Tarvo::Data::PlayerProxy>();
+    const Tarvo::Data::Hand hand = hands->param().hand;
+    hands->changeHand(Tarvo::Data::Hand::RightHand);
+    engine::GameObject& scope = engine::GameObject::create("TestScope");
+    scope.transform().position(s.eyeCamera->transform().position() + glm::vec3(0.1f, 0.0f, 4.0f));
+    view->setAssistantViewPos(&scope);
+    const glm::vec3 seen = engine::Camera::main()->worldToScreenPoint(scope.transform().position() +
+                                                                      glm::vec3(0.2f, 0.0f, 0.0f));
+    const float half = std::trunc(view->rectTrans->width() * root(*view).scaleFactor()) * 0.5f;
+    EXPECT_NEAR(view->rectTrans->transform().position().x, seen.x - half, 0.01f);
+    engine::GameObject::destroy(&scope);
+    hands->changeHand(hand);
 
     int trackEnds = 0;
     auto reported = s.camTrack->CameraTrackFinished;
@@ -174,6 +198,50 @@ TEST_F(MatchRoad, ATimedRoundChallengeAimsTheTerroristWayAndEndsTheRoundOnTheStr
     ASSERT_TRUE(stepUntil([&] { return bool(s.camTrack->OnCollisionTarget); }, 120));
     EXPECT_FALSE(s.camTrack->CameraTrackFinished);
     ASSERT_TRUE(stepUntil([&] { return player.curScore > 0; }, 600));
+}
+
+// In a window: while aiming with the finger over the scope the close-up
+// camera's picture of the target shows in the assistant panel. The screenshot
+// is kept where $ROAD_SCREENSHOTS says.
+TEST_F(MatchRoad, InAWindowTheCloseUpOfTheScopeShowsInTheAssistantPanel) {
+    start(true);
+    ASSERT_TRUE(stepUntil([&] { return recorder->count("cred") == 1; }));
+    ASSERT_TRUE(Tarvo::Fields::startChallenge(1));
+    ASSERT_TRUE(stepUntil([&] { return shooter() && shooter()->VisionOk(); }, 1200));
+    Shooter& s = *shooter();
+    ShootView* view = findInWorld<ShootView>(*world);
+    ASSERT_NE(view, nullptr);
+    // What the shooter does while the finger covers the scope, on the target at 30 m.
+    engine::GameObject& target = engine::GameObject::create("LookHere");
+    target.transform().position(s.eyeCamera->transform().position() + glm::vec3(0.0f, 0.0f, 30.0f));
+    s.subEyeCamera->enabled(true);
+    s.subEyeCamera->transform().lookAt(target.transform());
+    const auto grab = [&](const std::string& name) {
+        steps(3);
+        const fs::path shot = dataDir / name;
+        EXPECT_TRUE(systems->display().screenshot(shot.string()));
+        if (const char* keep = std::getenv("ROAD_SCREENSHOTS"))
+            fs::copy_file(shot, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        engine::Image img;
+        EXPECT_TRUE(engine::Image::loadPng(shot.string(), img));
+        return img;
+    };
+    view->showAssistantView(-1.0f);
+    const engine::Image without = grab("match_subeye_hidden.png");
+    view->showAssistantView(1.0f);
+    const engine::Image with = grab("match_subeye.png");
+    ASSERT_FALSE(without.empty() || with.empty());
+    // Inside the panel the close-up (the target eight times nearer) replaces the view.
+    const auto corners = view->subEyeImg->gameObject().get<engine::ui::RectTransform>()->worldCorners();
+    const glm::ivec2 lo(glm::vec2(corners[0]) + 10.0f), hi(glm::vec2(corners[2]) - 10.0f);
+    int changed = 0, seen = 0;
+    for (int y = lo.y; y < hi.y; y += 4)
+        for (int x = lo.x; x < hi.x; x += 4, ++seen) {
+            const std::uint8_t *a = with.at(x, y), *b = without.at(x, y);
+            changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30;
+        }
+    ASSERT_GT(seen, 100);
+    EXPECT_GT(changed, seen / 2);
 }
 
 } // namespace

@@ -97,8 +97,8 @@ TEST_F(GameScene, AtStartReadyShowsTheMapWithTheHearts) {
     ready();
     ASSERT_TRUE(mapShown());
     EXPECT_TRUE(game->view()->heartView->gameObject().activeInHierarchy());
-    // Three challenges in the table, all within ten beyond the highest cleared.
-    EXPECT_EQ(game->view()->challengeView->items().size(), 3u);
+    // Nothing cleared yet: the map holds the ten challenges beyond the highest cleared.
+    EXPECT_EQ(game->view()->challengeView->items().size(), 10u);
 }
 
 // The retry action: a loss replays the challenge, a win goes on, capped at the
@@ -108,7 +108,7 @@ TEST_F(GameScene, RetryStartsTheRightChallengeWithAFreshSeed) {
         int played;
         WinOrLose wl;
         int expected;
-    } cases[] = {{2, WinOrLose::Lose, 2}, {1, WinOrLose::Win, 2}, {3, WinOrLose::Win, 3}};
+    } cases[] = {{2, WinOrLose::Lose, 2}, {1, WinOrLose::Win, 2}, {30, WinOrLose::Win, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.played);
         starts.clear();

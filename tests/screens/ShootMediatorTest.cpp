@@ -441,10 +441,11 @@ TEST_F(MatchTest, ACrownLeavesLateAndTheQuitSequenceRetries) {
     start(kCrown);
     treasure = 7;
     teardownReady = false;
+    const auto gold = data->curGold(); // what earlier saves of this process left
     shoot({45});
     EXPECT_EQ(data->shootParam().phase, ShootPhase::Crown);
     EXPECT_EQ(data->shootParam().currency, 7);
-    EXPECT_EQ(int32_t(data->curGold()), 0);
+    EXPECT_EQ(data->curGold(), gold); // a crown pays no tier gold
     EXPECT_EQ(treasure, 0);
     wait(2.0f);
     EXPECT_EQ(teardowns, 0);

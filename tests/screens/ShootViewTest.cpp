@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ShootRootFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "src/screens/ShootView.h"
+#include "src/shooting/ArrowManager.h"
 #include "src/shooting/PlayerInfo.h"
 
 namespace screentest {
@@ -97,10 +100,43 @@ TEST_F(ShootViewTest, AssistantCrackedGlassAndSamples) {
     ASSERT_EQ(samples.size(), 1u);
     EXPECT_EQ(samples[0], glm::vec3(0.5f, 0.25f, 0.0f));
 
+    std::vector<glm::vec4> moves;
+    view->moveRecord = [&](glm::vec2 r, glm::vec2 pr) { moves.emplace_back(r, pr); };
+    view->takeMoveSample(TouchStatus::TouchBegin, {1, 2}, {3, 4});
+    view->takeMoveSample(TouchStatus::TouchMove, {5, 6}, {7, 8});
+    EXPECT_EQ(moves, (std::vector<glm::vec4>{{5, 6, 7, 8}})); // aim samples only while moving
+
+    // The tear-down also empties the arrow pool: its free arrows and their group go.
+    ArrowManager* pool = ArrowManager::getInstance(nullptr, 2);
+    ASSERT_TRUE(pool->ArrowGroup);
     EXPECT_TRUE(view->ForceQuitWork());
     EXPECT_EQ(presses.back(), ProBtnEnum::BTN_PAUSE); // the last press, then the recording ends
     EXPECT_EQ(recordingsEnded, 1);
     EXPECT_TRUE(get<TouchTipsManager>("View").bInterrupt);
+    steps(1);
+    EXPECT_FALSE(pool->ArrowGroup);
+    ArrowManager::clearInstance();
+}
+
+// The assistant panel stands beside the scope as the main camera sees it:
+// its half width (in screen pixels) off the point 0.2 to the scope's left,
+// on the far side for a left hand (no player data here: not the right hand).
+TEST_F(ShootViewTest, TheAssistantPanelIsPlacedBesideTheScope) {
+    engine::GameObject& eye = engine::GameObject::create("Eye");
+    eye.tag("MainCamera");
+    auto& cam = eye.add<engine::Camera>();
+    engine::GameObject& scope = engine::GameObject::create("Scope");
+    scope.transform().position({0.5f, 0.2f, 6.0f});
+    steps(1);
+    view->setAssistantViewPos(&scope);
+    const glm::vec3 seen = cam.worldToScreenPoint(glm::vec3(0.3f, 0.2f, 6.0f));
+    auto& panel = get<engine::ui::RectTransform>("View/Assistant");
+    const float scale = root->get<engine::ui::Canvas>()->scaleFactor();
+    const float half = std::trunc(panel.width() * scale) * 0.5f;
+    EXPECT_NEAR(panel.transform().position().x, seen.x + half, 0.01f);
+    EXPECT_NEAR(panel.transform().position().y, seen.y, 0.01f);
+    view->setAssistantViewPos(nullptr); // no scope: left where it is
+    EXPECT_NEAR(panel.transform().position().x, seen.x + half, 0.01f);
 }
 
 } // namespace

@@ -87,17 +87,22 @@ TEST_F(MatchPlayer, TakesTheStoredParametersAndTheLevelsArrowCount) {
 }
 
 TEST_F(MatchPlayer, TheLevelsLimitGoesToLivesOrSeconds) {
-    auto lives = playerFor(3);
+    // The tests' own rows: a level with lives and one against the clock.
+    auto addRow = [&](int32_t id, Enum_ConstraintType type, int32_t value) {
+        auto row = std::make_shared<Tarvo::Protobuf::ProChallengeData>();
+        row->ID = id;
+        row->ConstraintType = type;
+        row->ConstraintValue = value;
+        tables.Proxy<Tarvo::Data::ChallengeProxy>()->instance.set(id, row);
+    };
+    addRow(91, Enum_ConstraintType::TimeRound, 60);
+    addRow(90, Enum_ConstraintType::Time, 45);
+    auto lives = playerFor(91);
     ASSERT_NE(lives, nullptr);
     EXPECT_EQ(lives->ConstraintType(), Enum_ConstraintType::TimeRound);
     EXPECT_EQ(lives->initedLife, 60);
     EXPECT_EQ(lives->initedArrowCnt, 0);
 
-    auto timed = std::make_shared<Tarvo::Protobuf::ProChallengeData>();
-    timed->ID = 90;
-    timed->ConstraintType = Enum_ConstraintType::Time;
-    timed->ConstraintValue = 45;
-    tables.Proxy<Tarvo::Data::ChallengeProxy>()->instance.set(90, timed);
     auto seconds = playerFor(90);
     ASSERT_NE(seconds, nullptr);
     EXPECT_EQ(seconds->ConstraintType(), Enum_ConstraintType::Time);

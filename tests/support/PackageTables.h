@@ -20,6 +20,10 @@ public:
 
     void SetUp() override {
         namespace fs = std::filesystem;
+        // A folder of this name is left over from an earlier program that had
+        // this process id and did not reach its tear-down; it is no one's now.
+        std::error_code ec;
+        fs::remove_all(root_, ec);
         fs::create_directories(root_ / "persist");
         fs::create_directories(root_ / "streaming");
         fs::copy(fs::path(GAME_STREAMING_DIR) / "ReadWritePath", root_ / "persist" / "ReadWritePath",

@@ -15,12 +15,20 @@
 namespace engine::test {
 namespace {
 
-// The names of the files below content/<folder>, as "<folder>/<relative>".
+// The names of the files below content/<folder>, as "<folder>/<relative>";
+// the sources of a bundle field ("BG/<name>/...") as the bundle they are
+// packed into ("BG/<name>.ab").
 std::set<std::string> sourceFiles(const std::string& folder) {
     std::set<std::string> out;
     const io::Path dir = io::Path(GAME_SOURCE_DIR) / "content" / folder;
-    for (const io::Path& p : io::ListFilesRecursive(dir))
-        out.insert(folder + "/" + p.lexically_relative(dir).generic_string());
+    for (const io::Path& p : io::ListFilesRecursive(dir)) {
+        const io::Path rel = p.lexically_relative(dir);
+        auto part = rel.begin();
+        if (*part == "BG" && std::distance(rel.begin(), rel.end()) > 2)
+            out.insert(folder + "/BG/" + std::next(part)->generic_string() + ".ab");
+        else
+            out.insert(folder + "/" + rel.generic_string());
+    }
     return out;
 }
 
