@@ -29,6 +29,7 @@
 #include "src/data/DataFolder.h"
 #include "src/data/PlayerProxy.h"
 #include "src/screens/Global.h"
+#include "src/screens/MapView.h"
 #include "src/targets/ChallengeStart.h"
 #include "src/targets/StaticObjectManager.h"
 
@@ -105,8 +106,10 @@ int run(const Options& opt, std::optional<app::TouchScript> script) {
         throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);
 
     std::optional<app::TouchPlayer> player;
-    if (script)
+    if (script) {
         player.emplace(std::move(*script), opt.headless ? nullptr : &systems.display());
+        player->challengeItem = [](engine::World&, int id) { return MapView::FindItem(id); };
+    }
     bool challengePending = opt.challenge != 0;
     std::optional<app::ReplayRun> replay;
     if (!opt.replay.empty())

@@ -290,6 +290,19 @@ TEST_F(ExecutableTest, ATouchScriptTapsThroughTheSplash) {
     EXPECT_TRUE(fs::exists(root / "data" / "usr.bin"));
 }
 
+// The map after login: a drag, then a tap on challenge 1 starts it without an
+// entry dialog (the start reaches the publisher's level events).
+TEST_F(ExecutableTest, ATouchScriptDragsTheMapAndTapsChallengeOne) {
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/map_challenge1.touch";
+    GameRun r = runGame(root / "data", 5000, "", "--touch-script '" + script + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("MapView: built "), std::string::npos) << r.err;
+    std::ifstream in(root / "data" / "publisher-sdk" / "events.jsonl");
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("\"event\":\"LevelStart\",\"level\":1"), std::string::npos) << log.str();
+}
+
 // Each failure keeps its own exit code: 2 a bad script (file and line named),
 // 4 a wait that ran out of time; a seed that is not a number is refused as
 // any bad option is.
