@@ -42,6 +42,15 @@ std::string clipOn(int channel) {
     return s && s->isPlaying() && s->clip() ? s->clip()->name() : std::string();
 }
 
+// The effect channels (all but the music's 0) that play `name`; an effect
+// takes the first free one, so which it is depends on what else is playing.
+int effectChannelsPlaying(const std::string& name) {
+    int n = 0;
+    for (int c = 1; c < Tarvo::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++c)
+        n += clipOn(c) == name ? 1 : 0;
+    return n;
+}
+
 TEST_F(RoadFixture, InAWindowTheLobbyMusicPlaysAnEffectMixesInAndMutingSilencesIt) {
     start(true);
     engine::AudioSystem* audio = engine::AudioSystem::current();
@@ -64,7 +73,7 @@ TEST_F(RoadFixture, InAWindowTheLobbyMusicPlaysAnEffectMixesInAndMutingSilencesI
         200));
 
     Core::Sound->Play("UI_BUTTON", MuteType::SoundEff, false, 1.0f);
-    ASSERT_TRUE(stepUntil([] { return clipOn(1) == "UI_BUTTON"; }, 30));
+    ASSERT_TRUE(stepUntil([] { return effectChannelsPlaying("UI_BUTTON") == 1; }, 30));
     EXPECT_EQ(clipOn(0), "BGM_LOBBY"); // both at once
 
     auto* player = Core::DCore->getNetworkProxy<Tarvo::Data::PlayerProxy>();
@@ -73,10 +82,10 @@ TEST_F(RoadFixture, InAWindowTheLobbyMusicPlaysAnEffectMixesInAndMutingSilencesI
     mute.obj = static_cast<int16_t>(MuteType::BG);
     Core::GameFSM->handleStateChg(mute, Tarvo::FSM::GameState::MuteChanged);
     EXPECT_EQ(clipOn(0), "");
-    ASSERT_TRUE(stepUntil( // the click is over (on the device's clock)
+    ASSERT_TRUE(stepUntil( // the click and the title cue are over (device clock)
         [] {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return clipOn(1).empty();
+            return effectChannelsPlaying("UI_BUTTON") == 0 && effectChannelsPlaying("SE_TITLE") == 0;
         },
         200));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

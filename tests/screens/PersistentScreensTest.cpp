@@ -141,8 +141,9 @@ TEST_F(PersistentScreens, SplashCountsPressesOnlyAfterTheConfigurationAndOnce) {
     EXPECT_EQ(count("QuitRoot"), 1);
     EXPECT_EQ(count("LoadingRoot"), 1);
     for (auto* o : world->allObjects(true)) {
-        if (o->get<QuitView>() || o->get<LoadingView>())
+        if (o->get<QuitView>() || o->get<LoadingView>()) {
             EXPECT_TRUE(o->isKeptAcrossLoads()) << o->name();
+        }
     }
 
     tapOn(v->btn->gameObject());
