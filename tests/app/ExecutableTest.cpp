@@ -235,6 +235,20 @@ TEST_F(ExecutableTest, LevelsOfEveryFieldKindReachTheShootingScene) {
         << gone.err;
 }
 
+// A timed terrorist level whose one arrow misses: the round clock runs out,
+// the gun men on their posts fire, the lives are gone and the match ends as
+// a failure (the level event's status 3).
+TEST_F(ExecutableTest, ATimedTerroristLevelThatLosesItsLivesEndsAsFail) {
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/terrorist_miss.touch";
+    const GameRun r = runGame(root / "data", 4000, "",
+                              "--offline --log-level debug --challenge 17 --touch-script '" + script + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("shot: round 0, outcome miss"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets: sound SE_THOMPSON_FIRE"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ZephRecorder: level 17 status 3 "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+}
+
 } // namespace
 
 TEST_F(ExecutableTest, AFirstHeadlessStartLeavesTheSdkStartAndPreloadsInItsLog) {
