@@ -3,13 +3,18 @@
 // shooting scene built; and every screen and equipment template the content
 // ships instantiated on the running game.
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "RoadFixture.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "src/core/Core.h"
@@ -44,6 +49,47 @@ template <typename T> T* findInWorld(engine::World& world) {
         if (T* c = o->get<T>(); c && o->activeInHierarchy())
             return c;
     return nullptr;
+}
+
+// The later rounds of a match shown one after another, as the arrows bring
+// them: each real target of round r seen from the eye along the line to its
+// centre ring, and every target of an earlier round that stands in front of
+// it on that line named ("round 2 10003 behind round 0 10001").
+std::string blockedLines(TargetManager& targets, const engine::vec3& eye, engine::World& world) {
+    std::set<std::string> lines;
+    for (auto it = targets.roundTargets.upper_bound(0); it != targets.roundTargets.end(); ++it) {
+        const int32_t r = it->first;
+        targets.showRoundTarget(r);
+        world.step();
+        for (const auto& t : it->second) {
+            engine::GameObject* centre = t->isRealTarget() ? t->FindNode("1") : nullptr;
+            if (!centre || centre == t->m_trans.get() || !t->IsActivated())
+                continue;
+            const engine::vec3 to = centre->transform().position() - eye;
+            std::array<engine::RaycastHit, 16> hits{};
+            const int n = engine::Physics::raycastAll(eye, glm::normalize(to), glm::length(to) + 1.0f, hits);
+            for (int i = 0; i < n; ++i) {
+                if (t->FindCollider(hits[i].collider))
+                    break;
+                for (int earlier = 0; earlier < r; ++earlier) {
+                    TargetObject* front = targets.foundTarget(earlier, hits[i].collider);
+                    if (front && front != t.get() && front->IsActivated() &&
+                        std::none_of(it->second.begin(), it->second.end(),
+                                     [front](const auto& o) { return o.get() == front; })) {
+                        lines.insert("round " + std::to_string(r) + " " +
+                                     std::to_string(t->m_targetData->ID) + " behind round " +
+                                     std::to_string(earlier) + " " + std::to_string(front->m_targetData->ID) +
+                                     "\n");
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    std::string out;
+    for (const std::string& line : lines)
+        out += line;
+    return out;
 }
 
 class EveryLevel : public RoadFixture {
@@ -116,6 +162,8 @@ TEST_F(EveryLevel, EveryChallengeBuildsItsShootingSceneFromTheMapPick) {
         }
         EXPECT_GT(standing, 0);
         EXPECT_EQ(errorLines(*log), "");
+        Shooter* s = findInWorld<Shooter>(*world);
+        EXPECT_EQ(blockedLines(*targets, s->eyeCamera->transform().position(), *world), "");
 
         VexaFacade::Instance()->SendNotification(UMessage::ShootEnd);
         Tarvo::Loader::ResLoaderMgr::Instance()->LoadSceneAsync("Game", Tarvo::Loader::ResCacheMode::Prefab,
