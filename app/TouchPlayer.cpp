@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "src/screens/MapView.h"
+#include "src/shooting/DragProcessor.h"
 #include "src/shooting/Shooter.h"
 
 namespace app {
@@ -60,7 +62,8 @@ TouchPlayer::Status TouchPlayer::timedOut(const TouchCommand& c) {
 }
 
 TouchPlayer::TouchPlayer(TouchScript script, engine::Display* display)
-    : script_(std::move(script)), display_(display) {}
+    : challengeItem([](engine::World&, int id) { return MapView::FindItem(id); }), script_(std::move(script)),
+      display_(display) {}
 
 engine::GameObject* TouchPlayer::tapTarget(const TouchCommand& c, engine::World& world) const {
     if (c.kind == Kind::TapChallenge || c.kind == Kind::WaitChallenge)
@@ -90,7 +93,8 @@ bool TouchPlayer::waitHolds(const TouchCommand& c, engine::World& world) const {
     case Kind::WaitShooter:
         for (engine::GameObject* o : world.allObjects(false))
             if (auto* s = o->get<Shooter>(); s && o->activeInHierarchy())
-                return s->VisionOk() && s->Status() == Shooter::Shoot_Status::Idle;
+                return s->VisionOk() && s->Status() == Shooter::Shoot_Status::Idle &&
+                       Tarvo::Util::DragProcessor::IsActivated;
         return false;
     default:
         return true;
@@ -105,6 +109,8 @@ void TouchPlayer::next(float now) {
 
 TouchPlayer::Status TouchPlayer::update(engine::World& world) {
     const float now = world.time().unscaledTime();
+    if (anchor_ < 0.0f)
+        anchor_ = now; // a script's first times count from when it starts playing
     // Several commands may run in one frame; each touch event waits for its own frame.
     while (index_ < script_.commands.size()) {
         const TouchCommand& c = script_.commands[index_];

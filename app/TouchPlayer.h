@@ -30,8 +30,8 @@ public:
     // After TimedOut: "touch script <file>:<line>: timed out after 30 s waiting for <what>".
     const std::string& error() const { return error_; }
 
-    // The item of challenge N on the level map, once the map shows one; until
-    // the map places its items there is none and challenge waits time out.
+    // The item of challenge N on the level map that takes taps, or none; by
+    // default the map's shown and enabled item of it (MapView::FindItem).
     std::function<engine::GameObject*(engine::World&, int)> challengeItem;
 
 private:
@@ -43,7 +43,7 @@ private:
     TouchScript script_;
     engine::Display* display_;
     std::size_t index_ = 0;
-    float anchor_ = 0.0f;     // when the last wait or tap finished
+    float anchor_ = -1.0f;    // when the last wait or tap finished (first: the first update)
     float started_ = -1.0f;   // when the current command began
     bool fingerDown_ = false; // a tap or drag in progress
     std::string error_;

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/GradeOption.h"
 #include "app/ReplayRun.h"
@@ -24,6 +26,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/World.h"
+#include "src/core/AsyncTask.h"
 #include "src/core/Core.h"
 #include "src/data/DataCore.h"
 #include "src/data/DataFolder.h"
@@ -75,6 +78,20 @@ std::string startupFailure(engine::World& world) {
     return global ? global->failure() : std::string();
 }
 
+// An unpaced scripted run reaches its "quit" long before a player could: the
+// worker may still be writing the last match's recording, whose level event
+// then comes back through the main thread. Runs frames (a few seconds at most)
+// until the worker has nothing left, then one more for what it sent back.
+void settleBackgroundWork(engine::World& world) {
+    auto* worker = TarvoCore::Core::ThreadTask;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (worker && !worker->Idle() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        world.step();
+    }
+    world.step();
+}
+
 bool tablesRead() {
     return TarvoCore::Core::DCore && TarvoCore::Core::DCore->DataReady();
 }
@@ -120,6 +137,7 @@ int run(const Options& opt, std::optional<app::TouchScript> script) {
                 break;
             }
             if (status == app::TouchPlayer::Status::Quit) {
+                settleBackgroundWork(world);
                 app.quit(0);
                 break;
             }

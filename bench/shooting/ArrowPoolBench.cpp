@@ -36,10 +36,10 @@ struct Match {
         engine::GameObject& global = engine::GameObject::create("Global");
         global.tag("Global");
         global.keepAcrossLoads();
-        model = assets.resources().load<engine::Template>("Prefabs/Arrow/Arrow01/Arrow01");
+        model = assets.resources().load<engine::Template>("Prefabs/Arrow/Arrow_1/Arrow_1");
         scar = assets.resources().load<engine::Template>("Prefabs/Arrow/arrow_scar");
         row->ID = 100;
-        row->ResourceName = "Arrow01";
+        row->ResourceName = "Arrow_1";
         row->HeadNodeName = "head";
         row->HeadTailName = "tail";
         row->CenterNodeName = "center";

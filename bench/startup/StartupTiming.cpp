@@ -6,65 +6,25 @@
 //
 //   bench_startup [runs]      (default 5 warm runs)
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "TimeToLine.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // Milliseconds from starting the game to its "cred" line, or a negative
-// number when it never came. The game is stopped (SIGTERM, its quit road)
-// once the line is seen.
+// number when it never came.
 double timeToCred(const fs::path& dataDir) {
-    int out[2];
-    if (::pipe(out) != 0)
-        return -1.0;
-    const std::string data = dataDir.string();
-    const char* args[] = {ARCHERY_EXE, "--headless", "--data-dir", data.c_str(), nullptr};
-    const auto start = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], STDERR_FILENO);
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::close(out[1]);
-        ::execv(ARCHERY_EXE, const_cast<char* const*>(args));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    if (pid < 0) {
-        ::close(out[0]);
-        return -1.0;
-    }
-    double ms = -1.0;
-    FILE* in = ::fdopen(out[0], "r");
-    char line[4096];
-    while (std::fgets(line, sizeof line, in)) {
-        if (ms < 0.0 && std::string(line).find("\"cred\"") != std::string::npos) {
-            ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            ::kill(pid, SIGTERM);
-        }
-    }
-    std::fclose(in);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "the run ended with status %d\n", status);
-        return -1.0;
-    }
-    return ms;
+    return benchrun::timeToLine({ARCHERY_EXE, "--headless", "--data-dir", dataDir.string()}, "\"cred\"");
 }
 
 } // namespace

@@ -30,6 +30,9 @@ public:
     void Quit();
 
     QueuePoolState State() const { return container[0]->State(); }
+    // Nothing queued and nothing running (checked in that order, so an action
+    // just taken counts as running).
+    bool Idle() const { return container[0]->Pending() == 0 && State() == QueuePoolState::Eagering; }
 
     ~AsyncTask() = default;
 
@@ -44,4 +47,4 @@ private:
     std::array<std::unique_ptr<QueuePool<Action>>, maxThreads> container;
 };
 
-}  // namespace Tarvo::Util
+} // namespace Tarvo::Util

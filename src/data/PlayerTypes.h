@@ -3,6 +3,7 @@
 // screens.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -20,6 +21,13 @@ using Tarvo::EquipType;
 
 inline constexpr std::array<std::pair<Hand, const char*>, 2> kHandNames{
     {{Hand::LeftHand, "LeftHand"}, {Hand::RightHand, "RightHand"}}};
+
+// The medal's name as the log writes it ("Copper").
+inline constexpr const char* phaseName(ShootPhase phase) {
+    constexpr std::array<const char*, 6> names{"None", "Fail", "Copper", "Silver", "Gold", "Crown"};
+    const auto i = static_cast<std::size_t>(phase);
+    return i < names.size() ? names[i] : "None";
+}
 
 // The best medal won on one level.
 struct MedalData {

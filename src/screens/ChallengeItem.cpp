@@ -1,6 +1,7 @@
 #include "src/screens/ChallengeItem.h"
 
 #include <algorithm>
+#include <any>
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/FieldArchive.h"
@@ -10,6 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "src/data/PlayerProxy.h"
+#include "src/screens/DialogSupport.h"
+#include "src/screens/EnterView.h"
+#include "src/screens/EvenySystemHelper.h"
+#include "src/screens/GameMediator.h"
+#include "src/screens/MapView.h"
+#include "src/screens/RateMgr.h"
+#include "src/shooting/PlayerInfo.h"
 
 namespace {
 
@@ -110,10 +119,30 @@ void ChallengeItem::AfterDelay(Look& look, State state) {
     look.delayed.reset();
 }
 
+ChallengeItem::Context ChallengeItem::FromGame(int32_t id) {
+    Context ctx;
+    if (const auto* player = Screens::Player()) {
+        ctx.maxlevel = player->maxlevel();
+        ctx.curBoxLevel = player->curBoxLevel();
+        ctx.isGetRewordBox = player->isGetRewordBox();
+        ctx.medal = player->getMedal(id);
+    }
+    ctx.IsNewLevel = GameMediator::IsNewLevel;
+    ctx.IsShowRewardBoxAnim = GameMediator::IsShowRewardBoxAnim;
+    ctx.curLevel = MapView::curLevel;
+    return ctx;
+}
+
+void ChallengeItem::ConfigureCellData(const Row& cfg) {
+    ConfigureCellData(cfg, FromGame(cfg ? cfg->ID : 0));
+}
+
 void ChallengeItem::ConfigureCellData(const Row& cfg, const Context& ctx) {
     challengeCfg = cfg;
     if (!cfg)
         return;
+    // Named after its challenge, so scripts and tests find a recycled item.
+    gameObject().name("Level" + std::to_string(cfg->ID));
     Apply(cfg->ID, Decide(cfg->ID, ctx));
     if (look.delayed)
         startRoutine(DelaySetState(kRevealDelay, *look.delayed));
@@ -180,9 +209,49 @@ void ChallengeItem::UpdateGlow(bool on) {
     engine::tweens::bind(glowTween, glow->gameObject());
 }
 
+void ChallengeItem::OnClick() {
+    if (!challengeCfg)
+        return;
+    if (challengeCfg->ID == 1) {
+        PlayerInfo::rewardArrowCnt = 0;
+        if (itemworker)
+            itemworker(challengeCfg);
+        return;
+    }
+    EnterView::Show(challengeCfg, itemworker, {});
+}
+
+void ChallengeItem::DelayShowEnter(float delay) {
+    EvenySystemHelper::Disable();
+    startRoutine(delayedEnter(delay));
+}
+
+engine::Routine ChallengeItem::delayedEnter(float delay) {
+    co_yield engine::seconds(delay);
+    EvenySystemHelper::Enable();
+    GameMediator::IsEnterNextLevel = false;
+    engine::Ref<ChallengeItem> self(this);
+    const int32_t id = challengeCfg ? challengeCfg->ID : 0;
+    if (!RateMgr::CheckAndShowRateView(id, [self] {
+            if (self)
+                self->OnClick();
+        }))
+        OnClick();
+}
+
 void ChallengeItem::setState(State state) {
     if (mAnimator)
         mAnimator->setInteger("State", static_cast<int>(state));
+}
+
+void ChallengeItem::bindMethods() {
+    bindMethod("OnClick", [this] { OnClick(); });
+    // A clip event's number is the delay in seconds.
+    bindMethod("DelayShowEnter", [this](const std::any& arg) {
+        const auto* f = std::any_cast<float>(&arg);
+        const auto* i = std::any_cast<int>(&arg);
+        DelayShowEnter(f ? *f : i ? static_cast<float>(*i) : 0.0f);
+    });
 }
 
 void ChallengeItem::serialize(engine::FieldArchive& ar) {

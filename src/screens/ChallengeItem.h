@@ -61,6 +61,9 @@ public:
     static constexpr float kGlowFrameSeconds = 0.03f;
 
     static Look Decide(int32_t id, const Context& ctx);
+    // The context of challenge `id` as the game stands: the player's
+    // progress and medal, the map's after-match flags and curLevel.
+    static Context FromGame(int32_t id);
     // What DelaySetState shows when its wait is over.
     static void AfterDelay(Look& look, State state);
 
@@ -79,6 +82,14 @@ public:
     // Stores the row and shows it (nothing more without one); a state held
     // back for the gift box reveal follows after kRevealDelay.
     void ConfigureCellData(const Row& cfg, const Context& ctx);
+    void ConfigureCellData(const Row& cfg);
+    // The button's handler: challenge 1 starts at once through itemworker
+    // (no dialog, so no gift: the last match's extra arrows go); the others
+    // open the level-entry dialog with itemworker as its start callback.
+    void OnClick();
+    // Blocks UI input, then after `delay` unblocks it, clears the next-level
+    // flag and opens the challenge (after the rating prompt when one shows).
+    void DelayShowEnter(float delay);
     // Waits, then shows what the state holds and sets it.
     engine::Routine DelaySetState(float delay, State state);
 
@@ -89,5 +100,11 @@ public:
     // tweens of the glow's object.
     void UpdateGlow(bool on);
 
+    void bindMethods() override;
+    // The endless glow ends with the item, not at the tween manager's next step.
+    void onDestroyed() override { glowTween.kill(); }
     void serialize(engine::FieldArchive& ar) override;
+
+private:
+    engine::Routine delayedEnter(float delay);
 };

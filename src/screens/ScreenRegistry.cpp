@@ -7,6 +7,8 @@
 #include "src/screens/ArrowRewardView.h"
 #include "src/screens/ChallengeData.h"
 #include "src/screens/ChallengeItem.h"
+#include "src/screens/ChallengePage.h"
+#include "src/screens/ChallengeView.h"
 #include "src/screens/CurrencyView.h"
 #include "src/screens/CustomerImage.h"
 #include "src/screens/EnterView.h"
@@ -18,27 +20,32 @@
 #include "src/screens/GameRelifeView.h"
 #include "src/screens/GameSuccessView.h"
 #include "src/screens/GameView.h"
+#include "src/screens/GiftBoxView.h"
+#include "src/screens/HeartAddView.h"
 #include "src/screens/HeartView.h"
+#include "src/screens/MapPage.h"
 #include "src/screens/MapView.h"
 #include "src/screens/NetworkTipView.h"
+#include "src/screens/OpenBoxCard.h"
+#include "src/screens/OpenBoxView.h"
 #include "src/screens/PageView.h"
 #include "src/screens/PauseManager.h"
 #include "src/screens/ScoreAnim.h"
 #include "src/screens/ScoreInfo.h"
 #include "src/screens/ScrollableAreaController.h"
 #include "src/screens/ScrollableCell.h"
+#include "src/screens/SettingView.h"
 #include "src/screens/ShootMediator.h"
 #include "src/screens/ShootSenceLoader.h"
 #include "src/screens/ShootView.h"
 #include "src/screens/SplashMediator.h"
-#include "src/screens/SettingView.h"
 #include "src/screens/SplashView.h"
 #include "src/screens/StatuimProfilerTest.h"
-#include "src/screens/WinOrLoseView.h"
 #include "src/screens/TimeRoundInfo.h"
 #include "src/screens/TouchTipsManager.h"
 #include "src/screens/UIShootResult.h"
 #include "src/screens/UIWind_Indicator.h"
+#include "src/screens/WinOrLoseView.h"
 
 namespace Screens {
 
@@ -83,6 +90,14 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<PageView>("PageView");
     registry.add<ChallengeItem>("ChallengeItem");
     registry.add<ChallengeData>("ChallengeData");
+    registry.add<MapPage>("MapPage");
+    registry.add<ChallengePage>("ChallengePage");
+    registry.add<ChallengeView>("ChallengeView");
+    // Hearts and gift boxes.
+    registry.add<HeartAddView>("HeartAddView");
+    registry.add<OpenBoxView>("OpenBoxView");
+    registry.add<OpenBoxCard>("OpenBoxCard");
+    registry.add<GiftBoxView>("GiftBoxView");
     MediatorPlug::RegisterMediatorClass(
         MediatorEnum::Splash, [](const std::string& name, engine::GameObject& view) {
             return std::make_shared<SplashMediator>(name, engine::Ref<engine::GameObject>(&view));

@@ -11,6 +11,7 @@
 #include <any>
 #include <functional>
 #include <list>
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -60,7 +61,8 @@ public:
     engine::ui::CanvasScaler* canvasScaler = nullptr;
     float adaptationScale = 1.0f;
     glm::vec3 firstCellPostion{0.0f};
-    std::function<void(const Tarvo::Protobuf::ProChallengeData&)> itemworker;
+    // Starts a challenge; handed on to the items of the cells.
+    std::function<void(const std::shared_ptr<Tarvo::Protobuf::ProChallengeData>&)> itemworker;
 
     // Measures the view and builds the cell pool (once per controller).
     void Init();

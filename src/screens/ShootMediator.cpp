@@ -487,6 +487,9 @@ void ShootMediator::storeResult(const Screens::MatchGrade& grade, const Screens:
     data->forBGPhase = grade.phase;
     data->addGold(grade.tierGold);
     data->asyncSave();
+    engine::log::info("match result: level " + std::to_string(r.level) + " score " + std::to_string(r.score) +
+                      " medal " + Tarvo::Data::phaseName(grade.phase) + " gold " +
+                      std::to_string(grade.tierGold) + " total " + std::to_string(int32_t(data->curGold())));
 }
 
 void ShootMediator::leave(bool crown) {

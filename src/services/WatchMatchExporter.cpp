@@ -37,11 +37,24 @@ bool touchOpen(TouchStatus status) {
 
 // Writes the recording; a failure is logged by the file layer and the match
 // goes on without its file.
-void writeRecording(const std::filesystem::path& folder, const std::string& name,
+bool writeRecording(const std::filesystem::path& folder, const std::string& name,
                     const std::vector<std::uint8_t>& bytes) {
     if (engine::io::CreateDirectories(folder) && engine::io::WriteFileAtomic(folder / name, bytes))
-        return;
+        return true;
     engine::log::warning("WatchMatchExporter: the recording " + name + " is not kept");
+    return false;
+}
+
+// "match recorded: level 1, 2113 bytes, 5 rounds, 5 touches"
+std::string recordedLine(const Protobuf::ProMatch& match, std::int32_t fid, std::size_t bytes) {
+    std::size_t rounds = 0, touches = 0;
+    if (match.rec)
+        for (const auto& r : *match.rec) {
+            rounds += r && r->Op == Protobuf::Operator::OP_Round;
+            touches += r && r->Op == Protobuf::Operator::OP_TOUCH;
+        }
+    return "match recorded: level " + std::to_string(fid) + ", " + std::to_string(bytes) + " bytes, " +
+           std::to_string(rounds) + " rounds, " + std::to_string(touches) + " touches";
 }
 
 } // namespace
@@ -191,8 +204,8 @@ void WatchMatchExporter::flush(const Flush& done, const std::string& folder,
         engine::log::error(std::string("WatchMatchExporter: the match cannot be written: ") + e.what());
     }
     const std::string name = fileName(engine::device::Clock::UtcNowTicks(), done.fid);
-    if (bytes)
-        writeRecording(folder, name, *bytes);
+    if (bytes && writeRecording(folder, name, *bytes))
+        engine::log::info(recordedLine(*done.match, done.fid, bytes->size()));
     UploadToServer::upload(bytes ? &*bytes : nullptr, done.match->fr, name, done.result, mainThread);
 }
 

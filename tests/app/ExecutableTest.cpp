@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Image.h"
+#include "src/data/Crypto.h"
 #include "src/data/DataFolder.h"
+#include "src/data/LocalIOManager.h"
+#include "src/data/LocalUserManager.h"
 #include "src/data/proto/VexaProtobuf.h"
 #include "src/services/WatchMatchImporter.h"
 #include "tools/tablec/TableCompiler.h"
@@ -32,11 +38,11 @@ struct GameRun {
 // Runs the game headless for `frames` frames on `dataDir`, with `env` before
 // the command and `args` after it.
 GameRun runGame(const fs::path& dataDir, int frames, const std::string& env = "",
-                const std::string& args = "") {
+                const std::string& args = "", bool headless = true) {
     const fs::path errFile = dataDir.parent_path() / "stderr.txt";
-    const std::string cmd = env + " '" ARCHERY_EXE "' --headless --frames " + std::to_string(frames) +
-                            " --data-dir '" + dataDir.string() + "' " + args + " 2>'" + errFile.string() +
-                            "'";
+    const std::string cmd = env + " '" ARCHERY_EXE "'" + (headless ? " --headless" : "") + " --frames " +
+                            std::to_string(frames) + " --data-dir '" + dataDir.string() + "' " + args +
+                            " 2>'" + errFile.string() + "'";
     GameRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p)
@@ -304,6 +310,19 @@ TEST_F(ExecutableTest, ATouchScriptTapsThroughTheSplash) {
     EXPECT_TRUE(fs::exists(root / "data" / "usr.bin"));
 }
 
+// The map after login: a drag, then a tap on challenge 1 starts it without an
+// entry dialog (the start reaches the publisher's level events).
+TEST_F(ExecutableTest, ATouchScriptDragsTheMapAndTapsChallengeOne) {
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/map_challenge1.touch";
+    GameRun r = runGame(root / "data", 5000, "", "--touch-script '" + script + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("MapView: built "), std::string::npos) << r.err;
+    std::ifstream in(root / "data" / "publisher-sdk" / "events.jsonl");
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("\"event\":\"LevelStart\",\"level\":1"), std::string::npos) << log.str();
+}
+
 // Each failure keeps its own exit code: 2 a bad script (file and line named),
 // 4 a wait that ran out of time; a seed that is not a number is refused as
 // any bad option is.
@@ -331,6 +350,109 @@ TEST_F(ExecutableTest, BrokenTouchScriptsAndSeedsAreRefused) {
     EXPECT_NE(runGame(root / "data", 10, "", "--match-seed -3").code, 0);
 }
 
+// The first level played from a new player's start: the script logs in, plays
+// challenge 1 with five draws, goes back to the map and opens challenge 2's
+// entry dialog. The log names the result and the recording, the SDK stand-in
+// saw the level start and finish, and the saved player holds the medal and the
+// gold the result line names; the same seed plays the same match.
+class FirstLevelTest : public ExecutableTest {
+protected:
+    static std::string script() {
+        return std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/first_level.touch";
+    }
+
+    GameRun play(const fs::path& dataDir, bool headless = true) {
+        fs::create_directories(dataDir);
+        return runGame(dataDir, 20000, "cd '" + root.string() + "' &&",
+                       "--match-seed 5 --touch-script '" + script() + "'", headless);
+    }
+
+    // The lines of the log that start with `prefix`.
+    static std::vector<std::string> linesWith(const std::string& log, const std::string& prefix) {
+        std::vector<std::string> found;
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find(prefix); at != std::string::npos)
+                found.push_back(line.substr(at));
+        return found;
+    }
+
+    static std::string fileText(const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+TEST_F(FirstLevelTest, TheScriptedFirstLevelIsPlayedGradedPaidSavedAndRecorded) {
+    const fs::path data = root / "data";
+    GameRun r = play(data);
+    ASSERT_EQ(r.code, 0) << r.err;
+
+    const auto results = linesWith(r.err, "match result: level 1 ");
+    ASSERT_EQ(results.size(), 1u) << r.err;
+    std::istringstream line(results[0]);
+    std::string word, medal;
+    int level = 0, score = 0, gold = 0, total = 0;
+    line >> word >> word >> word >> level >> word >> score >> word >> medal >> word >> gold >> word >> total;
+    const std::vector<std::string> medals{"None", "Fail", "Copper", "Silver", "Gold", "Crown"};
+    const auto phase = std::find(medals.begin(), medals.end(), medal) - medals.begin();
+    EXPECT_GE(phase, 2) << results[0] << ": Copper or better";
+    EXPECT_GT(gold, 0) << results[0];
+    EXPECT_EQ(total, gold) << "a new player's purse is empty";
+
+    EXPECT_EQ(linesWith(r.err, "match recorded: level 1, ").size(), 1u) << r.err;
+    EXPECT_EQ(listing(data / "Rec").size(), 1u);
+    const std::string events = fileText(data / "publisher-sdk" / "events.jsonl");
+    EXPECT_NE(events.find(R"("event":"LevelStart","level":1)"), std::string::npos) << events;
+    EXPECT_NE(events.find(R"("event":"LevelFinish","level":1)"), std::string::npos) << events;
+    EXPECT_NE(r.err.find("headless, no picture for \"first_level_result.png\""), std::string::npos);
+
+    // The saved player, read as the game reads it.
+    const auto savedSalt = Tarvo::Data::Crypto::_salt;
+    Tarvo::Data::LocalIOManager::resetForTests();
+    const Tarvo::Data::LocalUserData saved =
+        Tarvo::Data::LocalUserManager(Tarvo::Data::LocalIOManager::getInstance(data.string())).load();
+    Tarvo::Data::LocalIOManager::resetForTests();
+    Tarvo::Data::Crypto::_salt = savedSalt;
+    ASSERT_TRUE(saved.user);
+    EXPECT_EQ(saved.user->level, 1);
+    EXPECT_EQ(saved.user->gold.toInt32(), total);
+    ASSERT_TRUE(saved.user->levelMedal);
+    ASSERT_EQ(saved.user->levelMedal->size(), 1u);
+    EXPECT_EQ(saved.user->levelMedal->front().ID, 1);
+    EXPECT_EQ(saved.user->levelMedal->front().Medal, phase);
+
+    // The same seed on a new player plays the same match.
+    GameRun again = play(root / "again");
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(linesWith(again.err, "match result: "), results);
+}
+
+// The same road in a window (SDL's offscreen driver under CTest) keeps three
+// pictures: the field, the arrow in flight and the result panel.
+TEST_F(FirstLevelTest, InAWindowTheScriptKeepsThreeDifferentPictures) {
+    GameRun r = play(root / "data", false);
+    if (r.err.find("no display found") != std::string::npos)
+        GTEST_SKIP() << "no display";
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::uint8_t> last;
+    for (const char* name : {"first_level_field.png", "first_level_flight.png", "first_level_result.png"}) {
+        engine::Image image;
+        ASSERT_TRUE(engine::Image::loadPng((root / name).string(), image)) << name;
+        EXPECT_EQ(image.width, 1280) << name;
+        EXPECT_EQ(image.height, 720) << name;
+        bool oneColour = true;
+        for (std::size_t i = 4; oneColour && i < image.rgba.size(); i += 4)
+            oneColour = std::equal(image.rgba.begin(), image.rgba.begin() + 4, image.rgba.begin() + i);
+        EXPECT_FALSE(oneColour) << name;
+        EXPECT_NE(image.rgba, last) << name << " is the picture before it";
+        last = image.rgba;
+        if (const char* keep = std::getenv("ROAD_SCREENSHOTS"))
+            fs::copy_file(root / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+    }
+}
 namespace {
 
 using Tarvo::Protobuf::ProMatch;

@@ -17,7 +17,7 @@ TEST_F(RoadFixture, TheContentNamesEveryLayerOfTheGame) {
     start();
     const engine::Layers& layers = world->layers();
     for (const char* name :
-         {"Ground", "Wall", "Target", "Arm", "Arrow", "Head", "ShadowCaster", "GreenEye"}) {
+         {"UI", "Ground", "Wall", "Target", "Arm", "Arrow", "Head", "ShadowCaster", "GreenEye"}) {
         EXPECT_GT(layers.toLayer(name), 2) << name;
     }
     EXPECT_EQ(layers.name(0), "Default");

@@ -93,7 +93,7 @@ void RoadFixture::start(bool window) {
     world = std::make_unique<engine::World>();
     app::Systems::Options o;
     o.headless = !window;
-    o.resourcesDir = GAME_RESOURCES_DIR;
+    o.resourcesDir = resourcesDir.string();
     o.streamingDir = streamingDir.string();
     o.persistentDir = dataDir.string();
     systems = std::make_unique<app::Systems>(*world, o);

@@ -61,7 +61,8 @@ protected:
     static void resetServices();
 
     fs::path dataDir;
-    fs::path streamingDir; // a copy of the built package folder, to break
+    fs::path streamingDir;                      // a copy of the built package folder, to break
+    fs::path resourcesDir = GAME_RESOURCES_DIR; // the built-in resources the run reads
     std::unique_ptr<engine::log::Capture> log;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<app::Systems> systems;

@@ -3,6 +3,7 @@
 #include "BetweenFixture.h"
 #include "src/core/PrventMultipleCall.h"
 #include "src/core/UMessage.h"
+#include "src/screens/ChallengeItem.h"
 #include "src/screens/DialogSupport.h"
 #include "src/screens/GameView.h"
 #include "src/screens/HeartAddView.h"
@@ -97,8 +98,8 @@ TEST_F(GameScene, AtStartReadyShowsTheMapWithTheHearts) {
     ready();
     ASSERT_TRUE(mapShown());
     EXPECT_TRUE(game->view()->heartView->gameObject().activeInHierarchy());
-    // Nothing cleared yet: the map holds the ten challenges beyond the highest cleared.
-    EXPECT_EQ(game->view()->challengeView->items().size(), 10u);
+    // Nothing cleared yet: whole pages up to challenge 10, so 11 challenges on two pages.
+    EXPECT_EQ(game->view()->challengeView->items().size(), 11u);
 }
 
 // The retry action: a loss replays the challenge, a win goes on, capped at the
@@ -141,7 +142,8 @@ TEST_F(GameScene, RetryShowsTheMapWhenABoxIsDueOrNoHeartIsLeft) {
 TEST_F(GameScene, TwoFastPicksStartOneMatchAndNoHeartOpensTheAddHeartDialog) {
     ready();
     ASSERT_TRUE(mapShown());
-    auto& item = *game->view()->challengeView->items()[0];
+    ASSERT_NE(game->view()->challengeView->item(1), nullptr);
+    auto& item = game->view()->challengeView->item(1)->btn->gameObject();
     tapOn(item);
     tapOn(item);
     EXPECT_EQ(starts.size(), 1u);
@@ -150,6 +152,12 @@ TEST_F(GameScene, TwoFastPicksStartOneMatchAndNoHeartOpensTheAddHeartDialog) {
     tapOn(item);
     EXPECT_EQ(starts.size(), 1u);
     EXPECT_EQ(HeartAddView::shown, 1);
+    ASSERT_NE(find<HeartAddView>(), nullptr);
+    tapOn(find<HeartAddView>()->btnClose->gameObject());
+    // The widget shows its add button once it refreshes below full hearts.
+    game->view()->heartView->gameObject().setActive(false);
+    game->view()->heartView->gameObject().setActive(true);
+    steps(15);
     // The add button of the hearts widget is bound to the view in the layout.
     tapOn(*game->view()->heartView->gameObject().findPath("Add"));
     EXPECT_EQ(HeartAddView::shown, 2);

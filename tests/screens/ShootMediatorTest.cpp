@@ -413,6 +413,7 @@ TEST_F(MatchTest, ArrowLimitedRoundsScoreAndEnd) {
 }
 
 TEST_F(MatchTest, TheTopThresholdEndsTheMatchWithoutCountingThatArrow) {
+    engine::log::Capture log;
     start(kArrows3);
     shoot({12});
     shoot({20, 5}); // 37 >= 30, on the second arrow
@@ -432,6 +433,7 @@ TEST_F(MatchTest, TheTopThresholdEndsTheMatchWithoutCountingThatArrow) {
     EXPECT_EQ(data->forBGPhase, ShootPhase::Gold);
     EXPECT_EQ(int32_t(data->curGold()), 50);
     EXPECT_EQ(offers, 0);
+    EXPECT_TRUE(log.contains("match result: level 901 score 37 medal Gold gold 50 total 50"));
 }
 
 // A crown pays no tier gold (only the treasure, which is then reset) and

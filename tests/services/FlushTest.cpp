@@ -61,6 +61,7 @@ std::string fileName(std::int64_t ticks, int fid) {
 
 TEST_F(Flush, APlayedMatchIsWrittenExactlyInReplayOrder) {
     FakeSdk sdk;
+    engine::log::Capture log;
     playTwoRounds();
     const ProMatch recorded = snapshot(31337);
     rec.MatchEnd();
@@ -76,6 +77,9 @@ TEST_F(Flush, APlayedMatchIsWrittenExactlyInReplayOrder) {
     ASSERT_TRUE(back);
     EXPECT_EQ(recordtest::dump(*back), recordtest::dump(recorded));
     EXPECT_EQ(VexaProtobuf::serialize(*back), *bytes);
+    // Once written, one line says what was kept.
+    EXPECT_TRUE(log.contains("match recorded: level 7, " + std::to_string(bytes->size()) +
+                             " bytes, 2 rounds, 3 touches"));
 
     // match begin; round 0, its two touches; round 1, its touch
     std::string kinds;
@@ -110,6 +114,7 @@ TEST_F(Flush, AFolderThatCannotBeMadeLosesOnlyTheFile) {
     steps.runAll();
     EXPECT_EQ(log.count(engine::log::Level::Error), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "Rec"));
+    EXPECT_FALSE(log.contains("match recorded"));
     EXPECT_EQ(recordtest::recordings(dir.path()).size(), 1u); // no temporary file left
     ASSERT_EQ(FakeSdk::calls().size(), 1u);
     EXPECT_EQ(FakeSdk::calls()[0].entry, "brnLevelFinish");

@@ -34,7 +34,7 @@ TEST_F(AimRigContent, TheRigsAimControllerTurnsThePivotUnderTheBodyWithTheBeginD
     frame(); // started: the content's aim row is read
     EXPECT_EQ(aim->m_ClampAngleX, glm::vec2(-10.0f, 10.0f));
     EXPECT_EQ(aim->m_ClampAngleY, glm::vec2(-20.0f, 20.0f));
-    EXPECT_FLOAT_EQ(aim->xRotValue, 0.12f);
+    EXPECT_FLOAT_EQ(aim->xRotValue, 0.0005f);
     EXPECT_FLOAT_EQ(aim->Resistance_Time, 0.3f);
     EXPECT_FLOAT_EQ(aim->Max_Velocity, 1.0f);
     EXPECT_TRUE(aim->OnHeadTip);

@@ -99,9 +99,9 @@ TEST_F(ArrowPool, RunningOutRefillsAtMostFiveAndTheLastWaitingRequestIsServed) {
 }
 
 TEST_F(ArrowPool, AnotherRowWhileAPoolLivesGetsTheOldPool) {
-    ArrowManager* pool = ArrowManager::getInstance(arrowRow("Arrow01"), 3);
+    ArrowManager* pool = ArrowManager::getInstance(arrowRow("Arrow_1"), 3);
     EXPECT_EQ(ArrowManager::getInstance(arrowRow("Arrow02"), 9), pool);
-    EXPECT_EQ(pool->mArrowCfg()->ResourceName, "Arrow01");
+    EXPECT_EQ(pool->mArrowCfg()->ResourceName, "Arrow_1");
     EXPECT_EQ(pool->totalArrowCount, 4);
 }
 
@@ -223,7 +223,7 @@ TEST_F(FlightScene, WithoutTheScarTemplateArrowsComeWithoutScarsAndOneErrorLine)
     // Built-in resources holding the arrow model but no scar.
     namespace fs = std::filesystem;
     const fs::path res = dir.path() / "res";
-    for (const char* sub : {"Prefabs/Arrow/Arrow01", "Prefabs/Arrow/Anim", "Prefabs/Materials"}) {
+    for (const char* sub : {"Prefabs/Arrow/Arrow_1", "Prefabs/Arrow/Anim", "Prefabs/Materials", "Meshes"}) {
         fs::create_directories(res / sub);
         fs::copy(fs::path(GAME_RESOURCES_DIR) / sub, res / sub, fs::copy_options::recursive);
     }

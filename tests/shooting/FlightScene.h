@@ -140,8 +140,8 @@ protected:
     FlightScene();
     ~FlightScene() override;
 
-    // The row of the content's default arrow (Arrow01).
-    static std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> arrowRow(const std::string& resource = "Arrow01");
+    // The row of the content's default arrow (Arrow_1).
+    static std::shared_ptr<Tarvo::Protobuf::ProArrowCfg> arrowRow(const std::string& resource = "Arrow_1");
     // One frame of 0.02 s.
     void frame(int n = 1);
     template <typename F> bool frameUntil(F done, int limit = 200) {

@@ -121,9 +121,9 @@ protected:
         return GameObject::instantiate(tpl->root());
     }
     Pieces pieces() {
-        GameObject& arrowModel = make("Prefabs/Arrow/Arrow01/Arrow01");
-        return {&make("Prefabs/Arm/Arm"), &make("Prefabs/Bow/Bow100/Bow100"),
-                &make("Prefabs/Crosshair/Crosshair100"), &arrowModel.add<ArrowDouble>()};
+        GameObject& arrowModel = make("Prefabs/Arrow/Arrow_1/Arrow_1");
+        return {&make("Prefabs/Arm/Arm"), &make("Prefabs/Bow/Bow_1/Bow_1"),
+                &make("Prefabs/Crosshair/Crosshair_1"), &arrowModel.add<ArrowDouble>()};
     }
     void rows(Shooter& s) {
         s.mCurPlayer = player();
@@ -184,9 +184,9 @@ TEST_F(ShooterArrival, EveryOrderOfArrivalGivesTheSameRig) {
         GameObject::destroy(&s.gameObject().root());
         frame();
     } while (std::next_permutation(order.begin(), order.end()));
-    EXPECT_THAT(first, HasSubstr("Bow100(Copy) under weapon_mount"));
-    EXPECT_THAT(first, HasSubstr("Crosshair100(Copy) under m_crosshairBowPos"));
-    EXPECT_THAT(first, HasSubstr("Arrow01(Copy) under arrow"));
+    EXPECT_THAT(first, HasSubstr("Bow_1(Copy) under weapon_mount"));
+    EXPECT_THAT(first, HasSubstr("Crosshair_1(Copy) under m_crosshairBowPos"));
+    EXPECT_THAT(first, HasSubstr("Arrow_1(Copy) under arrow"));
 }
 
 TEST_F(ShooterSetup, ASecondMatchReusesTheKeptPiecesAtOnce) {
