@@ -251,6 +251,7 @@ TEST_F(ExecutableTest, ATimedTerroristLevelThatLosesItsLivesEndsAsFail) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("shot: round 0, outcome miss"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("targets: sound SE_THOMPSON_FIRE"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("match result: level 17 score 0 medal Fail gold 0"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("ZephRecorder: level 17 status 3 "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 }
