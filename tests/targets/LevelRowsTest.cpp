@@ -1,7 +1,8 @@
 // The default game's level rows as the tables hold them: every challenge
 // reaches a field, a scenery that exists and rounds with targets; thresholds
-// climb; each arrow of a counted level has its round, each round of a lives
-// level its time, and a Time level (which never leaves round 0) one round.
+// climb; each arrow of a counted level has its round (or all of them shoot
+// at its single round), each round of a lives level its time, and a Time
+// level (which never leaves round 0) one round.
 
 #include <gtest/gtest.h>
 
