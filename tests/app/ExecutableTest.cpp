@@ -116,14 +116,14 @@ TEST_F(ExecutableTest, BrokenEngineConfigExitsNonZeroWithOneLine) {
 // The first level's field: five rounds of the ring target at 30 m, and the
 // gold treasure registered beside them.
 TEST_F(ExecutableTest, TargetsProbeListsTheRoundsOfAFieldRowAndExits) {
-    GameRun r = runGame(root / "data", 600, "", "--targets-probe 1");
+    GameRun r = runGame(root / "data", 600, "", "--targets-probe 3");
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("targets: field 1: 6 targets, 5 rounds, depths 30 to 30"), std::string::npos)
+    EXPECT_NE(r.err.find("targets: field 3: 10 targets, 5 rounds, depths 25 to 50"), std::string::npos)
         << r.err;
-    for (int round = 0; round < 5; ++round)
-        EXPECT_NE(r.err.find("targets-probe: round " + std::to_string(round) + ": 1001 RingTarget z 30"),
-                  std::string::npos)
-            << r.err;
+    for (const char* round : {"0: 10001 RingTarget z 25", "1: 10002 RingTarget z 30",
+                              "3: 10004 RingTarget_Move z 35", "4: 10005 RingTarget z 40"})
+        EXPECT_NE(r.err.find(std::string("targets-probe: round ") + round), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets-probe: marks: 30 cmsdistancesign@30 z 30"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 
     GameRun bad = runGame(root / "data", 600, "", "--targets-probe 99");
@@ -239,6 +239,21 @@ TEST_F(ExecutableTest, LevelsOfEveryFieldKindReachTheShootingScene) {
         gone.err.find("the field bundle \"" + (root / "data/BG/field@field.ab").string() + "\" is not there"),
         std::string::npos)
         << gone.err;
+}
+
+// A timed terrorist level whose one arrow misses: the round clock runs out,
+// the gun men on their posts fire, the lives are gone and the match ends as
+// a failure (the level event's status 3).
+TEST_F(ExecutableTest, ATimedTerroristLevelThatLosesItsLivesEndsAsFail) {
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/terrorist_miss.touch";
+    const GameRun r = runGame(root / "data", 4000, "",
+                              "--offline --log-level debug --challenge 17 --touch-script '" + script + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("shot: round 0, outcome miss"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("targets: sound SE_THOMPSON_FIRE"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("match result: level 17 score 0 medal Fail gold 0"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ZephRecorder: level 17 status 3 "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 }
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(MatchRoad, ChallengeOneIsPlayedArrowByArrowToItsResult) {
     ASSERT_TRUE(s.IsTrack && s.camTrack);
     EXPECT_TRUE(view->arrowView->gameObject().activeSelf());
     EXPECT_FALSE(view->timeRoundView->gameObject().activeSelf());
-    // One wind for the match: the later rounds (their rows have none) open with round 0's.
+    // One wind for the match: every arrow's round opens with round 0's.
     const glm::vec3 wind = WindManager::Instance().realWind();
     EXPECT_GT(glm::length(wind), 0.0f);
     std::vector<std::pair<int32_t, glm::vec3>> opened;
@@ -149,11 +149,14 @@ TEST_F(MatchRoad, ChallengeOneIsPlayedArrowByArrowToItsResult) {
             EXPECT_GT(player.curScore, before); // it struck the target and scored
         }
     }
+    // The level has a single round: every arrow shoots at the one target, and
+    // no arrow meets a target of an earlier round standing in its path.
     ASSERT_EQ(opened.size(), 4u);
-    for (std::size_t i = 0; i < opened.size(); ++i) {
-        EXPECT_EQ(opened[i].first, int32_t(i + 1));
-        EXPECT_EQ(opened[i].second, wind);
+    for (const auto& [round, w] : opened) {
+        EXPECT_EQ(round, 0);
+        EXPECT_EQ(w, wind);
     }
+    EXPECT_FALSE(log->contains("taken as scenery"));
     ASSERT_TRUE(stepUntil([&] { return world->scenes().activeSceneName() == "Game"; }, 900));
     const auto* data = TarvoCore::Core::DCore->getNetworkProxy<Tarvo::Data::PlayerProxy>();
     ASSERT_NE(data, nullptr);

@@ -20,6 +20,7 @@
 #include "src/services/BrindelSdk.h"
 #include "src/services/SoundLoader.h"
 #include "src/services/SoundManager.h"
+#include "src/shooting/ArrowManager.h"
 
 namespace apptest {
 
@@ -70,6 +71,7 @@ void RoadFixture::resetServices() {
     Singleton<Tarvo::Sound::SoundLoader>::DestroyInstance();
     BrindelSdk::resetForTests();
     AdPlacements::resetForTests();
+    ArrowManager::clearInstance(); // a pool left by a rig must not outlive its world
     // The road's tests need no privacy prompt unless they ask for one.
     engine::device::PublisherSdkStub::Settings sdk;
     sdk.privacyPromptNeeded = false;

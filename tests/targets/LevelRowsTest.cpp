@@ -1,7 +1,8 @@
 // The default game's level rows as the tables hold them: every challenge
 // reaches a field, a scenery that exists and rounds with targets; thresholds
-// climb; each arrow of a counted level has its round, each round of a lives
-// level its time, and a Time level (which never leaves round 0) one round.
+// climb; each arrow of a counted level has its round (or all of them shoot
+// at its single round), each round of a lives level its time, and a Time
+// level (which never leaves round 0) one round.
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,10 @@ TEST(LevelRows, EveryChallengeReachesItsFieldSceneryRoundsAndTargets) {
         }
         const std::string type = c.at("ConstraintType");
         if (type == "Count") {
-            EXPECT_EQ(int(own.size()), c.at("ConstraintValue").get<int>()) << "a round for every arrow";
+            // A round for every arrow, or one round that every arrow shoots at.
+            if (own.size() != 1u) {
+                EXPECT_EQ(int(own.size()), c.at("ConstraintValue").get<int>()) << "a round for every arrow";
+            }
         }
         if (type == "Time") {
             EXPECT_EQ(own.size(), 1u) << "a Time level never leaves round 0";
