@@ -13,6 +13,8 @@
 #include "src/core/EquipPrefabLoader.h"
 #include "src/data/ArmCfgProxy.h"
 #include "src/shooting/ShootingComponents.h"
+#include "src/targets/RendererTuning.h"
+#include "src/targets/TargetComponents.h"
 #include "tests/support/LoaderWorld.h"
 
 namespace {
@@ -63,6 +65,7 @@ protected:
         engine::AnimationSystem::registerComponents(r);
         engine::registerPhysicsComponents(r);
         Shooting::registerShootingComponents(r);
+        Targets::registerTargetComponents(r);
     }
 };
 
@@ -88,6 +91,57 @@ TEST_F(EquipmentContentTest, EveryRowsTemplateLoadsWithTheNodesItsRowNames) {
         for (const std::string& node : pieces[i].nodes)
             EXPECT_NE(made[i]->findDeep(node), nullptr) << pieces[i].assetName << " " << node;
     }
+}
+
+// A device whose material grade the test picks.
+struct Grade : Tarvo::IHardwareFeature {
+    Tarvo::Material_Feature feature;
+    explicit Grade(Tarvo::Material_Feature f) : feature(f) {}
+    Tarvo::Material_Feature m_feature() const override { return feature; }
+};
+
+std::string materialStem(const engine::Material& m) {
+    const std::string& path = m.resourcePath();
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+TEST_F(EquipmentContentTest, EachPieceFindsTheMaterialOfEveryGrade) {
+    openAssets(GAME_RESOURCES_DIR);
+    struct Case {
+        EquipType kind;
+        std::string assetName, stem;
+    };
+    const Case pieces[] = {{EquipType::Arm, "Arm", "Arm"},
+                           {EquipType::Bow, "Bow_1/Bow_1", "Bow_1"},
+                           {EquipType::Arrow, "Arrow_1/Arrow_1", "Arrow_1"},
+                           {EquipType::Crosshair, "Crosshair_1", "Crosshair_1"},
+                           {EquipType::Crosshair, "Crosshair_2", "Crosshair_2"},
+                           {EquipType::Crosshair, "Crosshair_3", "Crosshair_3"}};
+    using F = Tarvo::Material_Feature;
+    for (const Case& piece : pieces)
+        for (F f : {F::PBR, F::MOBILESPEC, F::MOBILEDIFF}) {
+            const Grade grade(f);
+            const std::string wanted = piece.stem + "_" + Tarvo::Look::featureName(f);
+            SCOPED_TRACE(wanted);
+            engine::log::Capture logs;
+            Tarvo::Loader::EquipPrefabLoader loader;
+            loader.init(piece.assetName, &grade, piece.kind);
+            engine::GameObject* made = nullptr;
+            loader.LoadAsync(nullptr, [&made](engine::GameObject* g) { made = g; });
+            ASSERT_TRUE(stepUntil([&] { return made != nullptr; }));
+            const RendererGather* gather = made->findInChildren<RendererGather>(false);
+            ASSERT_NE(gather, nullptr);
+            ASSERT_TRUE(gather->Fit_Renderer);
+            // The variant arrives a frame or two after the piece.
+            ASSERT_TRUE(stepUntil([&] {
+                auto m = gather->Fit_Renderer->sharedMaterial();
+                return m && materialStem(*m) == wanted;
+            }));
+            EXPECT_EQ(gather->cur_mat_type, f);
+            EXPECT_EQ(logs.count(engine::log::Level::Warning), 0);
+            EXPECT_EQ(logs.count(engine::log::Level::Error), 0);
+            engine::GameObject::destroy(made);
+        }
 }
 
 TEST(EquipmentContent, TheNewPlayersBowAndCrosshairRowsExistForFree) {
