@@ -6,16 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
-#include "engine/physics/Physics.h"
 #include "src/core/EquipPrefabLoader.h"
 #include "src/data/ArmCfgProxy.h"
-#include "src/shooting/ShootingComponents.h"
-#include "src/targets/RendererTuning.h"
-#include "src/targets/TargetComponents.h"
-#include "tests/support/LoaderWorld.h"
+#include "tests/targets/EquipmentWorld.h"
 
 namespace {
 
@@ -57,17 +52,7 @@ std::vector<Piece> contentPieces() {
     return out;
 }
 
-// The templates carry animation players, the arrows' bodies and colliders, and the bow's and
-// crosshair's components.
-class EquipmentContentTest : public loadertest::LoaderWorld {
-protected:
-    void registerTypes(engine::ComponentRegistry& r) override {
-        engine::AnimationSystem::registerComponents(r);
-        engine::registerPhysicsComponents(r);
-        Shooting::registerShootingComponents(r);
-        Targets::registerTargetComponents(r);
-    }
-};
+using EquipmentContentTest = equipmenttest::EquipmentWorld;
 
 TEST_F(EquipmentContentTest, EveryRowsTemplateLoadsWithTheNodesItsRowNames) {
     openAssets(GAME_RESOURCES_DIR);
@@ -93,18 +78,6 @@ TEST_F(EquipmentContentTest, EveryRowsTemplateLoadsWithTheNodesItsRowNames) {
     }
 }
 
-// A device whose material grade the test picks.
-struct Grade : Tarvo::IHardwareFeature {
-    Tarvo::Material_Feature feature;
-    explicit Grade(Tarvo::Material_Feature f) : feature(f) {}
-    Tarvo::Material_Feature m_feature() const override { return feature; }
-};
-
-std::string materialStem(const engine::Material& m) {
-    const std::string& path = m.resourcePath();
-    return path.substr(path.find_last_of('/') + 1);
-}
-
 TEST_F(EquipmentContentTest, EachPieceFindsTheMaterialOfEveryGrade) {
     openAssets(GAME_RESOURCES_DIR);
     struct Case {
@@ -120,24 +93,10 @@ TEST_F(EquipmentContentTest, EachPieceFindsTheMaterialOfEveryGrade) {
     using F = Tarvo::Material_Feature;
     for (const Case& piece : pieces)
         for (F f : {F::PBR, F::MOBILESPEC, F::MOBILEDIFF}) {
-            const Grade grade(f);
-            const std::string wanted = piece.stem + "_" + Tarvo::Look::featureName(f);
-            SCOPED_TRACE(wanted);
+            SCOPED_TRACE(piece.stem + "_" + Tarvo::Look::featureName(f));
             engine::log::Capture logs;
-            Tarvo::Loader::EquipPrefabLoader loader;
-            loader.init(piece.assetName, &grade, piece.kind);
-            engine::GameObject* made = nullptr;
-            loader.LoadAsync(nullptr, [&made](engine::GameObject* g) { made = g; });
-            ASSERT_TRUE(stepUntil([&] { return made != nullptr; }));
-            const RendererGather* gather = made->findInChildren<RendererGather>(false);
-            ASSERT_NE(gather, nullptr);
-            ASSERT_TRUE(gather->Fit_Renderer);
-            // The variant arrives a frame or two after the piece.
-            ASSERT_TRUE(stepUntil([&] {
-                auto m = gather->Fit_Renderer->sharedMaterial();
-                return m && materialStem(*m) == wanted;
-            }));
-            EXPECT_EQ(gather->cur_mat_type, f);
+            engine::GameObject* made = loadAtGrade(piece.kind, piece.assetName, piece.stem, f);
+            ASSERT_NE(made, nullptr);
             EXPECT_EQ(logs.count(engine::log::Level::Warning), 0);
             EXPECT_EQ(logs.count(engine::log::Level::Error), 0);
             engine::GameObject::destroy(made);

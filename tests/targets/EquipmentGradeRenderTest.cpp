@@ -6,60 +6,32 @@
 
 #include <string>
 
-#include "engine/anim/AnimationSystem.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Transform.h"
-#include "src/core/EquipPrefabLoader.h"
-#include "src/shooting/ShootingComponents.h"
-#include "src/targets/RendererTuning.h"
-#include "src/targets/TargetComponents.h"
 #include "tests/support/HiddenWindow.h"
-#include "tests/support/LoaderWorld.h"
 #include "tests/support/PipelineShot.h"
+#include "tests/targets/EquipmentWorld.h"
 
 namespace {
 
 using engine::vec3;
 using F = Tarvo::Material_Feature;
 
-struct Grade : Tarvo::IHardwareFeature {
-    F feature;
-    explicit Grade(F f) : feature(f) {}
-    F m_feature() const override { return feature; }
-};
-
-class EquipmentGradeRender : public loadertest::LoaderWorld {
+class EquipmentGradeRender : public equipmenttest::EquipmentWorld {
 protected:
-    void registerTypes(engine::ComponentRegistry& r) override {
-        engine::AnimationSystem::registerComponents(r);
-        engine::registerPhysicsComponents(r);
-        Shooting::registerShootingComponents(r);
-        Targets::registerTargetComponents(r);
-    }
-    // Loads a piece at a grade and places it; waits until its variant is on.
-    engine::GameObject* place(Tarvo::EquipType kind, const std::string& asset, F f, const vec3& at,
-                              const vec3& euler, float scale) {
-        const Grade grade(f);
-        Tarvo::Loader::EquipPrefabLoader loader;
-        loader.init(asset, &grade, kind);
-        engine::GameObject* made = nullptr;
-        loader.LoadAsync(nullptr, [&made](engine::GameObject* g) { made = g; });
-        EXPECT_TRUE(stepUntil([&] { return made != nullptr; })) << asset;
-        if (!made)
-            return nullptr;
-        const RendererGather* gather = made->findInChildren<RendererGather>(false);
-        EXPECT_TRUE(stepUntil([&] {
-            auto m = gather->Fit_Renderer->sharedMaterial();
-            return m && m->resourcePath().ends_with(Tarvo::Look::featureName(f));
-        })) << asset;
-        made->transform().position(at);
-        made->transform().rotation(engine::quatFromEuler(euler.x, euler.y, euler.z));
-        made->transform().localScale(vec3(scale));
+    // Loads a piece at a grade and places it once its variant is on.
+    engine::GameObject* place(Tarvo::EquipType kind, const std::string& asset, const std::string& stem, F f,
+                              const vec3& at, const vec3& euler, float scale) {
+        engine::GameObject* made = loadAtGrade(kind, asset, stem, f);
+        if (made) {
+            made->transform().position(at);
+            made->transform().rotation(engine::quatFromEuler(euler.x, euler.y, euler.z));
+            made->transform().localScale(vec3(scale));
+        }
         return made;
     }
 };
@@ -82,12 +54,12 @@ TEST_F(EquipmentGradeRender, TheBowAtEachGradeAndTheThreeCrosshairs) {
 
     const F grades[] = {F::PBR, F::MOBILESPEC, F::MOBILEDIFF};
     for (int i = 0; i < 3; ++i)
-        ASSERT_NE(place(Tarvo::EquipType::Bow, "Bow_1/Bow_1", grades[i],
+        ASSERT_NE(place(Tarvo::EquipType::Bow, "Bow_1/Bow_1", "Bow_1", grades[i],
                         vec3(-1.1f + 1.1f * float(i), 0.35f, 0), vec3(0, 20, 0), 1.0f),
                   nullptr);
     const char* crosshairs[] = {"Crosshair_1", "Crosshair_2", "Crosshair_3"};
     for (int i = 0; i < 3; ++i)
-        ASSERT_NE(place(Tarvo::EquipType::Crosshair, crosshairs[i], F::PBR,
+        ASSERT_NE(place(Tarvo::EquipType::Crosshair, crosshairs[i], crosshairs[i], F::PBR,
                         vec3(-1.1f + 1.1f * float(i), -1.0f, 0), vec3(0, 0, 0), 4.0f),
                   nullptr);
     steps(2);
