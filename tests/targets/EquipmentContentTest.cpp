@@ -89,7 +89,10 @@ TEST_F(EquipmentContentTest, EachPieceFindsTheMaterialOfEveryGrade) {
                            {EquipType::Arrow, "Arrow_1/Arrow_1", "Arrow_1"},
                            {EquipType::Crosshair, "Crosshair_1", "Crosshair_1"},
                            {EquipType::Crosshair, "Crosshair_2", "Crosshair_2"},
-                           {EquipType::Crosshair, "Crosshair_3", "Crosshair_3"}};
+                           {EquipType::Crosshair, "Crosshair_3", "Crosshair_3"},
+                           // the older rows share the kind's own grade materials
+                           {EquipType::Crosshair, "Crosshair01", "Crosshair"},
+                           {EquipType::Crosshair, "Crosshair02", "Crosshair"}};
     using F = Tarvo::Material_Feature;
     for (const Case& piece : pieces)
         for (F f : {F::PBR, F::MOBILESPEC, F::MOBILEDIFF}) {
