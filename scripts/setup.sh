@@ -21,6 +21,8 @@ PACKAGES=(
   libtweeny-dev libcli11-dev libspdlog-dev libfmt-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the voice lines are spoken at build time
+  espeak-ng
   # a real X display for the window path when none is present
   xvfb xauth
 )

@@ -352,7 +352,7 @@ void GlBackend::drawSky(const ViewSetup& view, const Material& sky) {
     ++stats_.drawCalls;
     prog.set(gl::Uniform::InvViewProj, glm::inverse(view.projection * view.view));
     prog.set(gl::Uniform::CameraPos, view.cameraPosition);
-    prog.set(gl::Uniform::Rotation, glm::radians(sky.getFloat("_Rotation")));
+    prog.set(gl::Uniform::Rotation, glm::radians(sky.getFloat("_Rotation") + view.skyTurn));
     prog.set(gl::Uniform::Color, sky.hasProperty("_Tint") ? sky.getColor("_Tint") : sky.color());
     prog.set(gl::Uniform::SkyColor,
              sky.hasProperty("_SkyColor") ? sky.getColor("_SkyColor") : Color(0.45f, 0.62f, 0.85f, 1));

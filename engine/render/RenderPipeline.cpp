@@ -1,6 +1,7 @@
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/render/BoundsMath.h"
@@ -59,11 +60,20 @@ void RenderPipeline::simulateParticles(float dt) {
         ps->simulate(dt);
 }
 
+void RenderPipeline::advanceSky(float dt) {
+    const Material* sky = RenderSettings::skybox().get();
+    if (!sky || !sky->hasProperty("_AngleSpeed"))
+        return;
+    // Added up frame by frame, so a change of speed turns on from where the sky stands.
+    skyTurn_ = std::fmod(skyTurn_ + sky->getFloat("_AngleSpeed") * dt, 360.0f);
+}
+
 void RenderPipeline::renderFrame() {
     RenderBackend& backend = display_->backend();
     display_->refresh();
     backend.beginFrame(display_->width(), display_->height());
     const float now = world_->time().time();
+    advanceSky(world_->time().deltaTime());
     for (Renderer* r : RenderRegistry::renderers())
         r->prepareFrame(now);
     const Lighting lighting = RenderSettings::lighting();
@@ -111,6 +121,7 @@ void RenderPipeline::drawProjectors(const ViewSetup& view) {
 void RenderPipeline::drawCamera(Camera& camera, const Lighting& lighting) {
     ViewSetup view = camera.viewSetup();
     view.skybox = RenderSettings::skybox().get();
+    view.skyTurn = skyTurn_;
     if (view.viewport.width <= 0.0f || view.viewport.height <= 0.0f)
         return; // minimised: nothing to draw
     const Frustum frustum = Frustum::fromMatrix(view.projection * view.view);

@@ -58,12 +58,15 @@ public:
     void renderFrame();
     // Advances every particle system (the animation stage calls it).
     void simulateParticles(float dt);
+    // Degrees the skybox has turned so far at its "_AngleSpeed" (0 .. 360).
+    float skyTurn() const { return skyTurn_; }
 
     const FrameStats& lastFrameStats() const { return display_->backend().stats(); }
 
 private:
     void drawCamera(Camera& camera, const Lighting& lighting);
     void drawProjectors(const ViewSetup& view);
+    void advanceSky(float dt);
 
     World* world_;
     Display* display_;
@@ -77,6 +80,7 @@ private:
     DrawQueue queue_;
     std::optional<std::pair<std::int64_t, std::string>> screenshot_;
     bool screenshotTaken_ = false;
+    float skyTurn_ = 0.0f;
     RenderPipeline* previous_ = nullptr;
     static RenderPipeline* current_;
 };

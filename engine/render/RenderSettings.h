@@ -1,7 +1,8 @@
 #pragma once
 // The active scene's render settings: ambient light, the sun (may be none),
 // the skybox material (may be none; cameras clearing to the sky draw it: its
-// "_MainTex" as a panorama turned by "_Rotation" degrees, else a gradient from
+// "_MainTex" as a panorama turned by "_Rotation" degrees and on by
+// "_AngleSpeed" degrees a second of game time, else a gradient from
 // "_SkyColor" to "_GroundColor", tinted by "_Tint"), and the lightmap set,
 // which can be read and replaced. A scene load (or a field template) sets them; `reset` puts the
 // defaults back.

@@ -37,6 +37,8 @@ struct ViewSetup {
     std::uint32_t cullingMask = 0xffffffffu;
     // Drawn behind everything when the clear flags ask for the sky (nullptr: the background colour).
     const Material* skybox = nullptr;
+    // Degrees the sky has turned so far at its "_AngleSpeed", added to its "_Rotation".
+    float skyTurn = 0.0f;
     // Draw every item with this shader instead of its own, when set.
     std::shared_ptr<Shader> replacementShader;
 };

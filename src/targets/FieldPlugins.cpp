@@ -1,5 +1,6 @@
 #include "src/targets/FieldPlugins.h"
 
+#include "src/targets/FieldSkySettings.h"
 #include "src/targets/PrefabLightmapData.h"
 
 namespace Tarvo::Fields {
@@ -12,6 +13,7 @@ void registerFieldComponents(engine::ComponentRegistry& registry) {
     registry.add<HarbourPlugin>("HarbourPlugin");
     registry.add<PrefabLightmapData>("PrefabLightmapData");
     registry.add<BaseChallenge>("BaseChallenge");
+    registry.add<FieldSkySettings>("FieldSkySettings");
 }
 
 } // namespace Tarvo::Fields

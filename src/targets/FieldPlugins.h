@@ -46,6 +46,6 @@ public:
 
 namespace Tarvo::Fields {
 // The field components under their type names: the five plug-ins,
-// PrefabLightmapData and BaseChallenge.
+// PrefabLightmapData, BaseChallenge and FieldSkySettings.
 void registerFieldComponents(engine::ComponentRegistry& registry);
 } // namespace Tarvo::Fields

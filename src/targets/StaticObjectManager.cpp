@@ -29,6 +29,7 @@
 #include "src/shooting/ArrowObject.h"
 #include "src/shooting/MagicNum.h"
 #include "src/targets/BaseField.h"
+#include "src/targets/FieldSkySettings.h"
 #include "src/targets/PrefabLightmapData.h"
 #include "src/targets/SceneName.h"
 
@@ -230,9 +231,12 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpScene(int32_t challengID
 
 void StaticObjectManager::onShootLoaded() {
     if (GameObject* field = goField.get()) {
-        // The new scene brought its own lightmap set, sun and sky.
+        // The new scene brought its own lightmap set, sun and sky; a field
+        // with a sky of its own lays it over them before the plug-in takes them.
         if (auto* lightmaps = field->get<PrefabLightmapData>())
             lightmaps->EnableLightmapping();
+        if (auto* sky = field->get<FieldSkySettings>())
+            sky->apply();
         if (auto* plugin = field->get<BaseField>())
             plugin->takeSceneLighting();
     }

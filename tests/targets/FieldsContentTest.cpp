@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -18,6 +21,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -104,6 +108,25 @@ protected:
                 out += e.text + "\n";
         return out;
     }
+    // The eye on the shooting line, 1.6 m up, looking down the field.
+    engine::Camera& shootingEye(float farClip) {
+        engine::GameObject& eye = engine::GameObject::create("Main Camera");
+        eye.tag("MainCamera");
+        eye.transform().position({0, 1.6f, 0});
+        eye.transform().rotation(engine::quatFromEuler(1.5f, 0.0f, 0.0f));
+        auto& camera = eye.add<engine::Camera>();
+        camera.fieldOfView(60);
+        camera.farClipPlane(farClip);
+        camera.clearFlags(engine::ClearFlags::Skybox);
+        return camera;
+    }
+    // Draws two frames and keeps the picture as "field_<name>.png" in the build folder.
+    bool photograph(engine::Display& display, const std::string& name, engine::Image& image) {
+        steps(2);
+        const std::string shot = std::string(GAME_BINARY_DIR) + "/field_" + name + ".png";
+        std::filesystem::remove(shot);
+        return display.screenshot(shot) && engine::Image::loadPng(shot, image);
+    }
     std::unique_ptr<engine::Physics> physics;
 };
 
@@ -168,21 +191,10 @@ TEST_P(FieldsContentTest, TheFieldFromTheShootingLine) {
     auto ring = assets->resources().load<engine::Template>("Prefabs/Targets/RingTarget");
     ASSERT_NE(ring, nullptr);
     ring->instantiate().transform().position({0, 0, 30});
-    engine::GameObject& eye = engine::GameObject::create("Main Camera");
-    eye.tag("MainCamera");
-    eye.transform().position({0, 1.6f, 0});
-    eye.transform().rotation(engine::quatFromEuler(1.5f, 0.0f, 0.0f));
-    auto& camera = eye.add<engine::Camera>();
-    camera.fieldOfView(60);
-    camera.farClipPlane(c.kind == Kind::Bundle ? 3000.0f : 1300.0f);
-    camera.clearFlags(engine::ClearFlags::Skybox);
-    steps(2);
-    EXPECT_EQ(errors(logs), "");
-    const std::string shot = std::string(GAME_BINARY_DIR) + "/field_" + c.name + ".png";
-    std::filesystem::remove(shot);
-    ASSERT_TRUE(display->screenshot(shot));
+    engine::Camera& camera = shootingEye(c.kind == Kind::Bundle ? 3000.0f : 1300.0f);
     engine::Image image;
-    ASSERT_TRUE(engine::Image::loadPng(shot, image));
+    ASSERT_TRUE(photograph(*display, c.name, image));
+    EXPECT_EQ(errors(logs), "");
     // Rows count from the bottom. Something is drawn everywhere: no empty
     // clear colour at the top (sky) or the bottom (ground).
     const auto* top = image.at(480, 530);
@@ -192,6 +204,57 @@ TEST_P(FieldsContentTest, TheFieldFromTheShootingLine) {
     const engine::vec3 centre = camera.worldToScreenPoint({0, 1.1f, 30});
     const auto* target = image.at(int(centre.x), int(centre.y));
     EXPECT_GT(target[0] + target[1] + target[2], 60) << "the target stands out";
+}
+
+// The shooting scene's own sky and ambient light, as its scene file sets them on each load.
+void applyShootingSceneSky(engine::Resources& resources) {
+    std::ifstream in(std::string(GAME_RESOURCES_DIR) + "/Scenes/Shoot.scene");
+    const nlohmann::json settings = nlohmann::json::parse(in).at("settings");
+    engine::RenderSettings::ambientLight(settings.at("ambient").get<engine::Color>());
+    engine::RenderSettings::skybox(
+        resources.load<engine::Material>(settings.at("skybox").get<std::string>()));
+}
+
+// The dusk meadow in the shooting scene lays its own sky and light over the
+// scene's; when it goes, the day meadow after it is lit as a day again.
+TEST_F(FieldsContentTest, TheDuskMeadowBringsItsSkyAndTheDayMeadowAfterItHasTheDays) {
+    std::string error;
+    auto display = testsupport::openHiddenWindow(960, 540, error);
+    if (!display)
+        GTEST_SKIP() << "no OpenGL window: " << error;
+    engine::RenderPipeline pipeline(*world, *display);
+    engine::log::Capture logs;
+    applyShootingSceneSky(assets->resources());
+    const auto daySky = engine::RenderSettings::skybox();
+    const engine::Color dayAmbient = engine::RenderSettings::ambientLight();
+    ASSERT_NE(daySky, nullptr);
+    auto load = [&](const char* name) {
+        return assets->resources().load<engine::Template>(std::string("UnPack/") + name);
+    };
+
+    engine::GameObject& dusk = load("range_meadow_dusk")->instantiate();
+    shootingEye(1300.0f);
+    engine::Image image;
+    ASSERT_TRUE(photograph(*display, "range_meadow_dusk_in_shoot", image));
+    EXPECT_EQ(engine::RenderSettings::skybox(),
+              assets->resources().load<engine::Material>("Materials/Range/Sky_Dusk"));
+    EXPECT_NE(engine::RenderSettings::ambientLight(), dayAmbient);
+    EXPECT_EQ(engine::RenderSettings::sun(), dusk.findDeep("sun")->get<engine::Light>());
+    // The dusk sky's low band is warm: red over blue just above the horizon line.
+    const auto* low = image.at(480, 400);
+    EXPECT_GT(low[0], low[2]) << "a warm dusk sky, not the day's blue";
+
+    engine::GameObject::destroy(&dusk);
+    steps(1);
+    ASSERT_NE(load("range_meadow"), nullptr);
+    engine::GameObject& day = load("range_meadow")->instantiate();
+    ASSERT_TRUE(photograph(*display, "range_meadow_after_dusk", image));
+    EXPECT_EQ(engine::RenderSettings::skybox(), daySky);
+    EXPECT_EQ(engine::RenderSettings::ambientLight(), dayAmbient);
+    EXPECT_EQ(engine::RenderSettings::sun(), day.findDeep("sun")->get<engine::Light>());
+    const auto* sky = image.at(480, 530);
+    EXPECT_GT(sky[2], sky[0]) << "a blue day sky";
+    EXPECT_EQ(errors(logs), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, FieldsContentTest, ::testing::ValuesIn(kFields),

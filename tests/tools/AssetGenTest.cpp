@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/audio/AudioClip.h"
@@ -10,6 +12,7 @@
 #include "tests/support/TempDir.h"
 #include "tools/assetgen/AssetGen.h"
 #include "tools/assetgen/SoundRecipe.h"
+#include "tools/assetgen/WavFile.h"
 
 namespace {
 
@@ -96,23 +99,49 @@ TEST(AssetGen, BrokenRecipesNameTheirKeyAndLeaveNoOutput) {
     EXPECT_EQ(readAll(out), generate("sound", kLoop));
 }
 
-// The sound table names clips the build made, and they are sounds.
-TEST(Content, TheSoundTableNamesTheGeneratedClips) {
+// Every row of the sound table names a clip the build made; each is levelled
+// (audible, never at full scale), effects and voices at 22.05 kHz, music at
+// 44.1 kHz, and the looping ones join their end to their start smoothly.
+TEST(Content, TheSoundTableNamesLevelledGeneratedClips) {
     const auto table =
         engine::io::json::Json::parse(readAll(fs::path(GAME_SOURCE_DIR) / "content/Tables/Sound.json"));
     std::map<int, std::string> names;
     for (const auto& row : table["rows"])
         names[row["ID"].get<int>()] = row["name"].get<std::string>();
-    for (int id : {3, 4, 5, 6, 67, 69}) {
-        ASSERT_TRUE(names.contains(id)) << id;
-        const fs::path wav = fs::path(GAME_RESOURCES_DIR) / "Sound" / (names[id] + ".wav");
-        auto clip = engine::AudioClip::loadFile(wav.string());
-        ASSERT_TRUE(clip) << wav;
-        EXPECT_GT(clip->length(), 0.05f) << wav;
+    for (int id : {1, 2, 3, 4, 5, 6, 67, 69, 99, 163, 182})
+        EXPECT_TRUE(names.contains(id)) << id;
+    std::set<std::string> clips;
+    for (const auto& [id, name] : names)
+        clips.insert(name);
+    for (const char* byName :
+         {"UI_BUTTON_CLOSE",   "UI_TURN_OUT", "UI_SETTINGMISS",   "UI3_GameGetStar", "VO_SCREAM",
+          "VO_THANKS",         "SE_HIT_EYE",  "SE_SHOOT3",        "SE_BOTTLE_CRUSH", "SE_FUSE",
+          "SE_BOOM1",          "SE_BOMB_FLY", "SE_THOMPSON_FIRE", "SE_TARGET_FIRE",  "SE_HIT_FRUIT_SMALL1",
+          "SE_HIT_FRUIT_BIG2", "AMB_HARBOR", "AMB_GARAGE",       "AMB_DESERT",      "AMB_FACTORY"})
+        clips.insert(byName);
+    for (const std::string& name : clips) {
+        const fs::path wav = fs::path(GAME_RESOURCES_DIR) / "Sound" / (name + ".wav");
+        const std::string bytes = readAll(wav);
+        ASSERT_FALSE(bytes.empty()) << wav;
+        ASSERT_TRUE(engine::AudioClip::loadFile(wav.string())) << wav;
+        const Pcm pcm = readWav(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        const bool music = name.starts_with("BGM_");
+        EXPECT_EQ(pcm.rate, music ? 44100 : 22050) << name;
+        const double seconds = double(pcm.samples.size()) / pcm.rate;
+        EXPECT_TRUE(music ? seconds >= 10.0 : seconds <= 12.0) << name << ": " << seconds << " s";
+        int loudest = 0, largestStep = 0;
+        for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+            loudest = std::max(loudest, std::abs(int(pcm.samples[i])));
+            if (i > 0)
+                largestStep = std::max(largestStep, std::abs(pcm.samples[i] - pcm.samples[i - 1]));
+        }
+        EXPECT_LT(loudest, 32767 * 0.95) << name;
+        EXPECT_GT(loudest, 32767 * 0.3) << name;
+        const bool loops = music || name.starts_with("AMB_") || name.starts_with("INGAME_AMB_");
+        if (loops) {
+            EXPECT_LE(std::abs(pcm.samples.front() - pcm.samples.back()), largestStep) << name;
+        }
     }
-    EXPECT_EQ(names[69], "UI_BUTTON");
-    EXPECT_TRUE(
-        engine::AudioClip::loadFile((fs::path(GAME_RESOURCES_DIR) / "Sound/UI_BUTTON_CLOSE.wav").string()));
 }
 
 } // namespace

@@ -380,6 +380,18 @@ TEST(SceneRender, SkyboxFillsTheBackgroundFromSkyToGround) {
     EXPECT_EQ(img.at(32, 62)[2], 255); // looking up: sky
     EXPECT_EQ(img.at(32, 1)[1], 255);  // looking down: ground
     EXPECT_EQ(img.at(32, 32)[0], 255); // the box in front of it
+
+    // "_AngleSpeed" turns the sky on in degrees a second of game time; a new speed
+    // goes on from where the sky stands.
+    const float before = pipeline.skyTurn();
+    sky->setFloat("_AngleSpeed", 10.0f);
+    for (int i = 0; i < 5; ++i)
+        world.step();
+    EXPECT_NEAR(pipeline.skyTurn() - before, 1.0f, 1e-3f);
+    sky->setFloat("_AngleSpeed", 0.0f);
+    const float held = pipeline.skyTurn();
+    world.step();
+    EXPECT_FLOAT_EQ(pipeline.skyTurn(), held);
     RenderSettings::reset();
 }
 
