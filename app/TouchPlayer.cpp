@@ -1,5 +1,7 @@
 #include "app/TouchPlayer.h"
 
+#include <SDL.h>
+
 #include <glm/glm.hpp>
 
 #include "engine/base/Log.h"
@@ -195,6 +197,19 @@ TouchPlayer::Status TouchPlayer::update(engine::World& world) {
                 engine::log::warning("touch script: cannot write the picture \"" + c.name + "\"");
             next(now);
             continue;
+        case Kind::Key: {
+            // The Back key (Escape on the desktop) through the input path a keyboard takes:
+            // down in this frame, up in the next.
+            SDL_Event e{};
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+            e.type = keyDown_ ? SDL_KEYUP : SDL_KEYDOWN;
+            engine::Input::handleEvent(e);
+            keyDown_ = !keyDown_;
+            if (!keyDown_)
+                next(now);
+            return Status::Running;
+        }
         case Kind::Quit:
             next(now);
             return Status::Quit;

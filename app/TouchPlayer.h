@@ -46,6 +46,7 @@ private:
     float anchor_ = -1.0f;    // when the last wait or tap finished (first: the first update)
     float started_ = -1.0f;   // when the current command began
     bool fingerDown_ = false; // a tap or drag in progress
+    bool keyDown_ = false;    // a key press in progress
     std::string error_;
 };
 

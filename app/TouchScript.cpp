@@ -94,6 +94,12 @@ TouchCommand command(const std::vector<std::string>& w) {
         expectWords(w, 2, "shot FILE");
         c.kind = Kind::Shot;
         c.name = w[1];
+    } else if (verb == "key") {
+        expectWords(w, 2, "key back");
+        if (w[1] != "back")
+            throw std::invalid_argument("unknown key \"" + w[1] + "\" (known: back)");
+        c.kind = Kind::Key;
+        c.name = w[1];
     } else if (verb == "quit") {
         expectWords(w, 1, "quit");
         c.kind = Kind::Quit;

@@ -29,6 +29,7 @@ struct TouchCommand {
         Up,
         Drag,
         Shot,
+        Key,
         Quit
     };
     Kind kind = Kind::Quit;

@@ -113,10 +113,16 @@ int run(const Options& opt, std::optional<app::TouchScript> script) {
         app::fixGrade(*grade);
     engine::Application& app = world.application();
     // A scripted headless run is unpaced too: its waits count game seconds.
-    if (opt.headless && (opt.frames >= 0 || script || !opt.replay.empty()))
+    if (opt.headless && (opt.frames >= 0 || script || !opt.replay.empty())) {
         world.time().fixedFrameDelta(kHeadlessFrameDelta);
-    else
+    } else {
         world.time().targetFrameRate(kFrameRate);
+        // A scripted run in a window keeps its pace for the eye, but each frame
+        // advances the game by one frame's time: the script's game-second
+        // timings then play the same road however busy the machine is.
+        if (script)
+            world.time().fixedFrameDelta(1.0 / kFrameRate);
+    }
 
     if (!world.scenes().load(kFirstScene))
         throw std::runtime_error(std::string("cannot open the scene ") + kFirstScene);

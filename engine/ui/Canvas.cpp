@@ -10,6 +10,7 @@
 #include "engine/scene/FieldArchive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaling.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LiveList.h"
@@ -43,8 +44,13 @@ Rect screenBounds(const RectTransform& rt, const glm::mat4& localToScreen) {
 
 // `parentToScreen` takes the parent's local space to the screen; each level
 // adds its own local matrix, so the chain is multiplied once per object.
-void walk(GameObject& obj, const glm::mat4& parentToScreen, bool clipped, Rect clip, int& depth,
-          const std::function<void(Graphic&, const DrawContext&, int)>& visit) {
+struct GroupState {
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+};
+
+void walk(GameObject& obj, const glm::mat4& parentToScreen, bool clipped, Rect clip, GroupState group,
+          int& depth, const std::function<void(Graphic&, const DrawContext&, int)>& visit) {
     if (!obj.activeSelf())
         return;
     DrawContext ctx;
@@ -59,6 +65,10 @@ void walk(GameObject& obj, const glm::mat4& parentToScreen, bool clipped, Rect c
             rt = rt ? rt : r;
         else if (auto* m = dynamic_cast<Mask*>(c))
             mask = mask ? mask : m;
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(c); cg && cg->enabled()) {
+            group.alpha *= cg->alpha;
+            group.blocksRaycasts = group.blocksRaycasts && cg->blocksRaycasts;
+        }
     }
     if (mask && mask->enabled() && rt) {
         const Rect r = screenBounds(*rt, ctx.localToScreen);
@@ -67,11 +77,13 @@ void walk(GameObject& obj, const glm::mat4& parentToScreen, bool clipped, Rect c
     }
     ctx.clipped = clipped;
     ctx.clip = clip;
+    ctx.alpha = group.alpha;
+    ctx.blocksRaycasts = group.blocksRaycasts;
     for (Graphic* g : graphics)
         if (g->enabled())
             visit(*g, ctx, depth++);
     for (GameObject* c : obj.children())
-        walk(*c, ctx.localToScreen, clipped, clip, depth, visit);
+        walk(*c, ctx.localToScreen, clipped, clip, group, depth, visit);
 }
 
 // A screen-space canvas covers the screen whatever its parent (a kept root,
@@ -98,7 +110,7 @@ void walkGraphics(GameObject& root, const glm::mat4& worldToScreen,
     const GameObject* parent = root.parent();
     const glm::mat4 parentToScreen =
         parent ? worldToScreen * parent->transform().localToWorldMatrix() : worldToScreen;
-    walk(root, parentToScreen, false, Rect{}, depth, visit);
+    walk(root, parentToScreen, false, Rect{}, GroupState{}, depth, visit);
 }
 
 std::optional<glm::vec2> screenToLocal(const glm::mat4& localToScreen, glm::vec2 s) {
@@ -162,7 +174,7 @@ void Canvas::raycast(glm::vec2 screen, std::vector<RaycastResult>& out) const {
         return;
     const std::size_t first = out.size();
     walkGraphics(gameObject(), *toScreen, [&](Graphic& g, const DrawContext& ctx, int depth) {
-        if (!g.raycastTarget())
+        if (!g.raycastTarget() || !ctx.blocksRaycasts)
             return;
         if (ctx.clipped && !ctx.clip.contains(screen))
             return;

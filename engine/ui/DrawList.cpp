@@ -25,6 +25,7 @@ void DrawContext::quad(const Rect& local, const Rect& uv, const glm::vec4& color
     const glm::vec2 ulo = uv.min, uhi = uv.max();
     q.uv = {ulo, glm::vec2(ulo.x, uhi.y), uhi, glm::vec2(uhi.x, ulo.y)};
     q.color = color;
+    q.color.a *= alpha;
     q.texture = texture;
     q.clipped = clipped;
     q.clip = clip;

@@ -42,6 +42,8 @@ struct DrawContext {
     bool depthTest = false;        // a world-space canvas: quads carry their depth
     bool clipped = false;
     Rect clip;
+    float alpha = 1.0f;         // the canvas groups above: multiplied into every quad's alpha
+    bool blocksRaycasts = true; // false below a group that lets the pointer through
     DrawList* out = nullptr;
     std::vector<Font*>* fonts = nullptr; // the fonts drawn with, to sync their atlases afterwards
 

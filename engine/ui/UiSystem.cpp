@@ -11,6 +11,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,7 @@ void registerComponents(ComponentRegistry& r) {
     r.add<Slider>("Slider");
     r.add<ScrollRect>("ScrollRect");
     r.add<Mask>("Mask");
+    r.add<CanvasGroup>("CanvasGroup");
     r.add<EventSystem>("EventSystem");
 }
 

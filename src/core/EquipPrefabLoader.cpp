@@ -15,24 +15,6 @@
 
 namespace Tarvo::Loader {
 
-namespace {
-
-const char* kindName(EquipType kind) {
-    switch (kind) {
-    case EquipType::Arm:
-        return "Arm";
-    case EquipType::Bow:
-        return "Bow";
-    case EquipType::Arrow:
-        return "Arrow";
-    case EquipType::Crosshair:
-        return "Crosshair";
-    }
-    return "unknown";
-}
-
-} // namespace
-
 const EquipPathMap& EquipPrefabLoader::pathGenerator() {
     static const EquipPathMap map = EquipPathMap::makeDefault();
     return map;
@@ -75,7 +57,7 @@ engine::GameObject* EquipPrefabLoader::makePiece(const ResObject& obj, engine::G
     engine::GameObject* piece = InstantiateInScene(obj);
     if (!piece) {
         engine::log::error(
-            fmt::format("Equipment {} not found as a template at \"{}\"", kindName(kind), path));
+            fmt::format("Equipment {} not found as a template at \"{}\"", EquipTypeName(kind), path));
         return nullptr;
     }
     piece->transform().localPosition(engine::vec3(0.0f));

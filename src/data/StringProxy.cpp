@@ -1,6 +1,6 @@
 #include "src/data/StringProxy.h"
 
-
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace Tarvo::Data {
@@ -43,6 +43,8 @@ std::string StringProxy::configFileName() {
 
 std::string StringProxy::Text(int32_t id) const {
     auto row = get(id);
+    if (!row && warnedMissing_.insert(id).second)
+        engine::log::warning("data: the text table has no text " + std::to_string(id));
     return row ? row->text : std::string();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -32,12 +33,13 @@ public:
 
     std::string configFileName() override;
 
-    // The text of the row with that id, or the empty text.
+    // The text of the row with that id, or the empty text (one warning per missing id).
     std::string Text(int32_t id) const;
     std::string Text(StringEnum id) const { return Text(static_cast<int32_t>(id)); }
 
 private:
     static inline SystemLanguage _systemLanguage = SystemLanguage::English;
+    mutable std::set<int32_t> warnedMissing_;
     std::string _configFileName;
 };
 

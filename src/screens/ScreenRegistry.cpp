@@ -41,6 +41,20 @@
 #include "src/screens/SplashMediator.h"
 #include "src/screens/SplashView.h"
 #include "src/screens/StatuimProfilerTest.h"
+#include "src/screens/WinOrLoseView.h"
+// The persistent screens: the quit dialog and the loading overlay.
+#include "src/screens/LoadingMediator.h"
+#include "src/screens/LoadingView.h"
+#include "src/screens/QuitMediator.h"
+#include "src/screens/QuitView.h"
+#include "src/screens/RateView.h"
+// The in-match shop.
+#include "src/screens/ModelPresentation.h"
+#include "src/screens/ParamPlugin.h"
+#include "src/screens/ShopView.h"
+// The recorded-match list.
+#include "src/screens/RecMediator.h"
+#include "src/screens/RecView.h"
 #include "src/screens/TimeRoundInfo.h"
 #include "src/screens/TouchTipsManager.h"
 #include "src/screens/UIShootResult.h"
@@ -90,6 +104,31 @@ void registerScreens(engine::ComponentRegistry& registry) {
     registry.add<PageView>("PageView");
     registry.add<ChallengeItem>("ChallengeItem");
     registry.add<ChallengeData>("ChallengeData");
+    // The persistent screens: the quit dialog and the loading overlay.
+    registry.add<QuitView>("QuitView");
+    registry.add<LoadingView>("LoadingView");
+    registry.add<LoadingSlide>("LoadingSlide");
+    registry.add<RateView>("RateView");
+    // The in-match shop.
+    registry.add<ShopView>("ShopView");
+    registry.add<ParamPlugin>("ParamPlugin");
+    registry.add<ModelPresentation>("ModelPresentation");
+    registry.add<ModelViewParam>("ModelViewParam");
+    // The recorded-match list.
+    registry.add<Rec>("Rec");
+    registry.add<RecView>("RecView");
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Rec, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<RecMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Quit, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<QuitMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
+    MediatorPlug::RegisterMediatorClass(
+        MediatorEnum::Loading, [](const std::string& name, engine::GameObject& view) {
+            return std::make_shared<LoadingMediator>(name, engine::Ref<engine::GameObject>(&view));
+        });
     registry.add<MapPage>("MapPage");
     registry.add<ChallengePage>("ChallengePage");
     registry.add<ChallengeView>("ChallengeView");

@@ -11,11 +11,13 @@
 #include "src/data/ABVersion.h"
 #include "src/screens/MatchCondition.h"
 #include "src/screens/ShootMediator.h"
+#include "src/screens/ShopView.h"
 #include "src/screens/WatchedMatch.h"
 #include "src/services/AdPlacements.h"
 #include "src/services/SoundManager.h"
 #include "src/services/WatchMatchExporter.h"
 #include "src/services/WatchMatchImporter.h"
+#include "src/services/ZephRecorder.h"
 #include "src/shooting/AimController.h"
 #include "src/shooting/ArrowManager.h"
 #include "src/shooting/InputManager.h"
@@ -261,8 +263,16 @@ void ShootView::showShopView() {
         return;
     s->UICancelAiming();
     Tarvo::Util::DragProcessor::IsActivated = false;
-    if (goShopView)
+    if (auto* shop = goShopView ? goShopView->get<ShopView>() : nullptr) {
+        engine::Ref<Shooter> shooterRef(s);
+        shop->show([shooterRef](Tarvo::Data::PlayerProxy& player) {
+            if (shooterRef)
+                shooterRef->reload(player);
+        });
+    } else if (goShopView) {
         goShopView->setActive(true);
+    }
+    ZephRecorder::RecordUserBehavior(ZephRecorder::UserBehavior::EnterEquip);
 }
 
 void ShootView::sceneBuilt() {

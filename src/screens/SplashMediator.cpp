@@ -1,22 +1,37 @@
 #include "src/screens/SplashMediator.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "src/core/Core.h"
+#include "src/core/CoroutineProvider.h"
 #include "src/core/ResLoaderMgr.h"
+#include "src/data/ChallengeProxy.h"
 #include "src/data/DataCore.h"
+#include "src/data/PlayerProxy.h"
+#include "src/screens/DialogSupport.h"
 #include "src/screens/SplashView.h"
+#include "src/services/SoundManager.h"
+#include "src/targets/StaticObjectManager.h"
 
 using TarvoCore::Core;
 
 SplashMediator::SplashMediator(std::string name, engine::Ref<engine::GameObject> view)
     : engine::mvc::Mediator(std::move(name), view), viewObject_(view) {
-    if (SplashView* v = this->view()) {
-        if (v->loginButton) {
-            v->loginButton->interactable(false);
-            v->loginButton->onClick.add([this] { Login(); });
-        }
+    if (SplashView* v = splash()) {
+        v->btnEnabled = false;
+        v->login = loginAction();
     }
+}
+
+const std::function<void()>& SplashMediator::loginAction() {
+    static const std::function<void()> action = [] {
+        engine::log::info("SplashMediator: login, loading \"Game\"");
+        Tarvo::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(kGameScene,
+                                                                Tarvo::Loader::ResCacheMode::Prefab, {}, {});
+    };
+    return action;
 }
 
 std::vector<std::string> SplashMediator::ListNotificationInterests() const {
@@ -26,50 +41,50 @@ std::vector<std::string> SplashMediator::ListNotificationInterests() const {
 void SplashMediator::OnRegister() {
     // The configuration may already be in when the splash screen arrives late.
     if (Core::phase == TarvoCore::Init_Phase::phase_finish && Core::DCore && Core::DCore->DataReady())
-        onConfigRead();
+        onConfigReaded();
 }
 
 void SplashMediator::HandleNotification(const engine::mvc::Notification& note) {
     if (note.Name() == kCred) {
-        onConfigRead();
+        onConfigReaded();
     } else if (note.Name() == kLoadPro) {
-        if (const float* fill = std::any_cast<float>(&note.Body()))
-            onProgress(*fill);
+        const float* fill = std::any_cast<float>(&note.Body());
+        if (!fill) {
+            engine::log::warning("SplashMediator: \"loadpro\" without a float body, ignored");
+            return;
+        }
+        if (SplashView* v = splash(); v && v->imgProgress)
+            v->imgProgress->fillAmount(*fill);
     }
 }
 
-SplashView* SplashMediator::view() const {
+SplashView* SplashMediator::splash() const {
     return viewObject_ ? viewObject_->get<SplashView>() : nullptr;
 }
 
-void SplashMediator::onConfigRead() {
-    // The sound manager plays these once it is in; until then the choice is logged.
-    engine::log::info("SplashMediator: \"cred\": configuration read, login enabled; music " +
-                      std::to_string(kMenuMusic) + ", sound " + std::to_string(kWelcomeSound));
-    SplashView* v = view();
+void SplashMediator::onConfigReaded() {
+    if (Core::Sound) {
+        Core::Sound->PlayBGM(kMenuMusic, true);
+        Core::Sound->PlaySoundfx(kWelcomeSound, false);
+    } else {
+        engine::log::warning("SplashMediator: no sound manager for the menu music");
+    }
+    SplashView* v = splash();
     if (!v)
         return;
-    if (v->loginLabel)
-        v->loginLabel->text(kLoginLabel);
-    if (v->loginButton) {
-        v->loginButton->gameObject().setActive(true);
-        v->loginButton->interactable(true);
-    }
+    v->showLogin(kLoginLabel);
+    v->btnEnabled = true;
+    engine::log::info(kLoginReady);
 }
 
-void SplashMediator::onProgress(float fill) {
-    SplashView* v = view();
-    if (v && v->progressFill)
-        v->progressFill->fillAmount(fill);
-}
-
-void SplashMediator::Login() {
-    if (loggingIn_)
+void SplashMediator::preloadScene() {
+    Tarvo::Data::PlayerProxy* player = Screens::Player();
+    Tarvo::Data::ChallengeProxy* challenges = Screens::Challenges();
+    if (!player || !challenges) {
+        engine::log::error("SplashMediator: no player or challenge table to preload a field");
         return;
-    loggingIn_ = true;
-    if (SplashView* v = view(); v && v->loginButton)
-        v->loginButton->interactable(false);
-    engine::log::info("SplashMediator: login, loading \"Game\"");
-    Tarvo::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(kGameScene, Tarvo::Loader::ResCacheMode::Prefab,
-                                                            {}, {});
+    }
+    const int32_t level = std::min(player->maxlevel() + 1, challenges->totalChallengeCount());
+    Tarvo::Util::CoroutineProvider::Instance()->startRoutine(
+        Tarvo::Fields::StaticObjectManager::LoadFieldBeforeJumpScene(level, *player));
 }

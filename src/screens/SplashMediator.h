@@ -1,9 +1,11 @@
 #pragma once
-// The splash screen: keeps the login button disabled until the configuration
-// tables are read ("cred"), then starts the menu music and the welcome cue,
-// labels the button "Login" and enables it. The progress bar follows
-// "loadpro". Logging in loads the scene "Game".
+// The splash screen's mediator: on "cred" (or at registration when the
+// configuration was read before the splash existed) it starts the menu
+// music and the welcome cue, shows the login button and creates the
+// persistent screens; "loadpro" fills the progress image. Logging in loads
+// the scene "Game" through the one login action all splash screens share.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ public:
     static constexpr const char* kGameScene = "Game";
     static constexpr int kMenuMusic = 3;
     static constexpr int kWelcomeSound = 67;
+    // Logged once the login button takes presses and the persistent screens exist.
+    static constexpr const char* kLoginReady = "SplashMediator: login ready, quit dialog and overlay created";
 
     SplashMediator(std::string name, engine::Ref<engine::GameObject> view);
 
@@ -32,14 +36,15 @@ public:
     void HandleNotification(const engine::mvc::Notification& note) override;
     void OnRegister() override;
 
-    // Loads "Game" (once).
-    void Login();
+    // Loads "Game" asynchronously with the template cache; made once, shared.
+    static const std::function<void()>& loginAction();
+    // Preloads the field of the level after the best one and jumps to the shooting scene.
+    static void preloadScene();
+
+    SplashView* splash() const;
 
 private:
-    SplashView* view() const;
-    void onConfigRead();
-    void onProgress(float fill);
+    void onConfigReaded();
 
     engine::Ref<engine::GameObject> viewObject_;
-    bool loggingIn_ = false;
 };

@@ -65,8 +65,9 @@ TEST_F(RoadFixture, FirstStartInstallsReadsEveryTableEnablesLoginAndSavesOnQuit)
 
     SplashView* view = splash();
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->loginButton->interactable());
-    EXPECT_EQ(view->loginLabel->text(), "Login");
+    EXPECT_TRUE(view->btnEnabled);
+    EXPECT_TRUE(view->btn->gameObject().activeSelf());
+    EXPECT_EQ(view->btnLabel->text(), "Login");
     // The persistent root is kept across loads and holds the two receivers' rates.
     engine::GameObject* global = engine::GameObject::findWithTag("Global");
     ASSERT_NE(global, nullptr);
@@ -81,8 +82,8 @@ TEST_F(RoadFixture, SplashLoginStaysDisabledUntilTheConfigurationIsIn) {
     start();
     ASSERT_TRUE(stepUntil([] { return splash() != nullptr; }));
     EXPECT_EQ(recorder->count("cred"), 0);
-    EXPECT_FALSE(splash()->loginButton->interactable());
-    EXPECT_EQ(splash()->loginLabel->text(), "");
+    EXPECT_FALSE(splash()->btnEnabled);
+    EXPECT_FALSE(splash()->btn->gameObject().activeSelf());
 }
 
 TEST_F(RoadFixture, SecondStartCopiesNothingAndReadsTheSavedPlayer) {
@@ -120,7 +121,7 @@ TEST_F(RoadFixture, DataFolderThatCannotBeWrittenShowsTheStorageFullScreenAndSen
     EXPECT_EQ(recorder->count("startup"), 0);
     EXPECT_EQ(recorder->count("cred"), 0);
     ASSERT_NE(splash(), nullptr);
-    EXPECT_FALSE(splash()->loginButton->interactable());
+    EXPECT_FALSE(splash()->btnEnabled);
     EXPECT_FALSE(world->application().quitRequested());
     // Its button (120 px below the centre) ends the game.
     engine::Input::injectTouchDown(1, {640.0f, 240.0f});

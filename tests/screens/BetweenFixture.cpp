@@ -16,6 +16,7 @@
 #include "src/core/AsyncTask.h"
 #include "src/core/Core.h"
 #include "src/core/DeviceFSM.h"
+#include "src/core/MonoAsyncTask.h"
 #include "src/core/PrventMultipleCall.h"
 #include "src/core/ResLoaderMgr.h"
 #include "src/core/Singleton.h"
@@ -116,7 +117,8 @@ bool BetweenFixture::open(bool window) {
     heard = std::make_shared<Heard>(
         std::vector<std::string>{UMessage::GameUI, UMessage::Relife, UMessage::MatchEnd});
     VexaFacade::Instance()->RegisterMediator(heard);
-    engine::device::Network::OverrideReachability(engine::device::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::device::Network::OverrideReachability(
+        engine::device::NetworkReachability::ReachableViaLocalAreaNetwork);
     // The scene's event system serves the dialogs, as the game scene's does.
     engine::GameObject::create("EventSystem").add<engine::ui::EventSystem>();
     steps(1);
@@ -173,6 +175,16 @@ void BetweenFixture::pressEscape() {
     e.type = SDL_KEYUP;
     engine::Input::handleEvent(e);
     steps(1);
+}
+
+void BetweenFixture::keptGlobalRoot(bool tasks) {
+    engine::GameObject& global = engine::GameObject::create("Global");
+    global.tag("Global");
+    global.keepAcrossLoads();
+    if (!tasks)
+        return;
+    TarvoCore::Core::ThreadTask = Tarvo::Util::AsyncTask::Instance();
+    TarvoCore::Core::MonoTask = Tarvo::Util::MonoAsyncTask::Instance();
 }
 
 void BetweenFixture::hearts(int count) {

@@ -38,6 +38,10 @@ protected:
     void tap(float x, float y);
     void pressEscape();
     void hearts(int count);
+    // The kept root tagged "Global", as the game's first scene has it: routine
+    // hosts (the loader's, the worker's main-thread queue) live under it and
+    // survive scene loads; with `tasks` the worker and that queue are set up too.
+    void keptGlobalRoot(bool tasks = false);
     std::string screenshot(const std::string& name);
 
     std::unique_ptr<engine::World> world;

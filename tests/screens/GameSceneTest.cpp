@@ -182,9 +182,11 @@ TEST_F(GameScene, MuteSwitchesToggleTheirFlag) {
     EXPECT_EQ(player->MuteType(), 2);
     auto* settings = find<SettingView>();
     ASSERT_NE(settings, nullptr);
-    tapOn(settings->btnSound->gameObject());
-    EXPECT_EQ(settings->mute(), MuteType::None);
-    EXPECT_EQ(settings->txtSound->text(), "Sound: on");
+    tapOn(settings->btnSetting->gameObject()); // folds the panel open
+    wait(0.5f);
+    tapOn(settings->btnSoundeff->gameObject());
+    EXPECT_EQ(settings->soundeff->sprite(), settings->soundOn);
+    EXPECT_EQ(settings->bgm->sprite(), settings->bgmOn);
 }
 
 } // namespace

@@ -20,7 +20,8 @@
 namespace screentest {
 namespace {
 
-// The package's bow table: 100 (a new player's), 1 (price 0), 2 (500), 3 (1200).
+// The package's bow table: 100 (a new player's), 1 (price 0), 2 (500), 3 (1200), then the
+// shop's bows 200 to 600; the player owns those here, so boxes choose among 1, 2 and 3.
 class GiftBoxes : public BetweenFixture {
 protected:
     void SetUp() override {
@@ -30,13 +31,18 @@ protected:
         bows = TarvoCore::Core::DCore->getConfigProxy<Tarvo::Data::BowCfgProxy>(
             Tarvo::Data::DataSource::FromLocal);
         ASSERT_NE(bows, nullptr);
-        ASSERT_EQ(bows->getKey(), (std::vector<int32_t>{100, 1, 2, 3}));
-        player->curOwnedBow(std::vector<int32_t>{100});
+        ASSERT_EQ(bows->getKey(), (std::vector<int32_t>{100, 1, 2, 3, 200, 300, 400, 500, 600}));
+        player->curOwnedBow(owning({100}));
         player->maxlevel(10);
     }
     void TearDown() override {
         GameMediator::IsShowRewardBoxAnim = false;
         BetweenFixture::TearDown();
+    }
+    // `ids` and the shop's bows.
+    static std::vector<int32_t> owning(std::vector<int32_t> ids) {
+        ids.insert(ids.end(), {200, 300, 400, 500, 600});
+        return ids;
     }
     bool owns(int id) const {
         const auto& owned = *player->curOwnedBow();
@@ -116,7 +122,7 @@ TEST_F(GiftBoxes, TheLastBowCompletedEndsTheBoxesAndALeftBowKeepsThemComing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameMediator::IsShowRewardBoxAnim = false;
-        player->curOwnedBow(c.owned);
+        player->curOwnedBow(owning(c.owned));
         player->setBowPiecesCount(3, c.piecesOf3);
         OpenBoxView* box = OpenBoxView::Show();
         steps(1);

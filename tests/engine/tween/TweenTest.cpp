@@ -253,5 +253,24 @@ TEST(Sequence, JoinAndKillBeforeStart) {
     EXPECT_EQ(f.m.activeCount(), 0u);
 }
 
+// A delayed call that kills every tween (itself, the ones before and after
+// it, and one it has just made) leaves the scheduler consistent.
+TEST(TweenManager, KillAllFromInsideATweensOwnCallbackIsSafe) {
+    TweenManager m;
+    float before = 0.0f, after = 0.0f;
+    bool madeRan = false;
+    m.fromTo<float>([&](const float& v) { before = v; }, 0.0f, 1.0f, 1.0f);
+    m.delayedCall(0.1f, [&] {
+        m.delayedCall(0.0f, [&] { madeRan = true; });
+        m.killAll();
+    });
+    m.fromTo<float>([&](const float& v) { after = v; }, 0.0f, 1.0f, 1.0f);
+    for (int i = 0; i < 10; ++i) m.update(0.05f, 0.05f);
+    EXPECT_LT(before, 0.2f);
+    EXPECT_LT(after, 0.2f);
+    EXPECT_FALSE(madeRan); // made before the kill, so killed with the rest
+    EXPECT_EQ(m.activeCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -529,4 +530,33 @@ TEST_F(UiTest, TouchesRunOnTheUnscaledClockOfTheFrame) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_NEAR(Input::touch(0).deltaTime, 1.0 / 60.0, 1e-4);
     EXPECT_NEAR(world.time().deltaTime(), 0.25 / 60.0, 1e-4);
+}
+
+// A group fades everything below it (nested groups multiply) and, with
+// raycasts blocked, lets the pointer through to what lies under it.
+TEST_F(UiTest, CanvasGroupFadesItsTreeAndCanLetThePointerThrough) {
+    int under = 0, over = 0;
+    button("under", *canvasObj, {0, 0}, {200, 200}, under);
+    GameObject& panel = rect("panel", *canvasObj, {0, 0}, {400, 400}).gameObject();
+    auto& group = panel.add<CanvasGroup>();
+    GameObject& inner = rect("inner", panel, {0, 0}, {300, 300}).gameObject();
+    inner.add<CanvasGroup>().alpha = 0.5f;
+    button("over", inner, {0, 0}, {200, 200}, over).gameObject().get<ui::Image>()->color({1, 1, 1, 0.8f});
+
+    group.alpha = 0.5f;
+    frames(1);
+    const DrawList& list = ui.lastDrawList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_FLOAT_EQ(list[0].color.a, 1.0f);        // outside the group
+    EXPECT_FLOAT_EQ(list[1].color.a, 0.8f * 0.25f); // both groups
+
+    tap({400, 300});
+    EXPECT_EQ(over, 1);
+    group.blocksRaycasts = false;
+    tap({400, 300});
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 1);
+    group.enabled(false); // a group switched off changes nothing; the inner one still fades
+    frames(1);
+    EXPECT_FLOAT_EQ(ui.lastDrawList()[1].color.a, 0.8f * 0.5f);
 }
