@@ -12,6 +12,7 @@
 #include "src/shooting/BulletTime.h"
 #include "src/shooting/FieldManager.h"
 #include "src/shooting/ShootingComponents.h"
+#include "src/targets/TargetComponents.h"
 
 namespace flighttest {
 
@@ -42,6 +43,8 @@ FlightScene::FlightScene() {
     engine::AnimationSystem::registerComponents(world->components());
     engine::AnimationSystem::install(*world);
     Shooting::registerShootingComponents(world->components());
+    // The equipment's material-grade component comes with the target kinds, as in the game.
+    Targets::registerTargetComponents(world->components());
     world->scenes().add("Main", [](engine::Scene&) {});
     world->scenes().load("Main");
     engine::GameObject& global = engine::GameObject::create("Global");

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "RigScene.h"
 #include "engine/render/Camera.h"
@@ -13,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderPipeline.h"
 #include "tests/support/HiddenWindow.h"
+#include "tests/support/PipelineShot.h"
 
 namespace shootingtest {
 namespace {
@@ -35,13 +35,10 @@ TEST_F(RigRender, TheEyeCameraShowsTheRigWhileAiming) {
     ASSERT_TRUE(frameUntil([this] { return shooter->Status() == Shooter::Shoot_Status::Aiming; }));
     frame(10);
     EXPECT_FLOAT_EQ(shooter->eyeCamera->fieldOfView(), 34.0f);
-    const std::string shot = std::string(GAME_BINARY_DIR) + "/shooter_aim.png";
-    std::filesystem::remove(shot);
-    pipeline.screenshotAt(world->time().frameCount() + 2, shot);
-    frame(3);
-    ASSERT_TRUE(pipeline.screenshotTaken());
     engine::Image out;
-    ASSERT_TRUE(engine::Image::loadPng(shot, out));
+    ASSERT_TRUE(testsupport::shootPipeline(
+        pipeline, world->time().frameCount(), [this](int n) { frame(n); },
+        std::string(GAME_BINARY_DIR) + "/shooter_aim.png", out));
     // Something of the rig covers part of the sky-coloured background.
     int rigPixels = 0;
     for (int y = 0; y < out.height; y += 4)

@@ -19,6 +19,7 @@
 #include "src/shooting/MagicNum.h"
 #include "src/shooting/ShootingComponents.h"
 #include "src/shooting/WindManager.h"
+#include "src/targets/TargetComponents.h"
 
 namespace shootingtest {
 
@@ -68,6 +69,8 @@ RigScene::RigScene() {
     engine::AnimationSystem::install(*world);
     engine::TweenSystem::install(*world);
     Shooting::registerShootingComponents(world->components());
+    // The equipment's material-grade component comes with the target kinds, as in the game.
+    Targets::registerTargetComponents(world->components());
     world->loop().addSystem(engine::Stage::Pointer, [this] {
         inputClock += world->time().unscaledDeltaTime();
         Input::update(inputClock);

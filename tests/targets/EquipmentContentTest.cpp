@@ -6,14 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
-#include "engine/physics/Physics.h"
 #include "src/core/EquipPrefabLoader.h"
 #include "src/data/ArmCfgProxy.h"
-#include "src/shooting/ShootingComponents.h"
-#include "tests/support/LoaderWorld.h"
+#include "tests/targets/EquipmentWorld.h"
 
 namespace {
 
@@ -55,16 +52,7 @@ std::vector<Piece> contentPieces() {
     return out;
 }
 
-// The templates carry animation players, the arrows' bodies and colliders, and the bow's and
-// crosshair's components.
-class EquipmentContentTest : public loadertest::LoaderWorld {
-protected:
-    void registerTypes(engine::ComponentRegistry& r) override {
-        engine::AnimationSystem::registerComponents(r);
-        engine::registerPhysicsComponents(r);
-        Shooting::registerShootingComponents(r);
-    }
-};
+using EquipmentContentTest = equipmenttest::EquipmentWorld;
 
 TEST_F(EquipmentContentTest, EveryRowsTemplateLoadsWithTheNodesItsRowNames) {
     openAssets(GAME_RESOURCES_DIR);
@@ -88,6 +76,34 @@ TEST_F(EquipmentContentTest, EveryRowsTemplateLoadsWithTheNodesItsRowNames) {
         for (const std::string& node : pieces[i].nodes)
             EXPECT_NE(made[i]->findDeep(node), nullptr) << pieces[i].assetName << " " << node;
     }
+}
+
+TEST_F(EquipmentContentTest, EachPieceFindsTheMaterialOfEveryGrade) {
+    openAssets(GAME_RESOURCES_DIR);
+    struct Case {
+        EquipType kind;
+        std::string assetName, stem;
+    };
+    const Case pieces[] = {{EquipType::Arm, "Arm", "Arm"},
+                           {EquipType::Bow, "Bow_1/Bow_1", "Bow_1"},
+                           {EquipType::Arrow, "Arrow_1/Arrow_1", "Arrow_1"},
+                           {EquipType::Crosshair, "Crosshair_1", "Crosshair_1"},
+                           {EquipType::Crosshair, "Crosshair_2", "Crosshair_2"},
+                           {EquipType::Crosshair, "Crosshair_3", "Crosshair_3"},
+                           // the older rows share the kind's own grade materials
+                           {EquipType::Crosshair, "Crosshair01", "Crosshair"},
+                           {EquipType::Crosshair, "Crosshair02", "Crosshair"}};
+    using F = Tarvo::Material_Feature;
+    for (const Case& piece : pieces)
+        for (F f : {F::PBR, F::MOBILESPEC, F::MOBILEDIFF}) {
+            SCOPED_TRACE(piece.stem + "_" + Tarvo::Look::featureName(f));
+            engine::log::Capture logs;
+            engine::GameObject* made = loadAtGrade(piece.kind, piece.assetName, piece.stem, f);
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(logs.count(engine::log::Level::Warning), 0);
+            EXPECT_EQ(logs.count(engine::log::Level::Error), 0);
+            engine::GameObject::destroy(made);
+        }
 }
 
 TEST(EquipmentContent, TheNewPlayersBowAndCrosshairRowsExistForFree) {
