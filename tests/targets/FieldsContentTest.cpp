@@ -34,6 +34,7 @@
 #include "src/targets/TargetComponents.h"
 #include "tests/support/HiddenWindow.h"
 #include "tests/support/LoaderWorld.h"
+#include "tests/support/ShootingEye.h"
 
 namespace {
 
@@ -109,17 +110,7 @@ protected:
         return out;
     }
     // The eye on the shooting line, 1.6 m up, looking down the field.
-    engine::Camera& shootingEye(float farClip) {
-        engine::GameObject& eye = engine::GameObject::create("Main Camera");
-        eye.tag("MainCamera");
-        eye.transform().position({0, 1.6f, 0});
-        eye.transform().rotation(engine::quatFromEuler(1.5f, 0.0f, 0.0f));
-        auto& camera = eye.add<engine::Camera>();
-        camera.fieldOfView(60);
-        camera.farClipPlane(farClip);
-        camera.clearFlags(engine::ClearFlags::Skybox);
-        return camera;
-    }
+    engine::Camera& shootingEye(float farClip) { return testsupport::shootingEye(1.5f, farClip); }
     // Draws two frames and keeps the picture as "field_<name>.png" in the build folder.
     bool photograph(engine::Display& display, const std::string& name, engine::Image& image) {
         steps(2);

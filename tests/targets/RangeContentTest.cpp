@@ -21,6 +21,7 @@
 #include "src/targets/TargetComponents.h"
 #include "tests/support/HiddenWindow.h"
 #include "tests/support/LoaderWorld.h"
+#include "tests/support/ShootingEye.h"
 
 namespace {
 
@@ -107,14 +108,8 @@ TEST_F(RangeContentTest, TheRangeFromTheShootingLine) {
     ASSERT_TRUE(field && target);
     engine::RenderSettings::skybox(assets->resources().load<engine::Material>("Materials/Sky_Day"));
     engine::RenderSettings::ambientLight({0.45f, 0.47f, 0.52f, 1});
-    engine::GameObject& eye = engine::GameObject::create("Main Camera");
-    eye.tag("MainCamera");
-    eye.transform().position({0, 1.6f, 0});
-    eye.transform().rotation(engine::quatFromEuler(1.5f, 0.0f, 0.0f));
-    auto& camera = eye.add<engine::Camera>();
-    camera.fieldOfView(60);
-    camera.farClipPlane(1300);
-    camera.clearFlags(engine::ClearFlags::Skybox);
+    engine::Camera& camera = testsupport::shootingEye(1.5f, 1300);
+    engine::GameObject& eye = camera.gameObject();
     steps(2);
     EXPECT_EQ(errors(logs), "");
     const std::string shot = std::string(GAME_BINARY_DIR) + "/range_meadow.png";

@@ -46,6 +46,7 @@
 #include "src/targets/Terrorist.h"
 #include "src/targets/Treasure.h"
 #include "tests/support/HiddenWindow.h"
+#include "tests/support/ShootingEye.h"
 #include "tests/targets/BreakWorld.h"
 
 namespace targettest {
@@ -428,14 +429,8 @@ TEST_F(TargetCatalogue, ALineUpOfTheKindsFromTheShootingLine) {
     treasure->m_objShape->setActive(true);
     mgr->showRoundTarget(0);
     inRound(2082)->PlayRoundAnimations(0);
-    engine::GameObject& eye = engine::GameObject::create("Main Camera");
-    eye.tag("MainCamera");
-    eye.transform().position({0, 1.6f, 0});
-    eye.transform().rotation(engine::quatFromEuler(3.0f, 0.0f, 0.0f));
-    auto& camera = eye.add<engine::Camera>();
-    camera.fieldOfView(60);
-    camera.farClipPlane(1300);
-    camera.clearFlags(engine::ClearFlags::Skybox);
+    engine::Camera& camera = testsupport::shootingEye(3.0f, 1300);
+    engine::GameObject& eye = camera.gameObject();
     stepSeconds(2.0f);
 
     const std::string dir = std::string(GAME_BINARY_DIR) + "/target_catalogue";
