@@ -10,11 +10,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColliderMesh.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Template.h"
+#include "src/data/CommonDefines.h"
 #include "src/targets/FieldPlugins.h"
 #include "src/targets/TargetComponents.h"
 #include "tests/support/HiddenWindow.h"
@@ -28,6 +30,7 @@ protected:
     void SetUp() override {
         LoaderWorld::SetUp();
         physics = std::make_unique<engine::Physics>(*world);
+        physics->meshFinder(engine::render::colliderMeshOf); // the ground's collider is its mesh
         std::string error;
         ASSERT_TRUE(
             world->layers().readFile(std::string(GAME_RESOURCES_DIR) + "/Settings/Layers.json", error))
@@ -141,6 +144,43 @@ TEST_F(RangeContentTest, TheRangeFromTheShootingLine) {
     const auto* dark = image.at(int(shadow.x), int(shadow.y));
     const auto* bright = image.at(int(lit.x), int(lit.y));
     EXPECT_LT(dark[1] + 30, bright[1]) << "a shadow on the grass";
+}
+
+// What an arrow that misses the rings meets on both meadows, as the hit test
+// reads it: the layer names the kind of object and the tag its material. The
+// hay bales behind the target are a wall and the lane is ground, where the
+// arrow stays; the target's wooden stand and rim are part of the target, so
+// the arrow sticks in them. None of these is hard enough to bounce off.
+TEST_F(RangeContentTest, AMissLandsInTheBalesTheTargetsWoodOrTheGrass) {
+    using Tarvo::Data::CommonDefines;
+    const auto expectMeets = [this](const char* field, engine::vec3 from, engine::vec3 to, const char* name,
+                                    HitObjectType type, EnvMaterials material) {
+        const auto hit = engine::Physics::raycast(from, glm::normalize(to - from), 100.0f);
+        ASSERT_TRUE(hit) << field << ": " << name;
+        const engine::GameObject& go = hit->collider->gameObject();
+        EXPECT_EQ(go.name(), name) << field;
+        EXPECT_EQ(CommonDefines::getHitType(world->layers().name(go.layer())), type) << field << ": " << name;
+        EXPECT_EQ(CommonDefines::getMaterial(go.tag()), material) << field << ": " << name;
+    };
+    const engine::vec3 eye{0, 1.6f, 0};
+    for (const char* path : {"UnPack/range_meadow", "UnPack/range_meadow_dusk"}) {
+        engine::GameObject* field = place(path);
+        engine::GameObject* target = place("Prefabs/Targets/RingTarget", {0, 0, 30});
+        ASSERT_TRUE(field && target) << path;
+        steps(1);
+        expectMeets(path, eye, {2.5f, 1.2f, 35.5f}, "haywall", HitObjectType::Wall, EnvMaterials::wood);
+        expectMeets(path, eye, {-0.5f, 0.0f, 12.0f}, "ground", HitObjectType::Ground, EnvMaterials::grass);
+        engine::GameObject* stand = target->findDeep("stand");
+        ASSERT_NE(stand, nullptr);
+        const engine::vec3 leg = stand->transform().localToWorld({0, 0.3f, 0}); // below the face
+        expectMeets(path, eye, leg, "stand", HitObjectType::Target, EnvMaterials::wood);
+        const engine::vec3 centre = target->findDeep("center")->transform().position();
+        // The wooden rim shows between the outer ring and the board's edge.
+        expectMeets(path, eye, centre + engine::vec3(0.74f, 0, 0), "boss", HitObjectType::Target,
+                    EnvMaterials::wood);
+        engine::GameObject::destroyImmediate(target);
+        engine::GameObject::destroyImmediate(field);
+    }
 }
 
 } // namespace
