@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -408,6 +409,23 @@ protected:
         return found;
     }
 
+    // The player saved in `dir`, read as the game reads it; `change`, when
+    // given, edits it and the edit is saved before the game starts.
+    static Tarvo::Data::LocalUserData
+    savedPlayer(const fs::path& dir, const std::function<void(Tarvo::Data::LocalUser&)>& change = {}) {
+        const auto savedSalt = Tarvo::Data::Crypto::_salt;
+        Tarvo::Data::LocalIOManager::resetForTests();
+        Tarvo::Data::LocalUserManager users(Tarvo::Data::LocalIOManager::getInstance(dir.string()));
+        Tarvo::Data::LocalUserData player = users.load();
+        if (change && player.user) {
+            change(*player.user);
+            EXPECT_TRUE(users.save(&player)) << dir;
+        }
+        Tarvo::Data::LocalIOManager::resetForTests();
+        Tarvo::Data::Crypto::_salt = savedSalt;
+        return player;
+    }
+
     static std::string fileText(const fs::path& file) {
         std::ifstream in(file);
         std::stringstream ss;
@@ -441,12 +459,7 @@ TEST_F(FirstLevelTest, TheScriptedFirstLevelIsPlayedGradedPaidSavedAndRecorded) 
     EXPECT_NE(r.err.find("headless, no picture for \"first_level_result.png\""), std::string::npos);
 
     // The saved player, read as the game reads it.
-    const auto savedSalt = Tarvo::Data::Crypto::_salt;
-    Tarvo::Data::LocalIOManager::resetForTests();
-    const Tarvo::Data::LocalUserData saved =
-        Tarvo::Data::LocalUserManager(Tarvo::Data::LocalIOManager::getInstance(data.string())).load();
-    Tarvo::Data::LocalIOManager::resetForTests();
-    Tarvo::Data::Crypto::_salt = savedSalt;
+    const Tarvo::Data::LocalUserData saved = savedPlayer(data);
     ASSERT_TRUE(saved.user);
     EXPECT_EQ(saved.user->level, 1);
     EXPECT_EQ(saved.user->gold.toInt32(), total);
@@ -459,6 +472,29 @@ TEST_F(FirstLevelTest, TheScriptedFirstLevelIsPlayedGradedPaidSavedAndRecorded) 
     GameRun again = play(root / "again");
     EXPECT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(linesWith(again.err, "match result: "), results);
+}
+
+// A player whose gift box waits at challenge 1 wins it, goes back to the map
+// and opens the box there: the free bow 1 is completed and equipped, its
+// pieces are gone and the next box waits further on.
+TEST_F(FirstLevelTest, TheMatchThatEarnsTheBoxOpensItOnTheMapAndEquipsTheBowItCompletes) {
+    const fs::path data = root / "data";
+    ASSERT_TRUE(savedPlayer(data, [](Tarvo::Data::LocalUser& u) { u.cur_box_level = 1; }).user);
+    const std::string boxScript = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/scripts/gift_box.touch";
+    GameRun r = runGame(data, 20000, "cd '" + root.string() + "' &&",
+                        "--match-seed 5 --touch-script '" + boxScript + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(linesWith(r.err, "match result: level 1 ").size(), 1u) << r.err;
+
+    const Tarvo::Data::LocalUserData saved = savedPlayer(data);
+    ASSERT_TRUE(saved.user);
+    EXPECT_EQ(saved.user->level, 1);
+    ASSERT_TRUE(saved.user->owned_bow);
+    EXPECT_NE(std::find(saved.user->owned_bow->begin(), saved.user->owned_bow->end(), 1),
+              saved.user->owned_bow->end());
+    EXPECT_EQ(saved.user->cur_bow, 1);
+    EXPECT_FALSE(saved.user->owned_bow_pieces && saved.user->owned_bow_pieces->contains(1));
+    EXPECT_GT(saved.user->cur_box_level, 1);
 }
 
 // The same road in a window (SDL's offscreen driver under CTest) keeps three
