@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "src/data/CommonDefines.h"
 #include "src/targets/FieldPlugins.h"
@@ -180,6 +181,40 @@ TEST_F(RangeContentTest, AMissLandsInTheBalesTheTargetsWoodOrTheGrass) {
                     EnvMaterials::wood);
         engine::GameObject::destroyImmediate(target);
         engine::GameObject::destroyImmediate(field);
+    }
+}
+
+// In the baked fields a shot that misses flies on into the scenery behind or
+// beside the lanes: the far hall, wall or garage front, or where the lane has
+// no backdrop, the stacked containers and crates beside it. Each is a wall of
+// its own material, where the arrow stays instead of flying through.
+TEST_F(RangeContentTest, AMissInABakedFieldMeetsItsScenery) {
+    using Tarvo::Data::CommonDefines;
+    struct Case {
+        const char* scene;
+        engine::vec3 to;
+        const char* name;
+        EnvMaterials material;
+    };
+    const Case cases[] = {
+        {"Bake_OutFactory_Daylight", {0, 1.6f, 100}, "wall_hall_back", EnvMaterials::concrete},
+        {"Bake_OutFactory_night", {0, 1.6f, 100}, "wall_hall_back", EnvMaterials::concrete},
+        {"Bake_FactoryII", {0, 1.6f, 86}, "wall_back", EnvMaterials::concrete},
+        {"Bake_Garage", {0, 1.6f, 72}, "wall_back", EnvMaterials::brick},
+        {"Bake_Harbour", {17.5f, 1.3f, 34}, "containers_4", EnvMaterials::metal},
+        {"Bake_Military", {7, 0.55f, 16}, "crate_2", EnvMaterials::wood},
+    };
+    const engine::vec3 eye{0, 1.6f, 0};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(world->scenes().load(c.scene)) << c.scene;
+        steps(1);
+        const auto hit = engine::Physics::raycast(eye, glm::normalize(c.to - eye), 200.0f);
+        ASSERT_TRUE(hit) << c.scene << ": the arrow flies through";
+        const engine::GameObject& go = hit->collider->gameObject();
+        EXPECT_EQ(go.name(), c.name) << c.scene;
+        EXPECT_EQ(CommonDefines::getHitType(world->layers().name(go.layer())), HitObjectType::Wall)
+            << c.scene;
+        EXPECT_EQ(CommonDefines::getMaterial(go.tag()), c.material) << c.scene;
     }
 }
 
