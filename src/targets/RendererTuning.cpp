@@ -21,9 +21,11 @@ using Tarvo::Shadow_Feature;
 namespace Tarvo::Look {
 
 namespace {
+// The grade's word in material names ("Bow_3_PBR"): the middle grade's
+// glossy mobile shading is "MOBILEGLOSS".
 constexpr std::array<std::pair<Material_Feature, const char*>, 3> kFeatures{
     {{Material_Feature::PBR, "PBR"},
-     {Material_Feature::MOBILESPEC, "MOBILESPEC"},
+     {Material_Feature::MOBILESPEC, "MOBILEGLOSS"},
      {Material_Feature::MOBILEDIFF, "MOBILEDIFF"}}};
 constexpr std::array<std::pair<EquipType, const char*>, 4> kEquips{{{EquipType::Arm, "Arm"},
                                                                     {EquipType::Bow, "Bow"},

@@ -31,7 +31,8 @@
 class IBaseField;
 
 namespace Tarvo::Look {
-// "PBR", "MOBILESPEC", "MOBILEDIFF"; none for another text.
+// "PBR", "MOBILEGLOSS", "MOBILEDIFF" (the grade's word in material names);
+// none for another text.
 std::optional<Material_Feature> featureFromName(const std::string& name);
 const char* featureName(Material_Feature f);
 // "Arm", "Bow", "Arrow", "Crosshair"; none for another text.

@@ -158,7 +158,7 @@ TEST_F(RendererTuningTest, MaterialNamesInsideAndOutsideTheFormula) {
         int classic;
         Material_Feature type;
     } cases[] = {
-        {"Bow_MOBILESPEC", true, Tarvo::EquipType::Bow, 0, Material_Feature::MOBILESPEC},
+        {"Bow_MOBILEGLOSS", true, Tarvo::EquipType::Bow, 0, Material_Feature::MOBILESPEC},
         {"Arrow_3_PBR", true, Tarvo::EquipType::Arrow, 3, Material_Feature::PBR},
         {"Arm_x_MOBILEDIFF", true, Tarvo::EquipType::Arm, 0, Material_Feature::MOBILEDIFF},
         {"Hat_PBR", false, Tarvo::EquipType::Arm, 0, Material_Feature::PBR},
@@ -180,7 +180,7 @@ TEST_F(RendererTuningTest, MaterialNamesInsideAndOutsideTheFormula) {
 }
 
 TEST_F(RendererTuningTest, TheVariantLoadsAsynchronouslyFromItsPath) {
-    writeResource("Prefabs/Bow/Bow_MOBILESPEC.material", {{"shader", "Unlit/Color"}});
+    writeResource("Prefabs/Bow/Bow_MOBILEGLOSS.material", {{"shader", "Unlit/Color"}});
     writeResource("Prefabs/Arrow/Arrow_3/Arrow_3_MOBILEDIFF.material", {{"shader", "Unlit/Color"}});
     RendererGather& specular = piece({material("Prefabs/Bow/Bow_PBR")});
     RendererGather& classic = piece({material("Prefabs/Arrow/Arrow_3_PBR")});
@@ -191,7 +191,7 @@ TEST_F(RendererTuningTest, TheVariantLoadsAsynchronouslyFromItsPath) {
     EXPECT_EQ(specular.Fit_Renderer->sharedMaterial()->resourcePath(), "Prefabs/Bow/Bow_PBR") << "not yet";
     step(30);
     std::shared_ptr<engine::Material> m = specular.Fit_Renderer->sharedMaterial();
-    EXPECT_EQ(m->resourcePath().rfind("Prefabs/Bow/Bow_MOBILESPEC", 0), 0u) << m->resourcePath();
+    EXPECT_EQ(m->resourcePath().rfind("Prefabs/Bow/Bow_MOBILEGLOSS", 0), 0u) << m->resourcePath();
     for (const char* k : {"GRAY_OFF", "METALLIC_ON"})
         EXPECT_TRUE(m->isKeywordEnabled(k)) << k;
     for (const char* k : {"GRAY_ON", "METALLIC_OFF"})
@@ -234,7 +234,7 @@ TEST_F(RendererTuningTest, BadNamesAndMissingVariantsKeepTheMaterial) {
 }
 
 TEST_F(RendererTuningTest, APieceAlreadyInItsGradeLoadsNothingButTunesItsEffect) {
-    auto own = material("Prefabs/Bow/Bow_MOBILESPEC");
+    auto own = material("Prefabs/Bow/Bow_MOBILEGLOSS");
     auto glow = material("fx", FxRendererTune::GLOW_GRADIENT);
     glow->setVector("_BorderScale", vec4(1, 2, 3, 4));
     RendererGather& g = piece({own, glow}, true);
