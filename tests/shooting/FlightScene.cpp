@@ -1,4 +1,5 @@
 #include "FlightScene.h"
+#include "ShootingWorld.h"
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/render/Camera.h"
@@ -32,19 +33,7 @@ FlightScene::FlightScene() {
     world = std::make_unique<engine::World>();
     world->time().fixedFrameDelta(0.02);
     world->random().seed(19);
-    std::string error;
-    EXPECT_TRUE(world->layers().readFile(
-        std::string(GAME_SOURCE_DIR) + "/content/Resources/Settings/Layers.json", error))
-        << error;
-    physics = std::make_unique<engine::Physics>(*world);
-    physics->meshFinder(engine::render::colliderMeshOf);
-    engine::registerPhysicsComponents(world->components());
-    engine::render::registerComponents(world->components());
-    engine::AnimationSystem::registerComponents(world->components());
-    engine::AnimationSystem::install(*world);
-    Shooting::registerShootingComponents(world->components());
-    // The equipment's material-grade component comes with the target kinds, as in the game.
-    Targets::registerTargetComponents(world->components());
+    physics = shootingtest::prepareShootingWorld(*world);
     world->scenes().add("Main", [](engine::Scene&) {});
     world->scenes().load("Main");
     engine::GameObject& global = engine::GameObject::create("Global");

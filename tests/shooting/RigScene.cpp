@@ -1,4 +1,5 @@
 #include "RigScene.h"
+#include "ShootingWorld.h"
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
@@ -57,20 +58,8 @@ RigScene::RigScene() {
 
     world = std::make_unique<engine::World>();
     world->time().fixedFrameDelta(1.0 / 60.0);
-    std::string error;
-    EXPECT_TRUE(world->layers().readFile(
-        std::string(GAME_SOURCE_DIR) + "/content/Resources/Settings/Layers.json", error))
-        << error;
-    physics = std::make_unique<engine::Physics>(*world);
-    physics->meshFinder(engine::render::colliderMeshOf);
-    engine::registerPhysicsComponents(world->components());
-    engine::render::registerComponents(world->components());
-    engine::AnimationSystem::registerComponents(world->components());
-    engine::AnimationSystem::install(*world);
+    physics = shootingtest::prepareShootingWorld(*world);
     engine::TweenSystem::install(*world);
-    Shooting::registerShootingComponents(world->components());
-    // The equipment's material-grade component comes with the target kinds, as in the game.
-    Targets::registerTargetComponents(world->components());
     world->loop().addSystem(engine::Stage::Pointer, [this] {
         inputClock += world->time().unscaledDeltaTime();
         Input::update(inputClock);
